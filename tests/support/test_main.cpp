@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  rf::Log::SetEcho(false);
+  return RUN_ALL_TESTS();
+}
