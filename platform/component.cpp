@@ -1,0 +1,28 @@
+#include "platform/component.h"
+
+#include "platform/class_builder.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(Component, "Component") {}
+RF_DEFINE_CLASS(Behaviour, "Behaviour") {}
+
+Transform& Component::GetTransform() const { return _object->GetTransform(); }
+Engine& Component::GetEngine() const { return _object->GetEngine(); }
+
+bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (!_object || !_object->ActiveInHierarchy() || !_created) return;
+  if (enabled) {
+    GetEngine().EnableComponent(*this);
+  } else {
+    GetEngine().DisableComponent(*this);
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,59 @@
+#pragma once
+// A part of a scene object. Built-in engine components and the game's behaviours share
+// this base and its lifecycle steps; the engine calls the steps, nothing else should.
+#include "platform/class_info.h"
+#include "platform/object.h"
+
+namespace rf {
+
+class SceneObject;
+class Transform;
+class Engine;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+  RF_CLASS(Component, Object)
+
+ public:
+  SceneObject& GetObject() const { return *_object; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+  bool IsCreated() const { return _created; }
+
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  // The lifecycle steps, in the game's vocabulary.
+  virtual void OnCreate() {}       // once, when the object is first active in the hierarchy
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnFirstFrame() {}   // once, before the first per-frame step
+  virtual void OnFrame() {}        // per-frame step
+  virtual void OnLateFrame() {}    // late per-frame step
+  virtual void OnPhysicsStep() {}  // before each world step
+  virtual void OnTriggerBegin(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnCollisionBegin(const Collision& /*collision*/) {}
+  virtual void OnDestroyed() {}    // once, when the destruction takes effect
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class PhysicsWorld;
+
+  SceneObject* _object = nullptr;
+  bool _enabled = true;
+  bool _created = false;
+  bool _enableCalled = false;  // the enable step ran and no disable step since
+  bool _firstFrameDone = false;
+  bool _destroyRequested = false;
+};
+
+}  // namespace rf

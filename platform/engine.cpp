@@ -1,0 +1,516 @@
+#include "platform/engine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unordered_set>
+
+#include "platform/camera.h"
+#include "platform/level_loader.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace rf {
+namespace {
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
+  if (_options.assetsRoot.empty()) _options.assetsRoot = ROPEFALL_SOURCE_DIR;
+  _physics = std::make_unique<PhysicsWorld>(*this);
+  RegisterBuiltInClasses(_registry);
+}
+
+Engine::~Engine() {
+  UnloadScene();
+  for (SceneObject* root : std::vector<SceneObject*>(_keptRoots)) DestroyNow(root);
+  for (auto& entry : _routines) {
+    if (entry.state->handle) entry.state->handle.destroy();
+  }
+}
+
+Preferences& Engine::Prefs() {
+  if (!_prefs) {
+    std::string folder = _options.dataDir.empty() ? Preferences::DefaultDataDir() : _options.dataDir;
+    _prefs = std::make_unique<Preferences>(folder + "/preferences.json");
+  }
+  return *_prefs;
+}
+
+std::string Engine::AssetPath(const std::string& relative) const {
+  std::filesystem::path p(relative);
+  if (p.is_absolute()) return relative;
+  return (std::filesystem::path(_options.assetsRoot) / p).string();
+}
+
+void Engine::SetScreenSize(int width, int height) {
+  _options.screenWidth = std::max(1, width);
+  _options.screenHeight = std::max(1, height);
+}
+
+void Engine::Guarded(const char* step, const Component& component, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    std::string object = component.IsAlive() && &component.GetObject() ? component.GetObject().Name() : "?";
+    Log::Error(fmt::format("The {} step of {} on \"{}\" failed: {}\n{}", step, component.Class().name, object,
+                           e.what(), Log::StackTrace(2)));
+  }
+}
+
+// ---- objects ---------------------------------------------------------------------
+
+SceneObject* Engine::NewObject(const std::string& name) {
+  auto owned = std::make_unique<SceneObject>(*this, name);
+  SceneObject* object = owned.get();
+  object->_scene = _sceneGeneration;
+  _objects.push_back(std::move(owned));
+  _components.push_back(object->_transform);
+  return object;
+}
+
+void Engine::Adopt(SceneObject* object, SceneObject* parent) {
+  if (parent) {
+    object->_transform->_parent = &parent->GetTransform();
+    parent->GetTransform()._children.push_back(object->_transform);
+    object->_keepAcrossLoads = parent->_keepAcrossLoads;
+    object->_scene = parent->_scene;
+  } else {
+    AddRoot(object);
+  }
+}
+
+SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) {
+  SceneObject* object = NewObject(name);
+  Adopt(object, parent);
+  if (!parent || parent->ActiveInHierarchy()) Activate(*object);
+  return object;
+}
+
+void Engine::AddRoot(SceneObject* object) {
+  (object->_keepAcrossLoads ? _keptRoots : _sceneRoots).push_back(object);
+}
+
+void Engine::RemoveRoot(SceneObject* object) {
+  std::erase(_sceneRoots, object);
+  std::erase(_keptRoots, object);
+}
+
+void Engine::KeepAcrossLoads(SceneObject* object) {
+  while (object->Parent()) object = object->Parent();
+  if (object->_keepAcrossLoads) return;
+  RemoveRoot(object);
+  std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
+    o._keepAcrossLoads = true;
+    for (Transform* child : o.GetTransform().Children()) mark(child->GetObject());
+  };
+  mark(*object);
+  _keptRoots.push_back(object);
+}
+
+std::vector<SceneObject*> Engine::Roots() const {
+  std::vector<SceneObject*> roots = _sceneRoots;
+  roots.insert(roots.end(), _keptRoots.begin(), _keptRoots.end());
+  return roots;
+}
+
+std::vector<Component*> Engine::FindActive(const std::function<bool(const Component&)>& match) const {
+  std::vector<Component*> out;
+  for (SceneObject* root : Roots()) {
+    if (root->IsDestroyRequested() && !root->IsAlive()) continue;
+    auto found = root->FindAllInChildren(match, false);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return out;
+}
+
+Camera* Engine::MainCamera() const {
+  Camera* first = nullptr;
+  for (Camera* camera : FindActive<Camera>()) {
+    if (camera->IsMain()) return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+// ---- lifecycle -------------------------------------------------------------------
+
+void Engine::ComponentAdded(Component& component) {
+  _components.push_back(&component);
+  if (component._object->ActiveInHierarchy()) {
+    CreateComponent(component);
+    if (component._enabled && component._object->ActiveInHierarchy()) EnableComponent(component);
+  }
+}
+
+void Engine::CreateComponent(Component& component) {
+  if (component._created) return;
+  component._created = true;
+  _pendingFirstFrame.push_back(&component);
+  Guarded("creation", component, [&] { component.OnCreate(); });
+}
+
+void Engine::EnableComponent(Component& component) {
+  if (component._enableCalled || !component._created) return;
+  component._enableCalled = true;
+  Guarded("enable", component, [&] { component.OnEnable(); });
+}
+
+void Engine::DisableComponent(Component& component) {
+  if (!component._enableCalled) return;
+  component._enableCalled = false;
+  Guarded("disable", component, [&] { component.OnDisable(); });
+}
+
+void Engine::Activate(SceneObject& object) {
+  if (object._activeInHierarchy || !object.IsAlive()) return;
+  object._activeInHierarchy = true;
+  // By index: a creation step may add components to this very object.
+  for (size_t i = 0; i < object._components.size(); ++i) {
+    if (!object._activeInHierarchy) return;  // a step deactivated the object again
+    Component* c = object._components[i].get();
+    if (!c->IsAlive()) continue;
+    CreateComponent(*c);
+    if (c->_enabled && object._activeInHierarchy) EnableComponent(*c);
+  }
+  std::vector<Transform*> children = object._transform->_children;
+  for (Transform* child : children) {
+    if (!object._activeInHierarchy) return;
+    SceneObject& o = child->GetObject();
+    if (o._activeSelf && child->_parent == object._transform) Activate(o);
+  }
+}
+
+void Engine::Deactivate(SceneObject& object) {
+  if (!object._activeInHierarchy) return;
+  object._activeInHierarchy = false;
+  for (size_t i = 0; i < object._components.size(); ++i) {
+    Component* c = object._components[i].get();
+    StopRoutines(*c);
+    DisableComponent(*c);
+  }
+  std::vector<Transform*> children = object._transform->_children;
+  for (Transform* child : children) Deactivate(child->GetObject());
+}
+
+void Engine::Destroy(SceneObject* object) {
+  if (!object || !object->IsAlive() || object->_destroyRequested) return;
+  object->_destroyRequested = true;
+  _destroyObjects.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || !component->IsAlive() || component->_destroyRequested) return;
+  if (dynamic_cast<Transform*>(component)) {
+    Log::Error("A transform cannot be destroyed on its own; destroy its object instead.");
+    return;
+  }
+  component->_destroyRequested = true;
+  _destroyComponents.emplace_back(component);
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+  if (!object || !object->IsAlive()) return;
+  if (object->_activeInHierarchy) Deactivate(*object);
+
+  std::vector<SceneObject*> subtree;
+  std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+    subtree.push_back(&o);
+    for (Transform* child : o._transform->_children) collect(child->GetObject());
+  };
+  collect(*object);
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->_components) {
+      if (c->_created && c->IsAlive()) {
+        Component* raw = c.get();
+        Guarded("destruction", *raw, [raw] { raw->OnDestroyed(); });
+      }
+    }
+  }
+  // The destruction steps may have reparented something; collect again.
+  subtree.clear();
+  collect(*object);
+
+  if (Transform* parent = object->_transform->_parent) {
+    std::erase(parent->_children, object->_transform);
+    object->_transform->_parent = nullptr;
+  } else {
+    RemoveRoot(object);
+  }
+  std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->_components) c->MarkDestroyed();
+    o->MarkDestroyed();
+  }
+  CompactComponents();
+  // Deepest first, so children leave before their parents' bodies.
+  std::vector<std::unique_ptr<SceneObject>> dying;
+  for (auto& owned : _objects) {
+    if (doomed.count(owned.get())) dying.push_back(std::move(owned));
+  }
+  std::erase(_objects, nullptr);
+  for (auto it = dying.rbegin(); it != dying.rend(); ++it) it->reset();
+}
+
+void Engine::DestroyComponentNow(Component* component) {
+  if (!component || !component->IsAlive()) return;
+  StopRoutines(*component);
+  DisableComponent(*component);
+  if (component->_created) Guarded("destruction", *component, [component] { component->OnDestroyed(); });
+  component->MarkDestroyed();
+  CompactComponents();
+  auto& list = component->_object->_components;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+  if (it != list.end()) {
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    owned.reset();
+  }
+}
+
+void Engine::CompactComponents() {
+  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+  std::erase_if(_pendingFirstFrame, [](Component* c) { return !c->IsAlive(); });
+}
+
+// ---- templates and scenes ----------------------------------------------------------
+
+Template Engine::LoadTemplate(const std::string& path) { return _templates.Get(_options.assetsRoot, path); }
+
+SceneObject* Engine::Instantiate(const Template& tmpl, SceneObject* parent) {
+  return LevelLoader(*this).Instantiate(tmpl, parent, nullptr, nullptr);
+}
+
+SceneObject* Engine::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, SceneObject* parent) {
+  return LevelLoader(*this).Instantiate(tmpl, parent, &position, &rotation);
+}
+
+void Engine::LoadBuildList(const std::string& path) {
+  std::ifstream in(AssetPath(path));
+  if (!in) throw LevelError(path, "", "cannot open the build list");
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw LevelError(path, "", std::string("not valid JSON: ") + e.what());
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+    throw LevelError(path, "", "expected {\"scenes\": [paths]}");
+  std::vector<std::string> list;
+  for (size_t i = 0; i < j["scenes"].size(); ++i) {
+    const auto& s = j["scenes"][i];
+    if (!s.is_string()) throw LevelError(path, fmt::format("scenes[{}]", i), "expected a path");
+    list.push_back(s.get<std::string>());
+  }
+  _buildList = std::move(list);
+}
+
+void Engine::LoadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    Log::Error(fmt::format("There is no scene at build index {} (the build has {}).", buildIndex, SceneCount()));
+    return;
+  }
+  _loadRequest = {buildIndex, _buildList[static_cast<size_t>(buildIndex)]};
+}
+
+void Engine::LoadScenePath(const std::string& path) {
+  int index = -1;
+  for (size_t i = 0; i < _buildList.size(); ++i) {
+    if (_buildList[i] == path) index = static_cast<int>(i);
+  }
+  _loadRequest = {index, path};
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    Log::Error(fmt::format("There is no scene at build index {} (the build has {}).", buildIndex, SceneCount()));
+    return;
+  }
+  LoadScenePathNow(_buildList[static_cast<size_t>(buildIndex)], buildIndex);
+}
+
+void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
+  UnloadScene();
+  ++_sceneGeneration;
+  _sceneIndex = buildIndex;
+  _scenePath = path;
+  try {
+    LevelLoader(*this).LoadScene(path);
+  } catch (const LevelError& e) {
+    Log::Error(e.what());
+  }
+  for (auto& callback : std::vector(_sceneLoaded)) callback(_sceneIndex, _scenePath);
+}
+
+void Engine::OnSceneLoaded(std::function<void(int, const std::string&)> callback) {
+  _sceneLoaded.push_back(std::move(callback));
+}
+
+void Engine::UnloadScene() {
+  for (SceneObject* root : std::vector<SceneObject*>(_sceneRoots)) DestroyNow(root);
+  _sceneRoots.clear();
+}
+
+// ---- routines ----------------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return {};
+  if (!owner.IsAlive() || !owner.GetObject().ActiveInHierarchy()) {
+    handle.destroy();
+    Log::Error(fmt::format("A routine cannot start on \"{}\": its object is not active.",
+                           owner.IsAlive() ? owner.GetObject().Name() : "?"));
+    return {};
+  }
+  RoutineEntry entry;
+  entry.owner = Ref<Component>(&owner);
+  entry.state = std::make_shared<RoutineState>();
+  entry.state->handle = handle;
+  RoutineHandle result(entry.state);
+  Resume(entry);
+  if (!entry.state->finished) _routines.push_back(std::move(entry));
+  return result;
+}
+
+void Engine::StopRoutines(Component& owner) {
+  for (auto& entry : _routines) {
+    if (entry.owner.Raw() == &owner) entry.state->stopped = true;
+  }
+}
+
+void Engine::Resume(RoutineEntry& entry) {
+  auto& state = *entry.state;
+  state.handle.resume();
+  auto& promise = state.handle.promise();
+  if (promise.failure) {
+    try {
+      std::rethrow_exception(promise.failure);
+    } catch (const std::exception& e) {
+      Log::Error(fmt::format("A routine of {} failed: {}", entry.owner ? entry.owner->Class().name : "?", e.what()));
+    } catch (...) {
+      Log::Error("A routine failed with an unknown error.");
+    }
+    state.finished = true;
+  } else if (state.handle.done()) {
+    state.finished = true;
+  } else {
+    entry.wait = promise.wait;
+    entry.frame = _time.FrameCount();
+    if (promise.wait == WaitKind::Scaled) entry.until = _time.TimeSinceStart() + promise.seconds;
+    if (promise.wait == WaitKind::Real) entry.until = _time.RealTimeSinceStart() + promise.seconds;
+  }
+  if (state.finished) {
+    state.handle.destroy();
+    state.handle = {};
+  }
+}
+
+void Engine::RunRoutines() {
+  constexpr double kSlack = 1e-9;
+  size_t count = _routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineEntry entry = _routines[i];
+    auto& state = *entry.state;
+    if (state.finished || state.stopped) continue;
+    Component* owner = entry.owner.Get();
+    if (!owner || !owner->GetObject().ActiveInHierarchy()) {
+      state.stopped = true;
+      continue;
+    }
+    bool ready = false;
+    switch (entry.wait) {
+      case WaitKind::None:
+      case WaitKind::Frame: ready = _time.FrameCount() > entry.frame; break;
+      case WaitKind::Scaled: ready = _time.TimeSinceStart() + kSlack >= entry.until; break;
+      case WaitKind::Real: ready = _time.RealTimeSinceStart() + kSlack >= entry.until; break;
+    }
+    if (!ready) continue;
+    Resume(entry);
+    _routines[i] = entry;
+  }
+  for (auto& entry : _routines) {
+    if (entry.state->stopped && !entry.state->finished && entry.state->handle) {
+      entry.state->handle.destroy();
+      entry.state->handle = {};
+      entry.state->finished = true;
+    }
+  }
+  std::erase_if(_routines, [](const RoutineEntry& e) { return e.state->finished; });
+}
+
+// ---- the frame ---------------------------------------------------------------------
+
+void Engine::Frame(float unscaledDelta) {
+  _time.Advance(unscaledDelta);
+  _input.BeginFrame();
+  RunPhysics();
+  RunFirstFrames();
+  RunPerFrame(&Component::OnFrame, "per-frame");
+  RunRoutines();
+  _tweens.Step(_time.Delta());
+  RunPerFrame(&Component::OnLateFrame, "late per-frame");
+  if (_draw) _draw();
+  EndOfFrame();
+}
+
+void Engine::RunPhysics() {
+  _physicsAccumulator += _time.Delta();
+  int steps = 0;
+  while (_physicsAccumulator + 1e-6 >= Time::kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {
+    _physicsAccumulator -= Time::kPhysicsStep;
+    ++steps;
+    _time._inPhysicsStep = true;
+    RunPerFrame(&Component::OnPhysicsStep, "physics");
+    _physics->Step(Time::kPhysicsStep);
+    _time._inPhysicsStep = false;
+  }
+  if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = 0;  // never spiral after a stall
+}
+
+void Engine::RunFirstFrames() {
+  std::vector<Component*> pending;
+  pending.swap(_pendingFirstFrame);
+  for (Component* c : pending) {
+    if (!c->IsAlive() || c->_firstFrameDone) continue;
+    if (!c->IsActiveAndEnabled()) {
+      _pendingFirstFrame.push_back(c);  // waits until it is active
+      continue;
+    }
+    c->_firstFrameDone = true;
+    Guarded("first-frame", *c, [c] { c->OnFirstFrame(); });
+  }
+}
+
+void Engine::RunPerFrame(void (Component::*step)(), const char* name) {
+  size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (!c->_firstFrameDone || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+    Guarded(name, *c, [c, step] { (c->*step)(); });
+  }
+}
+
+void Engine::EndOfFrame() {
+  // Destruction steps may ask for more destructions; those take effect now too.
+  while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+    auto objects = std::move(_destroyObjects);
+    _destroyObjects.clear();
+    auto components = std::move(_destroyComponents);
+    _destroyComponents.clear();
+    for (auto& c : components) {
+      if (Component* raw = c.Get()) DestroyComponentNow(raw);
+    }
+    for (auto& o : objects) {
+      if (SceneObject* raw = o.Get()) DestroyNow(raw);
+    }
+  }
+  if (_loadRequest) {
+    auto [index, path] = *_loadRequest;
+    _loadRequest.reset();
+    LoadScenePathNow(path, index);
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,188 @@
+#pragma once
+// The engine: owns the scene objects, runs one frame per call, loads scenes and
+// templates, and holds the clocks, input, physics, tweens, routines and preferences.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/class_registry.h"
+#include "platform/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+#include "platform/template.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace rf {
+
+class Camera;
+class Preferences;
+class Behaviour;
+
+struct EngineOptions {
+  std::string assetsRoot;  // folder that holds assets/; paths in level files are relative to it
+  std::string dataDir;     // the player's data folder (preferences, analytics, saves)
+  unsigned seed = 1;
+  int screenWidth = 540;
+  int screenHeight = 960;
+};
+
+// Device settings the game asks for; the host applies them.
+struct ScreenSettings {
+  int targetFrameRate = -1;
+  bool keepAwake = false;
+  int shadowQuality = 0;
+};
+
+// Adds the engine's own component classes (transform, bodies, colliders, joints, camera).
+void RegisterBuiltInClasses(ClassRegistry& registry);
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame: input, physics steps, first-frame steps, per-frame steps, routines,
+  // tweens, late per-frame steps, drawing, then destructions and a requested scene load.
+  void Frame(float unscaledDelta);
+
+  // Objects. A new object is active and belongs to the current scene; its components'
+  // creation steps run as they are added.
+  SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+  // Destruction takes effect at the end of the frame; asking twice is harmless.
+  void Destroy(SceneObject* object);
+  void Destroy(Component* component);
+  void KeepAcrossLoads(SceneObject* object);
+  // A copy of a template, created (creation steps run) before this returns.
+  SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+  SceneObject* Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, SceneObject* parent = nullptr);
+  Template LoadTemplate(const std::string& path);
+
+  // Root objects: the current scene's in order, then those kept across loads.
+  std::vector<SceneObject*> Roots() const;
+  // Active components that match, in root order, depth first.
+  std::vector<Component*> FindActive(const std::function<bool(const Component&)>& match) const;
+  template <class T>
+  std::vector<T*> FindActive() const {
+    std::vector<T*> out;
+    for (Component* c : FindActive(SceneObject::Is<T>)) out.push_back(dynamic_cast<T*>(c));
+    return out;
+  }
+  template <class T>
+  T* FindFirstActive() const {
+    auto all = FindActive<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+  Camera* MainCamera() const;
+
+  // Scenes of the build list.
+  void LoadBuildList(const std::string& path = "assets/build.json");
+  int SceneCount() const { return static_cast<int>(_buildList.size()); }
+  const std::vector<std::string>& BuildList() const { return _buildList; }
+  // Replaces the current scene at the end of the frame.
+  void LoadScene(int buildIndex);
+  void LoadScenePath(const std::string& path);
+  // Loads at once; used by hosts before the first frame and by tests.
+  void LoadSceneNow(int buildIndex);
+  void LoadScenePathNow(const std::string& path, int buildIndex = -1);
+  int ActiveSceneIndex() const { return _sceneIndex; }
+  const std::string& ActiveScenePath() const { return _scenePath; }
+  // Called after each scene load, with the build index (-1 outside the list) and path.
+  void OnSceneLoaded(std::function<void(int, const std::string&)> callback);
+
+  // Routines, owned by a component; the first step runs at once.
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutines(Component& owner);
+
+  ClassRegistry& Registry() { return _registry; }
+  Time& GetTime() { return _time; }
+  const Time& GetTime() const { return _time; }
+  Input& GetInput() { return _input; }
+  PhysicsWorld& Physics() { return *_physics; }
+  Tweens& GetTweens() { return _tweens; }
+  Preferences& Prefs();
+  std::mt19937& Random() { return _random; }
+  ScreenSettings& Screen() { return _screen; }
+  Vector2 ScreenSize() const { return {static_cast<float>(_options.screenWidth), static_cast<float>(_options.screenHeight)}; }
+  void SetScreenSize(int width, int height);
+  const EngineOptions& Options() const { return _options; }
+  std::string AssetPath(const std::string& relative) const;
+
+  // Drawing runs here in the frame; hosts with a renderer set it.
+  void SetDrawHook(std::function<void()> draw) { _draw = std::move(draw); }
+
+  // For components: run a step and log a failure with its stack trace instead of throwing.
+  static void Guarded(const char* step, const Component& component, const std::function<void()>& body);
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class LevelLoader;
+
+  struct RoutineEntry {
+    Ref<Component> owner;
+    std::shared_ptr<RoutineState> state;
+    double until = 0;
+    WaitKind wait = WaitKind::None;
+    long long frame = 0;  // frame in which a frame wait began
+  };
+
+  SceneObject* NewObject(const std::string& name);
+  void Adopt(SceneObject* object, SceneObject* parent);
+  void RemoveRoot(SceneObject* object);
+  void AddRoot(SceneObject* object);
+  void Activate(SceneObject& object);
+  void Deactivate(SceneObject& object);
+  void ComponentAdded(Component& component);
+  void CreateComponent(Component& component);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+
+  void RunPhysics();
+  void RunFirstFrames();
+  void RunPerFrame(void (Component::*step)(), const char* name);
+  void RunRoutines();
+  void Resume(RoutineEntry& entry);
+  void EndOfFrame();
+  void DestroyNow(SceneObject* object);
+  void DestroyComponentNow(Component* component);
+  void UnloadScene();
+  void CompactComponents();
+
+  EngineOptions _options;
+  ClassRegistry _registry;
+  Time _time;
+  Input _input;
+  std::unique_ptr<PhysicsWorld> _physics;
+  Tweens _tweens;
+  std::unique_ptr<Preferences> _prefs;
+  std::mt19937 _random;
+  ScreenSettings _screen;
+  std::function<void()> _draw;
+  TemplateCache _templates;
+
+  std::vector<std::unique_ptr<SceneObject>> _objects;
+  std::vector<SceneObject*> _sceneRoots;
+  std::vector<SceneObject*> _keptRoots;
+  std::vector<Component*> _components;  // every live component, in order of creation
+  std::vector<Component*> _pendingFirstFrame;
+  std::vector<Ref<SceneObject>> _destroyObjects;
+  std::vector<Ref<Component>> _destroyComponents;
+  std::vector<RoutineEntry> _routines;
+  double _physicsAccumulator = 0;
+
+  std::vector<std::string> _buildList;
+  int _sceneIndex = -1;
+  std::string _scenePath;
+  int _sceneGeneration = 0;
+  std::optional<std::pair<int, std::string>> _loadRequest;
+  std::vector<std::function<void(int, const std::string&)>> _sceneLoaded;
+};
+
+}  // namespace rf

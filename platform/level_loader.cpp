@@ -1,0 +1,285 @@
+#include "platform/level_loader.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/class_builder.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+
+namespace rf {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+thread_local int templateDepth = 0;
+
+const std::set<std::string> kObjectKeys = {"id", "name", "active", "layer", "position", "rotation", "scale",
+                                           "keep", "components", "children", "template", "overrides"};
+const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
+
+struct DepthGuard {
+  DepthGuard() { ++templateDepth; }
+  ~DepthGuard() { --templateDepth; }
+};
+
+}  // namespace
+
+nlohmann::json LevelLoader::ParseFile(const std::string& fullPath, const std::string& shownPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) throw LevelError(shownPath, "", "cannot open the file");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    std::string what = e.what();
+    auto cut = what.find("]: ");
+    if (cut != std::string::npos) what = what.substr(cut + 3);
+    throw LevelError(shownPath, fmt::format("line {} column {}", line, column), "not valid JSON: " + what);
+  }
+}
+
+void LevelLoader::LoadScene(const std::string& path) {
+  LoadSceneJson(path, ParseFile(_engine.AssetPath(path), path));
+}
+
+void LevelLoader::LoadSceneJson(const std::string& name, const nlohmann::json& root) {
+  LoadContext ctx(_engine, name);
+  if (!root.is_object()) ctx.Fail("expected an object with \"objects\"");
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    if (it.key() != "objects") ctx.Fail("unknown key \"" + it.key() + "\"");
+  }
+  if (!root.contains("objects") || !root["objects"].is_array()) ctx.Fail("expected \"objects\": [ ... ]");
+  std::vector<std::pair<SceneObject*, bool>> built;
+  try {
+    const auto& objects = root["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) {
+      bool want = true;
+      SceneObject* o = Build(objects[i], nullptr, ctx, fmt::format("objects[{}]", i), want);
+      built.emplace_back(o, want);
+    }
+    ctx.ResolveAll();
+  } catch (...) {
+    for (auto& [o, want] : built) _engine.DestroyNow(o);
+    throw;
+  }
+  for (auto& [o, want] : built) {
+    if (o->IsAlive() && want) o->SetActive(true);
+  }
+}
+
+SceneObject* LevelLoader::Instantiate(const Template& tmpl, SceneObject* parent, const Vector3* position,
+                                      const Quaternion* rotation) {
+  if (!tmpl) throw LevelError("(template)", "", "the template is not set");
+  LoadContext ctx(_engine, tmpl.Path());
+  bool want = true;
+  SceneObject* root = nullptr;
+  try {
+    root = Build(*tmpl.Root(), parent, ctx, "object", want);
+    ctx.ResolveAll();
+  } catch (...) {
+    if (root) _engine.DestroyNow(root);
+    throw;
+  }
+  if (position) root->GetTransform().SetPosition(*position);
+  if (rotation) root->GetTransform().SetRotation(*rotation);
+  if (want) root->SetActive(true);
+  return root;
+}
+
+SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, LoadContext& ctx,
+                                const std::string& place, bool& wantActive) {
+  ctx.SetPlace(place);
+  if (!j.is_object()) ctx.Fail("expected an object, got " + JsonKind(j));
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!kObjectKeys.count(it.key())) ctx.Fail("unknown key \"" + it.key() + "\"");
+  }
+  auto readBool = [&](const char* key, bool fallback) {
+    if (!j.contains(key)) return fallback;
+    ctx.SetPlace(place + "." + key);
+    bool v = fallback;
+    FieldCodec<bool>::Read(v, j[key], ctx);
+    ctx.SetPlace(place);
+    return v;
+  };
+  wantActive = readBool("active", true);
+
+  SceneObject* object = nullptr;
+  if (j.contains("template")) {
+    if (j.contains("components") || j.contains("children"))
+      ctx.Fail("an object made from a template cannot list components or children; use \"overrides\"");
+    ctx.SetPlace(place + ".template");
+    Template tmpl;
+    FieldCodec<Template>::Read(tmpl, j["template"], ctx);
+    if (templateDepth >= kMaxTemplateDepth) ctx.Fail("templates nest too deeply (does one include itself?)");
+    DepthGuard depth;
+    LoadContext inner(_engine, tmpl.Path());
+    bool innerActive = true;
+    object = Build(*tmpl.Root(), parent, inner, "object", innerActive);
+    try {
+      inner.ResolveAll();
+      if (!j.contains("active")) wantActive = innerActive;
+      object->_activeSelf = false;
+      ctx.SetPlace(place);
+      if (j.contains("overrides")) {
+        const auto& overrides = j["overrides"];
+        if (!overrides.is_object()) ctx.Fail("\"overrides\" expects {TYPE: {fields}}");
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+          std::string oplace = place + ".overrides." + it.key();
+          ctx.SetPlace(oplace);
+          const ClassInfo* info = _engine.Registry().Find(it.key());
+          if (!info) ctx.Fail("unknown component type \"" + it.key() + "\"");
+          Component* target = object->FindComponent([info](const Component& c) { return c.Class().DerivesFrom(*info); });
+          if (!target) ctx.Fail("the template has no " + it.key() + " on its root object");
+          ReadFields(*target, target->Class(), it.value(), ctx, oplace);
+        }
+      }
+    } catch (...) {
+      _engine.DestroyNow(object);
+      throw;
+    }
+  } else {
+    std::string name = j.value("name", j.value("id", std::string("Object")));
+    object = _engine.NewObject(name);
+    object->_activeSelf = false;
+    _engine.Adopt(object, parent);
+  }
+
+  try {
+    ctx.SetPlace(place);
+    if (j.contains("name")) {
+      if (!j["name"].is_string()) ctx.Fail("\"name\" expects a text");
+      object->SetName(j["name"].get<std::string>());
+    }
+    if (j.contains("id")) {
+      if (!j["id"].is_string()) ctx.Fail("\"id\" expects a text");
+      std::string id = j["id"].get<std::string>();
+      if (ctx.FindId(id)) ctx.Fail("the id \"" + id + "\" is used twice");
+      ctx.AddId(id, object);
+    }
+    if (j.contains("layer")) {
+      int layer = 0;
+      ctx.SetPlace(place + ".layer");
+      FieldCodec<int>::Read(layer, j["layer"], ctx);
+      if (layer < 0 || layer > 31) ctx.Fail("a layer is from 0 to 31");
+      object->SetLayer(layer);
+    }
+    ReadTransform(*object, j, ctx, place);
+    if (j.contains("components")) {
+      ctx.SetPlace(place + ".components");
+      if (!j["components"].is_array()) ctx.Fail("expected a list of components");
+      for (size_t i = 0; i < j["components"].size(); ++i) {
+        ReadComponent(*object, j["components"][i], ctx, fmt::format("{}.components[{}]", place, i));
+      }
+    }
+    if (j.contains("children")) {
+      ctx.SetPlace(place + ".children");
+      if (!j["children"].is_array()) ctx.Fail("expected a list of objects");
+      for (size_t i = 0; i < j["children"].size(); ++i) {
+        bool childActive = true;
+        SceneObject* child = Build(j["children"][i], object, ctx, fmt::format("{}.children[{}]", place, i), childActive);
+        child->_activeSelf = childActive;  // the root is still inactive, so nothing runs yet
+      }
+    }
+    if (readBool("keep", false)) {
+      if (parent) ctx.Fail("only a root object can be kept across scene loads");
+      _engine.KeepAcrossLoads(object);
+    }
+  } catch (...) {
+    _engine.DestroyNow(object);
+    throw;
+  }
+  return object;
+}
+
+void LevelLoader::ReadTransform(SceneObject& object, const nlohmann::json& j, LoadContext& ctx,
+                                const std::string& place) {
+  Transform& t = object.GetTransform();
+  if (j.contains("position")) {
+    ctx.SetPlace(place + ".position");
+    const auto& p = j["position"];
+    Vector3 v = t.LocalPosition();
+    if (p.is_array() && p.size() == 2) {
+      Vector2 xy;
+      FieldCodec<Vector2>::Read(xy, p, ctx);
+      v = Vector3(xy, v.z);
+    } else {
+      FieldCodec<Vector3>::Read(v, p, ctx);
+    }
+    t.SetLocalPosition(v);
+  }
+  if (j.contains("rotation")) {
+    ctx.SetPlace(place + ".rotation");
+    Quaternion q;
+    FieldCodec<Quaternion>::Read(q, j["rotation"], ctx);
+    t.SetLocalRotation(q);
+  }
+  if (j.contains("scale")) {
+    ctx.SetPlace(place + ".scale");
+    const auto& s = j["scale"];
+    Vector3 v(1, 1, 1);
+    if (s.is_number()) {
+      v = Vector3(s.get<float>());
+    } else if (s.is_array() && s.size() == 2) {
+      Vector2 xy;
+      FieldCodec<Vector2>::Read(xy, s, ctx);
+      v = Vector3(xy, 1);
+    } else {
+      FieldCodec<Vector3>::Read(v, s, ctx);
+    }
+    t.SetLocalScale(v);
+  }
+  ctx.SetPlace(place);
+}
+
+void LevelLoader::ReadComponent(SceneObject& object, const nlohmann::json& j, LoadContext& ctx,
+                                const std::string& place) {
+  ctx.SetPlace(place);
+  if (!j.is_object()) ctx.Fail("expected a component object, got " + JsonKind(j));
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!kComponentKeys.count(it.key())) ctx.Fail("unknown key \"" + it.key() + "\"");
+  }
+  if (!j.contains("type") || !j["type"].is_string()) ctx.Fail("a component needs \"type\"");
+  std::string type = j["type"].get<std::string>();
+  const ClassInfo* info = _engine.Registry().Find(type);
+  if (!info) ctx.Fail("unknown component type \"" + type + "\"");
+  if (!info->factory) ctx.Fail("\"" + type + "\" cannot be placed in a level");
+  Component* component = object.AddComponent(info->factory());
+  if (j.contains("enabled")) {
+    bool enabled = true;
+    ctx.SetPlace(place + ".enabled");
+    FieldCodec<bool>::Read(enabled, j["enabled"], ctx);
+    component->SetEnabled(enabled);
+  }
+  if (j.contains("fields")) {
+    ctx.SetPlace(place + ".fields");
+    if (!j["fields"].is_object()) ctx.Fail("expected {name: value}");
+    ReadFields(*component, *info, j["fields"], ctx, place + ".fields");
+  }
+}
+
+void LevelLoader::ReadFields(Object& target, const ClassInfo& info, const nlohmann::json& fields, LoadContext& ctx,
+                             const std::string& place) {
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    ctx.SetPlace(place + "." + it.key());
+    const FieldInfo* field = info.FindField(it.key());
+    if (!field || !field->load) ctx.Fail("unknown field \"" + it.key() + "\" of " + info.name);
+    field->load(target, it.value(), ctx);
+  }
+  ctx.SetPlace(place);
+}
+
+}  // namespace rf

@@ -1,0 +1,26 @@
+#pragma once
+// Vectors, rotations and colours shared by the whole engine.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+
+namespace rf {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Quaternion = glm::quat;
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+  // From "#RRGGBB" or "#RRGGBBAA"; throws std::invalid_argument on anything else.
+  static Color FromHex(const std::string& hex);
+};
+
+// Rotation about the z axis by a number of degrees, the only turn a 2D body makes.
+Quaternion RotationZ(float degrees);
+// The z angle of a rotation, in degrees in (-180, 180].
+float AngleZ(const Quaternion& rotation);
+
+}  // namespace rf

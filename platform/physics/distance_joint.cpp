@@ -1,0 +1,121 @@
+#include "platform/physics/distance_joint.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/class_builder.h"
+#include "platform/engine.h"
+#include "platform/physics/body.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(DistanceJoint, "DistanceJoint") {
+  d.Field("_connectedBody", &DistanceJoint::_connectedBody);
+  d.Field("_anchor", &DistanceJoint::_anchor);
+  d.Field("_connectedAnchor", &DistanceJoint::_connectedAnchor);
+  d.Field("_autoConfigureDistance", &DistanceJoint::_autoConfigureDistance);
+  d.Field("_autoConfigureConnectedAnchor", &DistanceJoint::_autoConfigureConnectedAnchor);
+  d.Field("_distance", &DistanceJoint::_distance);
+  d.Field("_maxDistanceOnly", &DistanceJoint::_maxDistanceOnly);
+  d.Field("_enableCollision", &DistanceJoint::_enableCollision);
+}
+
+DistanceJoint::~DistanceJoint() { Disconnect(); }
+
+Vector2 DistanceJoint::WorldAnchor() const {
+  Vector3 p = GetTransform().TransformPoint(Vector3(_anchor, 0));
+  return {p.x, p.y};
+}
+
+Vector2 DistanceJoint::WorldConnectedAnchor() const {
+  if (Body* other = _connectedBody.Get()) {
+    Vector3 p = other->GetTransform().TransformPoint(Vector3(_connectedAnchor, 0));
+    return {p.x, p.y};
+  }
+  return _connectedAnchor;  // a point of the world
+}
+
+void DistanceJoint::Connect() {
+  if (_joint || !IsActiveAndEnabled()) return;
+  Body* own = GetComponent<Body>();
+  if (!own) return;
+  own->EnsureCreated();
+  Body* other = _connectedBody.Get();
+  if (other) other->EnsureCreated();
+  if (!own->HasNative() || (other && !other->HasNative())) return;
+
+  auto& physics = GetEngine().Physics();
+  physics.SyncTransforms();
+  Vector2 a = WorldAnchor();
+  if (_autoConfigureConnectedAnchor) {
+    // The connected anchor starts where this joint's anchor is.
+    if (other) {
+      Vector3 local = other->GetTransform().InverseTransformPoint(Vector3(a, 0));
+      _connectedAnchor = {local.x, local.y};
+    } else {
+      _connectedAnchor = a;
+    }
+  }
+  Vector2 b = WorldConnectedAnchor();
+  if (_autoConfigureDistance) _distance = glm::length(a - b);
+
+  b2DistanceJointDef def;
+  def.bodyA = own->Native();
+  def.bodyB = other ? other->Native() : physics.GroundBody();
+  def.localAnchorA = def.bodyA->GetLocalPoint(b2Vec2(a.x, a.y));
+  def.localAnchorB = def.bodyB->GetLocalPoint(b2Vec2(b.x, b.y));
+  def.length = std::max(_distance, b2_linearSlop);
+  def.minLength = _maxDistanceOnly ? b2_linearSlop : def.length;
+  def.maxLength = def.length;
+  def.stiffness = 0;  // rigid
+  def.damping = 0;
+  def.collideConnected = _enableCollision;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  _joint = physics.Native().CreateJoint(&def);
+}
+
+void DistanceJoint::Disconnect() {
+  if (!_joint) return;
+  GetEngine().Physics().Native().DestroyJoint(_joint);
+  _joint = nullptr;
+}
+
+void DistanceJoint::Reconnect() {
+  Disconnect();
+  Connect();
+}
+
+void DistanceJoint::SetConnectedBody(Body* body) {
+  _connectedBody = Ref<Body>(body);
+  Reconnect();
+}
+
+void DistanceJoint::SetAnchor(Vector2 anchor) {
+  _anchor = anchor;
+  Reconnect();
+}
+
+void DistanceJoint::SetConnectedAnchor(Vector2 anchor) {
+  _connectedAnchor = anchor;
+  Reconnect();
+}
+
+void DistanceJoint::SetDistance(float distance) {
+  _distance = distance;
+  if (auto* j = static_cast<b2DistanceJoint*>(_joint)) {
+    j->SetLength(std::max(distance, b2_linearSlop));
+    j->SetMaxLength(j->GetLength());
+    j->SetMinLength(_maxDistanceOnly ? b2_linearSlop : j->GetLength());
+  }
+}
+
+void DistanceJoint::SetMaxDistanceOnly(bool on) {
+  _maxDistanceOnly = on;
+  SetDistance(_distance);
+}
+
+void DistanceJoint::SetEnableCollision(bool on) {
+  _enableCollision = on;
+  Reconnect();
+}
+
+}  // namespace rf

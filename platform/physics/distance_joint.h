@@ -1,0 +1,66 @@
+#pragma once
+// Keeps a point of this object's body at a distance from a point of another body (or of
+// the world, without one). With automatic configuration, the connected anchor and the
+// distance are taken from the two anchors' world positions when the joint connects.
+#include "platform/component.h"
+#include "platform/math_types.h"
+#include "platform/object.h"
+
+class b2Joint;
+
+namespace rf {
+
+class Body;
+
+class DistanceJoint : public Component {
+  RF_CLASS(DistanceJoint, Component)
+
+ public:
+  ~DistanceJoint() override;
+
+  Body* ConnectedBody() const { return _connectedBody.Get(); }
+  void SetConnectedBody(Body* body);
+  Vector2 Anchor() const { return _anchor; }
+  void SetAnchor(Vector2 anchor);
+  Vector2 ConnectedAnchor() const { return _connectedAnchor; }
+  void SetConnectedAnchor(Vector2 anchor);
+  bool AutoConfigureDistance() const { return _autoConfigureDistance; }
+  void SetAutoConfigureDistance(bool on) { _autoConfigureDistance = on; }
+  bool AutoConfigureConnectedAnchor() const { return _autoConfigureConnectedAnchor; }
+  void SetAutoConfigureConnectedAnchor(bool on) { _autoConfigureConnectedAnchor = on; }
+  float Distance() const { return _distance; }
+  void SetDistance(float distance);
+  bool MaxDistanceOnly() const { return _maxDistanceOnly; }
+  void SetMaxDistanceOnly(bool on);
+  bool EnableCollision() const { return _enableCollision; }
+  void SetEnableCollision(bool on);
+
+  bool Connected() const { return _joint != nullptr; }
+  b2Joint* Native() const { return _joint; }
+  // The two anchors in world space.
+  Vector2 WorldAnchor() const;
+  Vector2 WorldConnectedAnchor() const;
+
+ protected:
+  void OnEnable() override { Connect(); }
+  void OnDisable() override { Disconnect(); }
+
+ private:
+  friend class PhysicsWorld;
+  void Connect();
+  void Disconnect();
+  void Reconnect();
+
+  Ref<Body> _connectedBody;
+  Vector2 _anchor{0, 0};
+  Vector2 _connectedAnchor{0, 0};
+  bool _autoConfigureDistance = true;
+  bool _autoConfigureConnectedAnchor = true;
+  float _distance = 1;
+  bool _maxDistanceOnly = false;
+  bool _enableCollision = false;
+
+  b2Joint* _joint = nullptr;
+};
+
+}  // namespace rf

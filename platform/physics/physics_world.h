@@ -1,0 +1,103 @@
+#pragma once
+// The 2D physics world over Box2D: layers with a collision matrix, queries, and contact
+// events collected during the world step and delivered after it in a stable order.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/math_types.h"
+#include "platform/object.h"
+
+class b2World;
+class b2Body;
+
+namespace rf {
+
+class Engine;
+class Collider;
+class Body;
+class DistanceJoint;
+
+struct CastHit {
+  Collider* collider = nullptr;
+  Vector2 point{0, 0};
+  Vector2 normal{0, 0};
+  float distance = 0;
+  float fraction = 0;
+};
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+
+  Vector2 Gravity() const;
+  void SetGravity(Vector2 gravity);
+  void SetIterations(int velocity, int position);
+  int VelocityIterations() const { return _velocityIterations; }
+  int PositionIterations() const { return _positionIterations; }
+  // Whether queries report trigger colliders.
+  bool QueriesHitTriggers() const { return _queriesHitTriggers; }
+  void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+  void SetLayerCollision(int layerA, int layerB, bool collide);
+  bool LayersCollide(int layerA, int layerB) const;
+  static uint32_t AllLayers() { return 0xffffffffu; }
+
+  // Colliders met by a circle moved from origin along direction for distance, nearest
+  // first (ties in creation order), only on layers in layerMask.
+  std::vector<CastHit> CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                                     uint32_t layerMask = AllLayers());
+  std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                    uint32_t layerMask = AllLayers());
+  std::vector<Collider*> OverlapPoint(Vector2 point, uint32_t layerMask = AllLayers());
+
+  // One fixed step: the engine calls physics-step callbacks, then this.
+  void Step(float dt);
+  // Writes transforms moved by code into their bodies.
+  void SyncTransforms();
+
+  b2World& Native() { return *_world; }
+  b2Body* GroundBody();
+  unsigned long long NextSequence() { return ++_sequence; }
+  void Register(Body* body);
+  void Unregister(Body* body);
+  void ForgetCollider(Collider* collider);
+
+ private:
+  struct Listener;
+  struct Filter;
+  struct Goodbye;
+  struct PendingContact {
+    Ref<Collider> a, b;
+    bool trigger;
+    Vector2 point, normal, relativeVelocity;
+  };
+  using PairKey = std::pair<unsigned long long, unsigned long long>;
+  struct Overlap {
+    Ref<Collider> a, b;
+  };
+
+  void Deliver();
+  void WriteBackPoses();
+
+  Engine& _engine;
+  std::unique_ptr<b2World> _world;
+  std::unique_ptr<Listener> _listener;
+  std::unique_ptr<Filter> _filter;
+  std::unique_ptr<Goodbye> _goodbye;
+  b2Body* _ground = nullptr;
+  std::array<uint32_t, 32> _matrix;
+  int _velocityIterations = 8;
+  int _positionIterations = 3;
+  bool _queriesHitTriggers = true;
+  unsigned long long _sequence = 0;
+  std::vector<Body*> _bodies;
+  std::vector<PendingContact> _pending;
+  std::map<PairKey, Overlap> _overlaps;  // trigger pairs now touching, by creation order
+};
+
+}  // namespace rf

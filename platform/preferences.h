@@ -1,0 +1,32 @@
+#pragma once
+// 32-bit integers by key, written to one small file at every change. The file is
+// replaced whole, so a crash never leaves a torn one; a damaged file is logged and read
+// as empty (and left in place until the next change replaces it).
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace rf {
+
+class Preferences {
+ public:
+  explicit Preferences(std::string path);
+
+  int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
+  void SetInt(const std::string& key, int32_t value);
+  bool HasKey(const std::string& key) const { return _values.count(key) > 0; }
+  void DeleteKey(const std::string& key);
+  const std::string& Path() const { return _path; }
+
+  // $XDG_DATA_HOME/ropefall, else ~/.local/share/ropefall, else ./ropefall-data.
+  static std::string DefaultDataDir();
+
+ private:
+  void Load();
+  void Save() const;
+
+  std::string _path;
+  std::map<std::string, int32_t> _values;
+};
+
+}  // namespace rf

@@ -1,0 +1,87 @@
+#include "platform/transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/class_builder.h"
+#include "platform/scene_object.h"
+#include "platform/engine.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(Transform, "Transform") {}
+
+void Transform::Changed() {
+  ++_version;
+  for (Transform* child : _children) child->Changed();
+}
+
+void Transform::SetLocalPosition(const Vector3& position) {
+  _localPosition = position;
+  Changed();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+  _localRotation = rotation;
+  Changed();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+  _localScale = scale;
+  Changed();
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+  m *= glm::mat4_cast(_localRotation);
+  return glm::scale(m, _localScale);
+}
+
+glm::mat4 Transform::WorldMatrix() const {
+  return _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+Vector3 Transform::Position() const {
+  if (!_parent) return _localPosition;
+  return Vector3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
+}
+
+void Transform::SetPosition(const Vector3& position) {
+  if (!_parent) {
+    SetLocalPosition(position);
+    return;
+  }
+  SetLocalPosition(Vector3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f)));
+}
+
+Quaternion Transform::Rotation() const {
+  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+  SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::LossyScale() const {
+  return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+  return Vector3(WorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  return Vector3(glm::inverse(WorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+int Transform::SiblingIndex() const {
+  if (!_parent) return 0;
+  auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+  return static_cast<int>(it - _parent->_children.begin());
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+  GetObject().SetParent(parent ? &parent->GetObject() : nullptr, keepWorldPose);
+}
+
+}  // namespace rf

@@ -1,0 +1,62 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace rf {
+
+class Transform : public Component {
+  RF_CLASS(Transform, Component)
+
+ public:
+  Vector3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const Vector3& position);
+  Quaternion LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const Quaternion& rotation);
+  Vector3 LocalScale() const { return _localScale; }
+  void SetLocalScale(const Vector3& scale);
+
+  Vector3 Position() const;
+  void SetPosition(const Vector3& position);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& rotation);
+  Vector3 LossyScale() const;
+
+  // The z angle in degrees, for 2D code.
+  float Angle() const { return AngleZ(Rotation()); }
+  void SetAngle(float degrees) { SetRotation(RotationZ(degrees)); }
+  float LocalAngle() const { return AngleZ(_localRotation); }
+  void SetLocalAngle(float degrees) { SetLocalRotation(RotationZ(degrees)); }
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 WorldMatrix() const;
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+
+  Transform* Parent() const { return _parent; }
+  // Keeps the world pose by default, as a level editor would.
+  void SetParent(Transform* parent, bool keepWorldPose = true);
+  const std::vector<Transform*>& Children() const { return _children; }
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
+  int SiblingIndex() const;
+
+  // Bumped by every change; physics compares it to know when code moved a body.
+  unsigned Version() const { return _version; }
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  void Changed();
+
+  Vector3 _localPosition{0, 0, 0};
+  Quaternion _localRotation{1, 0, 0, 0};
+  Vector3 _localScale{1, 1, 1};
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  unsigned _version = 0;
+};
+
+}  // namespace rf

@@ -1,0 +1,60 @@
+#pragma once
+// A headless engine for tests: temporary data folder, fixed frame step, captured log.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/level_loader.h"
+#include "platform/log.h"
+
+namespace rf::test {
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("ropefall-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    MakeEngine();
+  }
+  void TearDown() override {
+    engine.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+  // A fresh engine on the same data folder, as after a restart of the game.
+  virtual void MakeEngine() {
+    engine.reset();
+    EngineOptions options;
+    options.dataDir = dataDir.string();
+    engine = std::make_unique<Engine>(options);
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
+  }
+  // Loads a scene from JSON text as if it were a file called name.
+  void LoadJson(const std::string& json, const std::string& name = "test-scene.json") {
+    LevelLoader(*engine).LoadSceneJson(name, nlohmann::json::parse(json));
+  }
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    auto path = dataDir / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+  LogCapture log;
+  static inline int counter = 0;
+};
+
+}  // namespace rf::test
