@@ -1,0 +1,153 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace rf {
+namespace {
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+// Closes a descriptor on every path out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : _fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (_fd >= 0) ::close(_fd);
+  }
+  int Get() const { return _fd; }
+  // Closes now and reports the error, since close can be the first to see a failed write.
+  int Close() {
+    int result = ::close(_fd);
+    _fd = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int _fd;
+};
+
+int WriteFully(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// A name beside the target that no other writer in this or another process picks.
+std::string TemporaryName(const std::filesystem::path& target) {
+  static std::atomic<uint64_t> counter{0};
+  auto name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+              std::to_string(counter.fetch_add(1));
+  return (target.parent_path() / name).string();
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  // Makes the rename itself durable. Some file systems refuse to sync a folder; the
+  // new content is in place either way, so a refusal is not a failed write.
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+FileSystemError::FileSystemError(const std::string& path, const std::string& what)
+    : std::runtime_error(what), _path(path) {}
+
+bool FileSystem::Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    int error = errno;
+    if (error == ENOENT) return std::nullopt;
+    throw FileSystemError(path, "cannot open '" + path + "' for reading: " + ErrnoText(error));
+  }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    throw FileSystemError(path, "cannot read '" + path + "': " + ErrnoText(errno));
+  }
+  if (S_ISDIR(info.st_mode)) {
+    throw FileSystemError(path, "cannot read '" + path + "': it is a folder, not a file");
+  }
+  std::vector<uint8_t> bytes;
+  if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<size_t>(info.st_size));
+  uint8_t chunk[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileSystemError(path, "cannot read '" + path + "': " + ErrnoText(errno));
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  return bytes;
+}
+
+void FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes) {
+  const std::filesystem::path target(path);
+  if (target.filename().empty()) {
+    throw FileSystemError(path, "cannot write '" + path + "': the path names no file");
+  }
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) {
+    throw FileSystemError(path, "cannot write '" + path + "': it is a folder, not a file");
+  }
+
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(target);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    throw FileSystemError(path, "cannot write '" + path + "': cannot create a new file beside it: " +
+                                    ErrnoText(errno));
+  }
+  Descriptor file(fd);
+
+  auto fail = [&](const std::string& step, int error) {
+    ::unlink(temporary.c_str());
+    throw FileSystemError(path, "cannot write '" + path + "' (" + step + "): " + ErrnoText(error) +
+                                    (replacing ? "; the old file is unchanged" : ""));
+  };
+  // Keep the old file's permissions; a new file gets the usual ones.
+  if (replacing && ::fchmod(file.Get(), old.st_mode & 07777) != 0) fail("keeping its permissions", errno);
+  if (int error = WriteFully(file.Get(), bytes)) fail("writing the new content", error);
+  if (::fsync(file.Get()) != 0) fail("flushing the new content to disk", errno);
+  if (int error = file.Close()) fail("closing the new file", error);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) fail("replacing the old file", errno);
+  SyncFolder(target.parent_path());
+}
+
+void FileSystem::CreateDirectories(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) {
+    throw FileSystemError(path, "cannot create the folder '" + path + "': " + error.message());
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,42 @@
+#pragma once
+// Whole-file access for the engine and the framework: test, read, atomic replace.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rf {
+
+// A file could not be read or written; the message names the path and the cause.
+class FileSystemError : public std::runtime_error {
+ public:
+  FileSystemError(const std::string& path, const std::string& what);
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+class FileSystem {
+ public:
+  // True when a regular file (or a link to one) exists at the path.
+  static bool Exists(const std::string& path);
+
+  // The file's whole content, or no value when nothing exists at the path. Anything
+  // else that stops the read (a folder at the path, no permission, an I/O error)
+  // throws FileSystemError.
+  static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
+
+  // Makes the bytes the file's whole content so that, whatever happens meanwhile (the
+  // process dies, the disk fills), the path holds either the old content or the new
+  // one, never a torn or empty file. On failure the old file is left as it was and
+  // FileSystemError says why. The folder must exist.
+  static void WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
+
+  // Creates the folder and any missing parents; an existing folder is fine.
+  static void CreateDirectories(const std::string& path);
+};
+
+}  // namespace rf
