@@ -92,7 +92,7 @@ DecimalNumber DecimalNumber::RoundedTo(int places) const {
         --i;
       }
       if (i < 0) {
-        number._digits.insert(0, "1");
+        number._digits.insert(number._digits.begin(), '1');
         ++number._point;
       } else {
         ++number._digits[static_cast<size_t>(i)];
@@ -113,7 +113,7 @@ std::string DecimalNumber::FixedText(int places, const NumberCulture& culture,
 
   std::string whole;
   for (int i = 0; i < number._point; ++i) whole.push_back(digitAt(i));
-  if (whole.empty()) whole = "0";
+  if (whole.empty()) whole.push_back('0');
 
   std::string text;
   const int size = static_cast<int>(whole.size());

@@ -6,7 +6,12 @@ namespace rf {
 
 NumberCulture NumberCulture::EnUs() { return NumberCulture{}; }
 
-NumberCulture NumberCulture::Device() {
+const NumberCulture& NumberCulture::Device() {
+  static const NumberCulture device = FromEnvironment();
+  return device;
+}
+
+NumberCulture NumberCulture::FromEnvironment() {
   try {
     // std::locale("") resolves the environment the POSIX way, category by category.
     return FromLocale(std::locale(""));

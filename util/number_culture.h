@@ -16,10 +16,15 @@ struct NumberCulture {
   // "en-US": $ before the amount, "," in groups of three, "." as the decimal mark.
   static NumberCulture EnUs();
 
-  // The decimal mark of the process locale (LC_ALL, else LC_NUMERIC, else LANG),
-  // read at each call. A locale that is not installed, or none set, reads as
-  // "en-US" without an error: a label must never fail over a locale.
-  static NumberCulture Device();
+  // The device's conventions, read from the process locale once, at first use:
+  // loading a locale costs about as much as a frame's worth of labels, and the
+  // device does not change its locale under a running game.
+  static const NumberCulture& Device();
+
+  // The decimal mark of the process locale as it is now (LC_ALL, else
+  // LC_NUMERIC, else LANG). A locale that is not installed, or none set, reads
+  // as "en-US" without an error: a label must never fail over a locale.
+  static NumberCulture FromEnvironment();
 
   // The conventions of one std::locale (its decimal point); the rest stays "en-US".
   static NumberCulture FromLocale(const std::locale& locale);

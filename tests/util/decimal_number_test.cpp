@@ -114,7 +114,7 @@ class ScopedEnv {
 TEST(NumberCulture, AMissingDeviceLocaleReadsAsEnUsWithoutAnError) {
   ScopedEnv all("LC_ALL", "xx_NOWHERE.UTF-8");
   NumberCulture culture;
-  ASSERT_NO_THROW(culture = NumberCulture::Device());
+  ASSERT_NO_THROW(culture = NumberCulture::FromEnvironment());
   EXPECT_EQ(culture.decimalMark, ".");
 }
 
