@@ -12,7 +12,7 @@ using Vector3 = glm::vec3;
 using Quaternion = glm::quat;
 
 struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
+  float r = 0, g = 0, b = 0, a = 1;
   bool operator==(const Color&) const = default;
   // From "#RRGGBB" or "#RRGGBBAA"; throws std::invalid_argument on anything else.
   static Color FromHex(const std::string& hex);

@@ -1,15 +1,3 @@
 #pragma once
-// A colour of four floats, each channel 0 to 1.
-
-namespace rf {
-
-struct Color {
-  float r = 0.0f;
-  float g = 0.0f;
-  float b = 0.0f;
-  float a = 1.0f;
-
-  bool operator==(const Color&) const = default;
-};
-
-}  // namespace rf
+// The engine's colour record, four floats from 0 to 1.
+#include "platform/math_types.h"
