@@ -29,6 +29,7 @@ class MemoryFile : public IFileInterface {
       throw std::runtime_error("no space left on the test disk");
     }
     _content = bytes;
+    _history.push_back(bytes);
     _lastPath = filePath;
     ++_writes;
     _changed.notify_all();
@@ -51,6 +52,11 @@ class MemoryFile : public IFileInterface {
   std::vector<uint8_t> Content() const {
     std::lock_guard lock(_mutex);
     return _content;
+  }
+  // Every successful write's bytes, oldest first.
+  std::vector<std::vector<uint8_t>> History() const {
+    std::lock_guard lock(_mutex);
+    return _history;
   }
   std::string LastPath() const {
     std::lock_guard lock(_mutex);
@@ -86,6 +92,7 @@ class MemoryFile : public IFileInterface {
   mutable std::mutex _mutex;
   std::condition_variable _changed;
   std::vector<uint8_t> _content;
+  std::vector<std::vector<uint8_t>> _history;
   std::string _lastPath;
   int _writes = 0;
   int _started = 0;
