@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/vector3.h"
+#include "platform/math_types.h"
 
 namespace rf {
 

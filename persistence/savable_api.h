@@ -15,7 +15,7 @@
 #include "persistence/savable_context.h"
 #include "persistence/savable_thread.h"
 #include "persistence/save_section.h"
-#include "persistence/vector3.h"
+#include "platform/math_types.h"
 
 namespace rf {
 
