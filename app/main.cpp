@@ -1,1 +1,34 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/headless_runner.h"
+#include "app/input_script.h"
+#include "platform/level_error.h"
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+  rf::CommandLine line;
+  if (int status = rf::ParseCommandLine(argc, argv, line); status >= 0) return status;
+  try {
+    switch (line.mode) {
+      case rf::CommandLine::Mode::Verify:
+        std::cerr << "ropefall verify: there are no level solutions yet.\n";
+        return 1;
+      case rf::CommandLine::Mode::Window:
+        std::cerr << "ropefall: the window is not built yet, so this runs the headless game.\n";
+        [[fallthrough]];
+      case rf::CommandLine::Mode::Headless: {
+        auto result = rf::RunHeadless(line.headless);
+        rf::PrintSummary(result, std::cout);
+        return 0;
+      }
+    }
+  } catch (const rf::InputScriptError& e) {
+    std::cerr << "ropefall: " << e.what() << "\n";
+  } catch (const rf::LevelError& e) {
+    std::cerr << "ropefall: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "ropefall: " << e.what() << "\n";
+  }
+  return 1;
+}

@@ -336,12 +336,17 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
   ++_sceneGeneration;
   _sceneIndex = buildIndex;
   _scenePath = path;
+  _history.push_back({buildIndex, path, ""});
   try {
     LevelLoader(*this).LoadScene(path);
   } catch (const LevelError& e) {
     Log::Error(e.what());
   }
   for (auto& callback : std::vector(_sceneLoaded)) callback(_sceneIndex, _scenePath);
+}
+
+void Engine::ReportOutcome(const std::string& outcome) {
+  if (!_history.empty() && _history.back().outcome.empty()) _history.back().outcome = outcome;
 }
 
 void Engine::OnSceneLoaded(std::function<void(int, const std::string&)> callback) {

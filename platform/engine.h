@@ -114,6 +114,17 @@ class Engine {
   const EngineOptions& Options() const { return _options; }
   std::string AssetPath(const std::string& relative) const;
 
+  // The first outcome reported in the current scene ("win", "loss"), for run summaries.
+  struct ScenePlay {
+    int index;
+    std::string path;
+    std::string outcome;  // empty until one is reported
+  };
+  void ReportOutcome(const std::string& outcome);
+  std::string SceneOutcome() const { return _history.empty() ? "" : _history.back().outcome; }
+  // Every scene loaded so far, in order, with its outcome.
+  const std::vector<ScenePlay>& History() const { return _history; }
+
   // Drawing runs here in the frame; hosts with a renderer set it.
   void SetDrawHook(std::function<void()> draw) { _draw = std::move(draw); }
 
@@ -180,6 +191,7 @@ class Engine {
   std::vector<std::string> _buildList;
   int _sceneIndex = -1;
   std::string _scenePath;
+  std::vector<ScenePlay> _history;
   int _sceneGeneration = 0;
   std::optional<std::pair<int, std::string>> _loadRequest;
   std::vector<std::function<void(int, const std::string&)>> _sceneLoaded;

@@ -1,0 +1,39 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace rf {
+
+int ParseCommandLine(int argc, char** argv, CommandLine& out) {
+  CLI::App app{"Ropefall: cut the ropes, drop the weight into the cup."};
+  app.set_help_all_flag("--help-all");
+  bool headless = false;
+  app.add_flag("--headless", headless, "Play without a window on a fixed 1/60 s frame");
+  app.add_option("--data-dir", out.dataDir, "Folder for progress, settings and analytics files");
+  auto* index = app.add_option("--scene-index", out.sceneIndex, "Start at this build index instead of the boot scene")
+                    ->check(CLI::NonNegativeNumber);
+  auto* path = app.add_option("--scene", out.scenePath, "Run one scene file outside the build list");
+  index->excludes(path);
+  app.add_option("--frames", out.headless.frames, "Headless: number of frames to run")->check(CLI::PositiveNumber);
+  app.add_option("--input", out.headless.inputPath, "Headless: input script")->check(CLI::ExistingFile);
+  app.add_option("--seed", out.headless.seed, "Headless: seed of the engine's random numbers");
+  app.add_option("--screenshot-at", out.headless.screenshotAt, "Headless: frames to save as PNG")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--screenshot-dir", out.headless.screenshotDir, "Headless: folder for the PNG screenshots");
+
+  auto* verify = app.add_subcommand("verify", "Replay every level's solution and check the levels");
+  verify->add_option("--search", out.searchLevel, "Search for a winning input script for this level");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  out.mode = verify->parsed() ? CommandLine::Mode::Verify : headless ? CommandLine::Mode::Headless : CommandLine::Mode::Window;
+  out.headless.dataDir = out.dataDir;
+  out.headless.sceneIndex = out.sceneIndex;
+  out.headless.scenePath = out.scenePath;
+  return -1;
+}
+
+}  // namespace rf

@@ -1,0 +1,22 @@
+#pragma once
+// The ropefall command line: play in a window, play headless, or check the levels.
+#include <string>
+#include <vector>
+
+#include "app/headless_runner.h"
+
+namespace rf {
+
+struct CommandLine {
+  enum class Mode { Window, Headless, Verify } mode = Mode::Window;
+  HeadlessOptions headless;
+  std::string dataDir;
+  int sceneIndex = 0;
+  std::string scenePath;
+  std::string searchLevel;
+};
+
+// Returns the parsed line, or throws CLI11's errors (the caller prints them with the app).
+int ParseCommandLine(int argc, char** argv, CommandLine& out);
+
+}  // namespace rf

@@ -1,0 +1,21 @@
+#include "app/demo/demo_goal.h"
+
+#include "platform/class_builder.h"
+#include "platform/log.h"
+#include "platform/physics/collider.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(DemoGoal, "DemoGoal") {
+  d.Field("_outcome", &DemoGoal::_outcome);
+  d.Field("_target", &DemoGoal::_target);
+}
+
+void DemoGoal::OnTriggerBegin(Collider& other) {
+  if (_target.WasSet() && _target.Get() != &other.GetObject()) return;
+  ++_entries;
+  Log::Info("\"" + other.GetObject().Name() + "\" reached \"" + GetObject().Name() + "\".");
+  GetEngine().ReportOutcome(_outcome);
+}
+
+}  // namespace rf

@@ -1,0 +1,85 @@
+#include "app/headless_runner.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/game_setup.h"
+#include "app/input_script.h"
+#include "platform/log.h"
+
+namespace rf {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A data folder that lives for one run.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    _path = std::filesystem::temp_directory_path() / fmt::format("ropefall-run-{}-{}", ::getpid(), ++_count);
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+  std::string Path() const { return _path.string(); }
+
+ private:
+  std::filesystem::path _path;
+  static inline int _count = 0;
+};
+
+}  // namespace
+
+HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame) {
+  InputScript script = options.inputPath.empty() ? InputScript() : InputScript::Load(options.inputPath);
+  std::optional<TemporaryFolder> temporary;
+  EngineOptions engineOptions;
+  engineOptions.seed = options.seed;
+  if (options.dataDir.empty()) {
+    temporary.emplace();
+    engineOptions.dataDir = temporary->Path();
+  } else {
+    engineOptions.dataDir = options.dataDir;
+  }
+  auto counts = Log::Counts();
+  auto engine = CreateGameEngine(engineOptions);
+
+  HeadlessResult result;
+  if (!options.scenePath.empty()) {
+    engine->LoadScenePathNow(options.scenePath, -1);
+  } else {
+    if (options.sceneIndex < 0 || options.sceneIndex >= engine->SceneCount())
+      throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
+                                           engine->SceneCount() - 1));
+    engine->LoadSceneNow(options.sceneIndex);
+  }
+
+  for (long frame = 1; frame <= options.frames; ++frame) {
+    script.Feed(frame, engine->GetInput());
+    engine->Frame(kFrame);
+    result.frames = frame;
+    if (afterFrame) afterFrame(*engine, frame);
+  }
+  for (const auto& play : engine->History()) {
+    result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome});
+  }
+  auto now = Log::Counts();
+  result.logInfo = now[0] - counts[0];
+  result.logWarning = now[1] - counts[1];
+  result.logError = now[2] - counts[2];
+  return result;
+}
+
+void PrintSummary(const HeadlessResult& result, std::ostream& out) {
+  out << "frames " << result.frames << "\n";
+  for (const auto& s : result.scenes) out << "scene " << s.index << " " << s.path << ": " << s.outcome << "\n";
+  out << "log info " << result.logInfo << " warning " << result.logWarning << " error " << result.logError << "\n";
+}
+
+}  // namespace rf

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the game without a window on a fixed 1/60 s frame, driven by an input script,
+// and prints the run's summary.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rf {
+
+class Engine;
+
+struct HeadlessOptions {
+  long frames = 600;
+  std::string inputPath;
+  std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
+  unsigned seed = 1;
+  int sceneIndex = 0;
+  std::string scenePath;  // runs this file instead of the build list's scene
+  std::vector<long> screenshotAt;
+  std::string screenshotDir = ".";
+};
+
+struct SceneRecord {
+  int index;
+  std::string path;
+  std::string outcome;  // "win", "loss" or "none"
+};
+
+struct HeadlessResult {
+  long frames = 0;
+  std::vector<SceneRecord> scenes;
+  int logInfo = 0, logWarning = 0, logError = 0;
+};
+
+// Throws on a run that cannot start (bad input script, missing build list).
+HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame = {});
+void PrintSummary(const HeadlessResult& result, std::ostream& out);
+
+}  // namespace rf
