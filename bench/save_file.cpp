@@ -1,0 +1,124 @@
+// Cost of one save-file write through the store (snapshot under the guard, encoding,
+// atomic replace with a flush to disk) against one plain write of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <unistd.h>
+
+#include "persistence/plain_file_interface.h"
+#include "persistence/savable_api.h"
+#include "persistence/save_file_writer.h"
+#include "platform/log.h"
+
+namespace {
+
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = [] {
+    auto path = std::filesystem::temp_directory_path() / ("ropefall-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+std::string PathFor(const std::string& name) { return (Folder() / name).string(); }
+
+// n entries spread over the eight types in turn, as a game's mixed progress would be.
+void Fill(rf::SavableAPI& store, int64_t n) {
+  for (int64_t i = 0; i < n; ++i) {
+    const auto id = static_cast<uint16_t>(i / 8);
+    switch (i % 8) {
+      case 0: store.SaveInt(id, static_cast<int32_t>(i)); break;
+      case 1: store.SaveUInt(id, static_cast<uint32_t>(i)); break;
+      case 2: store.SaveLong(id, i * 1000003); break;
+      case 3: store.SaveULong(id, static_cast<uint64_t>(i) << 20); break;
+      case 4: store.SaveFloat(id, static_cast<float>(i) * 0.5f); break;
+      case 5: store.SaveDouble(id, static_cast<double>(i) / 3.0); break;
+      case 6: store.SaveString(id, "entry " + std::to_string(i)); break;
+      default: store.SaveVector3(id, {static_cast<float>(i), 1.0f, -2.0f}); break;
+    }
+  }
+}
+
+struct Store {
+  std::shared_ptr<rf::PlainFileInterface> files = std::make_shared<rf::PlainFileInterface>();
+  std::unique_ptr<rf::SavableAPI> api;
+  std::unique_ptr<rf::SavableThread> writer;
+
+  Store(const std::string& path, int64_t n) {
+    api = std::make_unique<rf::SavableAPI>(rf::SavableContext{path}, files);
+    api->Dispose();  // the benchmark drives the writes
+    Fill(*api, n);
+    writer = std::make_unique<rf::SavableThread>(rf::SavableContext{path}, files, *api);
+  }
+};
+
+void BM_WriteFile(benchmark::State& state) {
+  const std::string path = PathFor("store-" + std::to_string(state.range(0)) + ".sav");
+  Store store(path, state.range(0));
+  for (auto _ : state) store.writer->WriteFile();
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+}
+
+void PlainWrite(benchmark::State& state, bool flush) {
+  const std::string path = PathFor("plain-" + std::to_string(state.range(0)) + ".sav");
+  Store store(path, state.range(0));
+  const std::vector<uint8_t> bytes = rf::SaveFileWriter::Write(store.api->DataSource());
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (flush) {
+      std::fflush(file);
+      fsync(fileno(file));
+    }
+    std::fclose(file);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+void BM_PlainWrite(benchmark::State& state) { PlainWrite(state, false); }
+void BM_PlainWriteFsync(benchmark::State& state) { PlainWrite(state, true); }
+
+BENCHMARK(BM_WriteFile)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWriteFsync)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per iteration so the ratios can be printed after the table.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+  std::map<std::string, double> times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rf::Log::SetEcho(false);
+  benchmark::Initialize(&argc, argv);
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const char* n : {"10", "1000", "60000"}) {
+    const auto ours = reporter.times.find(std::string("BM_WriteFile/") + n);
+    const auto plain = reporter.times.find(std::string("BM_PlainWrite/") + n);
+    const auto flushed = reporter.times.find(std::string("BM_PlainWriteFsync/") + n);
+    if (ours == reporter.times.end()) continue;
+    if (plain != reporter.times.end()) std::printf("ratio write_file_%s %.3f\n", n, ours->second / plain->second);
+    if (flushed != reporter.times.end()) {
+      std::printf("ratio write_file_vs_fsync_%s %.3f\n", n, ours->second / flushed->second);
+    }
+  }
+  std::filesystem::remove_all(Folder());
+  benchmark::Shutdown();
+  return 0;
+}
