@@ -166,7 +166,21 @@ void Engine::DisableComponent(Component& component) {
 
 void Engine::Activate(SceneObject& object) {
   if (object._activeInHierarchy || !object.IsAlive()) return;
+  MarkActive(object);
+  RunActivation(object);
+}
+
+// The whole subtree is active before any of its steps run, so a creation step sees
+// (and can search) every object that becomes active with it.
+void Engine::MarkActive(SceneObject& object) {
   object._activeInHierarchy = true;
+  for (Transform* child : object._transform->_children) {
+    SceneObject& o = child->GetObject();
+    if (o._activeSelf && !o._activeInHierarchy && o.IsAlive()) MarkActive(o);
+  }
+}
+
+void Engine::RunActivation(SceneObject& object) {
   // By index: a creation step may add components to this very object.
   for (size_t i = 0; i < object._components.size(); ++i) {
     if (!object._activeInHierarchy) return;  // a step deactivated the object again
@@ -179,7 +193,12 @@ void Engine::Activate(SceneObject& object) {
   for (Transform* child : children) {
     if (!object._activeInHierarchy) return;
     SceneObject& o = child->GetObject();
-    if (o._activeSelf && child->_parent == object._transform) Activate(o);
+    if (!o.IsAlive() || child->_parent != object._transform) continue;
+    if (o._activeInHierarchy) {
+      RunActivation(o);
+    } else if (o._activeSelf) {
+      Activate(o);
+    }
   }
 }
 

@@ -149,6 +149,8 @@ class Engine {
   void RemoveRoot(SceneObject* object);
   void AddRoot(SceneObject* object);
   void Activate(SceneObject& object);
+  void MarkActive(SceneObject& object);
+  void RunActivation(SceneObject& object);
   void Deactivate(SceneObject& object);
   void ComponentAdded(Component& component);
   void CreateComponent(Component& component);

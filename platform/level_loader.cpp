@@ -76,8 +76,14 @@ void LevelLoader::LoadSceneJson(const std::string& name, const nlohmann::json& r
     for (auto& [o, want] : built) _engine.DestroyNow(o);
     throw;
   }
+  // Every root of the file is active before the first creation step runs.
   for (auto& [o, want] : built) {
-    if (o->IsAlive() && want) o->SetActive(true);
+    if (!o->IsAlive() || !want) continue;
+    o->_activeSelf = true;
+    _engine.MarkActive(*o);
+  }
+  for (auto& [o, want] : built) {
+    if (o->IsAlive() && o->ActiveInHierarchy()) _engine.RunActivation(*o);
   }
 }
 
