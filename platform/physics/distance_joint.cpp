@@ -47,13 +47,8 @@ void DistanceJoint::Connect() {
   physics.SyncTransforms();
   Vector2 a = WorldAnchor();
   if (_autoConfigureConnectedAnchor) {
-    // The connected anchor starts where this joint's anchor is.
-    if (other) {
-      Vector3 local = other->GetTransform().InverseTransformPoint(Vector3(a, 0));
-      _connectedAnchor = {local.x, local.y};
-    } else {
-      _connectedAnchor = a;
-    }
+    // On the connected body's own position; without a body, the world point under the anchor.
+    _connectedAnchor = other ? Vector2(0, 0) : a;
   }
   Vector2 b = WorldConnectedAnchor();
   if (_autoConfigureDistance) _distance = glm::length(a - b);

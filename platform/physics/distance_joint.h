@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a point of this object's body at a distance from a point of another body (or of
-// the world, without one). With automatic configuration, the connected anchor and the
-// distance are taken from the two anchors' world positions when the joint connects.
+// the world, without one). With automatic configuration, when the joint connects, the
+// connected anchor goes to the connected body's position (or, with no body, to the world
+// point under the anchor) and the distance is taken from the two anchors' world positions.
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/object.h"
