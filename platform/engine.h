@@ -66,6 +66,8 @@ class Engine {
 
   // Root objects: the current scene's in order, then those kept across loads.
   std::vector<SceneObject*> Roots() const;
+  // The current scene's root objects alone, in order.
+  const std::vector<SceneObject*>& SceneRoots() const { return _sceneRoots; }
   // Active components that match, in root order, depth first.
   std::vector<Component*> FindActive(const std::function<bool(const Component&)>& match) const;
   template <class T>
