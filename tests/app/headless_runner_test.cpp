@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "app/headless_runner.h"
+#include "app/input_script.h"
+#include "platform/engine.h"
+
+namespace rf::test {
+namespace {
+
+TEST(InputScriptTest, ReadsEveryEventKindAndTimes) {
+  auto script = InputScript::Parse(
+      "# a swipe\n"
+      "30 press 100 500\n"
+      "31 move 300 500.5   # half a pixel\n"
+      "32 release 440 500\n"
+      "\n"
+      "1.5s key-down R\n"
+      "91 key-up r\n");
+  const auto& e = script.Events();
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_EQ(e[0].kind, InputEvent::Kind::Press);
+  EXPECT_EQ(e[1].y, 500.5f);
+  EXPECT_EQ(e[3].frame, 91) << "1.5 s is the frame that starts at 1.5 s";
+  EXPECT_EQ(e[3].key, "r");
+  EXPECT_EQ(script.LastFrame(), 91);
+
+  Input input;
+  script.Feed(30, input);
+  input.BeginFrame();
+  EXPECT_TRUE(input.PointerPressed());
+  EXPECT_TRUE(input.PointerHeld());
+  EXPECT_EQ(input.PointerPosition(), Vector2(100, 500));
+  input.BeginFrame();
+  EXPECT_FALSE(input.PointerPressed()) << "a press lasts one frame";
+  EXPECT_TRUE(input.PointerHeld());
+}
+
+TEST(InputScriptTest, AMalformedLineStopsWithItsLineNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1 press 10\n", "run.txt: line 1: expected \"press X Y\""},
+      {"\n\nten press 1 2\n", "run.txt: line 3: \"ten\" is not a frame number or a time"},
+      {"0 press 1 2\n", "run.txt: line 1: a frame is a whole number from 1"},
+      {"5 jump 1 2\n", "run.txt: line 1: unknown event \"jump\""},
+      {"5 move 1 y\n", "run.txt: line 1: \"y\" is not a number"},
+      {"5 key-down\n", "run.txt: line 1: expected \"key-down KEY\""},
+      {"5\n", "run.txt: line 1: expected an event after the frame"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    try {
+      InputScript::Parse(text, "run.txt");
+      ADD_FAILURE() << "accepted";
+    } catch (const InputScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
+    }
+  }
+}
+
+TEST(HeadlessRunnerTest, TheSameRunRepeatsFrameByFrame) {
+  HeadlessOptions options;
+  options.frames = 240;
+  options.scenePath = "assets/demo/hanging_chain.json";
+  auto trace = [&] {
+    std::vector<float> ys;
+    RunHeadless(options, [&](Engine& engine, long) {
+      for (SceneObject* root : engine.Roots()) {
+        if (root->Name() == "Weight") ys.push_back(root->GetTransform().Position().x);
+      }
+    });
+    return ys;
+  };
+  auto first = trace();
+  ASSERT_EQ(first.size(), 240u);
+  EXPECT_EQ(first, trace());
+}
+
+TEST(HeadlessRunnerTest, TheSummaryListsFramesScenesAndLogCounts) {
+  HeadlessOptions options;
+  options.frames = 120;
+  options.scenePath = "assets/demo/falling_body.json";
+  auto result = RunHeadless(options);
+  std::ostringstream out;
+  PrintSummary(result, out);
+  EXPECT_EQ(out.str(),
+            "frames 120\n"
+            "scene -1 assets/demo/falling_body.json: win\n"
+            "log info 1 warning 0 error 0\n");
+}
+
+}  // namespace
+}  // namespace rf::test
