@@ -45,16 +45,21 @@ TEST_F(AutoSaveTest, DefaultsRecordedByGetsAreWrittenOnlyWithTheNextChange) {
   EXPECT_EQ(written.Longs, std::vector<int64_t>{5});
 }
 
-TEST_F(AutoSaveTest, ChangesWithinOnePassCostOneWrite) {
+// Changes made while a write runs raise the counter past what that write took, so
+// they cost one more write, however many there are.
+TEST_F(AutoSaveTest, ChangesDuringAWriteCostOneMoreWrite) {
+  file->Hold();
   store.SaveInt(1, 1);
-  ASSERT_TRUE(file->WaitForWrites(1));
-  // The worker has just written and sleeps a whole pass now.
-  store.SaveInt(1, 2);
+  ASSERT_TRUE(file->WaitForStarted(1));
+  store.SaveInt(1, 2);  // the worker is inside the write; the store does not wait for it
   store.SaveInt(2, 3);
+  file->Release();
   ASSERT_TRUE(file->WaitForWrites(2));
   WaitSomePasses();
   EXPECT_EQ(file->Writes(), 2);
-  EXPECT_EQ(Written().Ints, (std::vector<int32_t>{2, 3}));
+  const auto history = file->History();
+  EXPECT_EQ(SaveFileReader::Read(history[0]).Ints, std::vector<int32_t>{1});
+  EXPECT_EQ(SaveFileReader::Read(history[1]).Ints, (std::vector<int32_t>{2, 3}));
 }
 
 TEST_F(AutoSaveTest, DeleteOfAnAbsentIdStillCausesOneWrite) {
@@ -63,18 +68,6 @@ TEST_F(AutoSaveTest, DeleteOfAnAbsentIdStillCausesOneWrite) {
   WaitSomePasses();
   EXPECT_EQ(file->Writes(), 1);
   EXPECT_EQ(Written(), DataSource{});
-}
-
-TEST_F(AutoSaveTest, ChangeDuringAWriteLeadsToASecondWrite) {
-  file->Hold();
-  store.SaveInt(1, 1);
-  ASSERT_TRUE(file->WaitForStarted(1));
-  store.SaveInt(1, 2);  // the worker is inside the write; the store does not wait for it
-  file->Release();
-  ASSERT_TRUE(file->WaitForWrites(2));
-  const auto history = file->History();
-  EXPECT_EQ(SaveFileReader::Read(history[0]).Ints, std::vector<int32_t>{1});
-  EXPECT_EQ(SaveFileReader::Read(history[1]).Ints, std::vector<int32_t>{2});
 }
 
 TEST_F(AutoSaveTest, FailedWriteIsRetriedOnTheNextPassWithoutANewChange) {
@@ -140,7 +133,6 @@ TEST_F(AutoSaveTest, EveryFileHoldsTheRecordAsItWasAtOneInstant) {
     store.SaveString(static_cast<uint16_t>(i % 500), std::to_string(i));  // appended, then in place
     if (i % 3 == 0) store.DeleteString(static_cast<uint16_t>((i / 3) % 500));
   }
-  store.Dispose();
   ASSERT_TRUE(file->WaitForWrites(2));
   for (const auto& bytes : file->History()) {
     const DataSource r = SaveFileReader::Read(bytes);
