@@ -1,0 +1,52 @@
+#pragma once
+// One subscription of the signal bus: a target object and one of its handler methods.
+#include <memory>
+#include <type_traits>
+
+#include "core/method_id.h"
+#include "platform/class_info.h"
+#include "platform/object.h"
+
+namespace rf {
+
+class ActualPointerToMethod {
+ public:
+  // A handler of the target's description table.
+  ActualPointerToMethod(Object& obj, const HandlerInfo& info)
+      : _obj(static_cast<void*>(&obj)), _info(info), _life(obj.Life()), _class(&obj.Class()) {}
+
+  // A member function of the target, declared in its class or in a base of it.
+  template <class Target, class C, class S>
+  ActualPointerToMethod(Target& obj, void (C::*method)(S))
+      : _obj(static_cast<void*>(static_cast<C*>(&obj))), _info(method), _life(obj.Life()), _class(&obj.Class()) {
+    static_assert(std::is_base_of_v<Object, Target>, "a handler's target is an engine object");
+  }
+
+  // Calls the method with the record. Skips a destroyed target and a withdrawn
+  // subscription; a failure of the handler is logged with a stack trace, not thrown.
+  void CallAll(void* data, const char* signalName) const {
+    if (!_obj || !_info || !_life->alive) return;
+    const ClassInfo* targetClass = _class;  // the handler may move this entry
+    try {
+      _info.Call(_obj, data);
+    } catch (...) {
+      ReportFailure(*targetClass, signalName);
+    }
+  }
+
+  // The very object obj (by address) and the same method.
+  bool IsSame(const void* obj, const MethodId& info) const { return _obj == obj && _info == info; }
+  // Makes the subscription call nothing; used while its list is being dispatched.
+  void Withdraw() { _info = MethodId(); }
+  bool Withdrawn() const { return !_info; }
+
+ private:
+  static void ReportFailure(const ClassInfo& targetClass, const char* signalName);
+
+  void* _obj;
+  MethodId _info;
+  std::shared_ptr<ObjectLife> _life;  // tells when the target has been destroyed
+  const ClassInfo* _class;
+};
+
+}  // namespace rf

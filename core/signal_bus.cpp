@@ -1,0 +1,121 @@
+#include "core/signal_bus.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <exception>
+
+#include "platform/class_builder.h"
+
+namespace rf {
+namespace {
+
+std::string Demangled(const char* name) {
+  int status = 0;
+  char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : name;
+  std::free(plain);
+  return out;
+}
+
+}  // namespace
+
+RF_DEFINE_CLASS(SignalBus, "SignalBus") {}
+
+void ActualPointerToMethod::ReportFailure(const ClassInfo& targetClass, const char* signalName) {
+  std::string what = "an unknown error";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  Log::Error(fmt::format("A handler of {} on {} failed: {}\n{}", Demangled(signalName), targetClass.name, what,
+                         Log::StackTrace(2)));
+}
+
+SignalBus::~SignalBus() = default;
+
+SignalBus::FiringScope::~FiringScope() {
+  if (--_subs.firing > 0 || !_subs.withdrawn) return;
+  std::erase_if(_subs.list, [](const ActualPointerToMethod& h) { return h.Withdrawn(); });
+  _subs.withdrawn = false;
+}
+
+const SignalBus::Subscribers* SignalBus::FindList(std::type_index type) const {
+  // One type has one name string within the program, so comparing the names' addresses
+  // finds it; the full comparison is for types whose name was merged differently.
+  for (const auto& subs : _dictionary) {
+    if (subs->type.name() == type.name()) return subs.get();
+  }
+  for (const auto& subs : _dictionary) {
+    if (subs->type == type) return subs.get();
+  }
+  return nullptr;
+}
+
+SignalBus::Subscribers& SignalBus::GetList(std::type_index type) {
+  if (const Subscribers* found = FindList(type)) return const_cast<Subscribers&>(*found);
+  _dictionary.push_back(std::make_unique<Subscribers>(Subscribers{type, {}}));
+  return *_dictionary.back();
+}
+
+size_t SignalBus::SubscriptionCount(std::type_index type) const {
+  const Subscribers* subs = FindList(type);
+  if (!subs) return 0;
+  return static_cast<size_t>(std::count_if(subs->list.begin(), subs->list.end(),
+                                           [](const ActualPointerToMethod& h) { return !h.Withdrawn(); }));
+}
+
+SignalBus& SignalBus::Add(std::type_index type, ActualPointerToMethod handler) {
+  GetList(type).list.push_back(std::move(handler));
+  return *this;
+}
+
+SignalBus& SignalBus::Remove(std::type_index type, const void* obj, const MethodId& info) {
+  Subscribers& subs = GetList(type);
+  auto same = [&](const ActualPointerToMethod& h) { return h.IsSame(obj, info); };
+  if (subs.firing == 0) {
+    std::erase_if(subs.list, same);
+    return *this;
+  }
+  // The list is being walked: withdraw in place so no entry moves under the walk.
+  for (auto& h : subs.list) {
+    if (same(h)) {
+      h.Withdraw();
+      subs.withdrawn = true;
+    }
+  }
+  return *this;
+}
+
+SignalBus& SignalBus::Sub(std::type_index type, Object& obj, const HandlerInfo& info) {
+  if (type != info.signalType) {
+    Log::Error(fmt::format("The handler {} of {} takes {}, so it cannot be subscribed under {}.", info.name,
+                           obj.Class().name, Demangled(info.signalType.name()), Demangled(type.name())));
+    return *this;
+  }
+  return Add(type, ActualPointerToMethod(obj, info));
+}
+
+SignalBus& SignalBus::UnSub(std::type_index type, const Object& obj, const HandlerInfo& info) {
+  return Remove(type, static_cast<const void*>(&obj), MethodId(info));
+}
+
+SignalBus& SignalBus::RefuseNullTarget(const char* operation) {
+  Log::Error(fmt::format("SignalBus.{} needs a target object; nothing was changed.", operation));
+  return *this;
+}
+
+void SignalBus::Clear() {
+  // Lists that are being dispatched stay, emptied, until their dispatch ends.
+  for (auto& subs : _dictionary) {
+    if (subs->firing == 0) continue;
+    for (auto& h : subs->list) h.Withdraw();
+    subs->withdrawn = true;
+  }
+  std::erase_if(_dictionary, [](const std::unique_ptr<Subscribers>& subs) { return subs->firing == 0; });
+}
+
+}  // namespace rf
