@@ -95,7 +95,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // With --benchmark_repetitions the median stands for the run.
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times[run.run_name.str()] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
