@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev libtweeny-dev
   libbackward-cpp-dev libdw-dev libstb-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
 )
 
