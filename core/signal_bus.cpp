@@ -1,9 +1,9 @@
 #include "core/signal_bus.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cxxabi.h>
 #include <exception>
 
 #include "platform/class_builder.h"

@@ -1,9 +1,10 @@
+#include "core/signal_bus.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/signal_bus.h"
 #include "platform/behaviour.h"
 #include "platform/class_builder.h"
 #include "support/engine_fixture.h"
@@ -56,9 +57,7 @@ class SignalBusTest : public EngineFixture {
     EngineFixture::SetUp();
     calls.clear();
   }
-  Listener* Make(const std::string& label) {
-    return engine->CreateObject(label)->AddComponent<Listener>(label);
-  }
+  Listener* Make(const std::string& label) { return engine->CreateObject(label)->AddComponent<Listener>(label); }
   const HandlerInfo& TableHandler() { return Listener::StaticClass().handlers.at(0); }
 
   SignalBus bus;

@@ -1,0 +1,9 @@
+#include "core/camera_handler.h"
+
+#include "platform/class_builder.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(CameraHandler, "CameraHandler") { d.Get("Camera", &CameraHandler::Camera); }
+
+}  // namespace rf

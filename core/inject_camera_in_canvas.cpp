@@ -1,0 +1,26 @@
+#include "core/inject_camera_in_canvas.h"
+
+#include <fmt/format.h>
+
+#include "platform/class_builder.h"
+#include "platform/log.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(InjectCameraInCanvas, "InjectCameraInCanvas") {
+  d.In("_cameraHandler", &InjectCameraInCanvas::_cameraHandler);
+}
+
+void InjectCameraInCanvas::OnSyncStart() {
+  rf::Camera* camera = _cameraHandler ? _cameraHandler->Camera.Get() : nullptr;
+  if (!camera) {
+    Log::Error(
+        fmt::format("InjectCameraInCanvas on \"{}\" found no CameraHandler with a camera in the scene; "
+                    "its canvas keeps the camera it had.",
+                    GetObject().Name()));
+    return;
+  }
+  _renderCamera = camera;
+}
+
+}  // namespace rf

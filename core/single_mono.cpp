@@ -1,0 +1,9 @@
+#include "core/single_mono.h"
+
+#include "platform/class_builder.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(SingleMono, "SingleMono") {}
+
+}  // namespace rf
