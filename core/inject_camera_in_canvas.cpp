@@ -12,7 +12,11 @@ RF_DEFINE_CLASS(InjectCameraInCanvas, "InjectCameraInCanvas") {
 }
 
 void InjectCameraInCanvas::OnSyncStart() {
-  rf::Camera* camera = _cameraHandler ? _cameraHandler->Camera.Get() : nullptr;
+  rf::Camera* camera = nullptr;
+  if (CameraHandler* handler = _cameraHandler.Get()) {
+    // A handler later in the scene is not injected yet; its Get field will hold this camera.
+    camera = handler->Camera ? handler->Camera.Get() : handler->GetComponent<rf::Camera>();
+  }
   if (!camera) {
     Log::Error(
         fmt::format("InjectCameraInCanvas on \"{}\" found no CameraHandler with a camera in the scene; "

@@ -1,0 +1,44 @@
+#include "core/inject_camera_in_canvas.h"
+
+#include "core/camera_handler.h"
+#include "core/mono_di.h"
+#include "support/engine_fixture.h"
+
+namespace rf::test {
+namespace {
+
+class InjectCameraInCanvasTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine->Registry().Add<MonoDI>();
+    engine->Registry().Add<CameraHandler>();
+    engine->Registry().Add<InjectCameraInCanvas>();
+  }
+};
+
+TEST_F(InjectCameraInCanvasTest, TheCanvasTakesTheCameraOfTheScenesCameraHandler) {
+  // The canvas comes first in the file; the camera is there all the same.
+  LoadJson(R"({"objects": [
+    {"id": "canvas", "components": [{"type": "InjectCameraInCanvas"}]},
+    {"id": "System", "components": [{"type": "MonoDI"}]},
+    {"id": "cam", "components": [{"type": "Camera"}, {"type": "CameraHandler"}]}]})");
+  auto* handler = engine->FindFirstActive<CameraHandler>();
+  auto* canvas = engine->FindFirstActive<InjectCameraInCanvas>();
+  ASSERT_TRUE(handler && canvas);
+  EXPECT_EQ(handler->Camera.Get(), engine->MainCamera());
+  EXPECT_EQ(canvas->RenderCamera(), engine->MainCamera());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(InjectCameraInCanvasTest, WithoutACameraHandlerTheCanvasKeepsItsCameraAndSaysSo) {
+  LoadJson(R"({"objects": [
+    {"id": "System", "components": [{"type": "MonoDI"}]},
+    {"id": "cam", "components": [{"type": "Camera"}]},
+    {"id": "canvas", "components": [{"type": "InjectCameraInCanvas"}]}]})");
+  EXPECT_FALSE(engine->FindFirstActive<InjectCameraInCanvas>()->RenderCamera());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "found no CameraHandler with a camera"));
+}
+
+}  // namespace
+}  // namespace rf::test
