@@ -1,0 +1,117 @@
+#include "platform/ui/button.h"
+
+#include <fmt/format.h>
+
+#include "platform/class_builder.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/ui/graphic.h"
+
+namespace rf {
+
+// {"target": {"ref": ID}, "component": CLASS, "method": NAME}; the class and its method
+// are checked when the file is read, the target once every object of the file exists.
+template <>
+struct FieldCodec<ClickBinding> {
+  static void Read(ClickBinding& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("method"))
+      ctx.Fail("a click binding is {\"target\": {\"ref\": ID}, \"component\": CLASS, \"method\": NAME}");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() != "target" && it.key() != "component" && it.key() != "method")
+        ctx.Fail("unknown key \"" + it.key() + "\" in a click binding");
+    }
+    if (!j["component"].is_string() || !j["method"].is_string()) ctx.Fail("a click binding names its class and method as texts");
+    std::string cls = j["component"].get<std::string>(), method = j["method"].get<std::string>();
+    const ClassInfo* info = ctx.GetEngine().Registry().Find(cls);
+    if (!info) ctx.Fail("no class is called \"" + cls + "\"");
+    const MethodInfo* m = info->FindMethod(method);
+    if (!m) ctx.Fail("class " + cls + " offers no method \"" + method + "\" for bindings");
+    out.component = info;
+    out.method = m;
+    FieldCodec<Ref<SceneObject>>::Read(out.target, j["target"], ctx);
+  }
+};
+
+RF_DEFINE_CLASS(Button, "Button") {
+  d.Field("_interactable", &Button::_interactable);
+  d.Field("_targetGraphic", &Button::_targetGraphic);
+  d.Field("_normalColor", &Button::_normalColor);
+  d.Field("_pressedColor", &Button::_pressedColor);
+  d.Field("_disabledColor", &Button::_disabledColor);
+  d.Field("_onClick", &Button::_onClick);
+}
+
+void Button::OnCreate() {
+  if (!_targetGraphic) _targetGraphic = Ref<Graphic>(GetObject().GetComponent<Graphic>());
+}
+
+void Button::OnDisable() {
+  _pressed = false;
+  if (Graphic* g = _targetGraphic.Get()) g->SetTint({1, 1, 1, 1});
+}
+
+void Button::SetInteractable(bool interactable) {
+  _interactable = interactable;
+  RefreshTint();
+}
+
+void Button::SetTargetGraphic(Graphic* graphic) {
+  if (Graphic* old = _targetGraphic.Get()) old->SetTint({1, 1, 1, 1});
+  _targetGraphic = Ref<Graphic>(graphic);
+  RefreshTint();
+}
+
+void Button::SetPressed(bool pressed) {
+  _pressed = pressed;
+  RefreshTint();
+}
+
+Color Button::StateColor() const {
+  if (!_interactable) return _disabledColor;
+  return _pressed ? _pressedColor : _normalColor;
+}
+
+void Button::RefreshTint() {
+  if (Graphic* g = _targetGraphic.Get()) g->SetTint(StateColor());
+}
+
+int Button::AddListener(std::function<void()> listener) {
+  int id = _nextListener++;
+  _listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Button::RemoveListener(int id) {
+  std::erase_if(_listeners, [id](const auto& l) { return l.first == id; });
+}
+
+bool Button::Click() {
+  if (!IsAlive() || !IsActiveAndEnabled() || !_interactable) return false;
+  const std::string& name = GetObject().Name();
+  auto guarded = [&](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      Log::Error(fmt::format("A click listener of button \"{}\" failed: {}\n{}", name, e.what(), Log::StackTrace(2)));
+    }
+  };
+  for (const ClickBinding& b : std::vector<ClickBinding>(_onClick)) {
+    SceneObject* target = b.target.Get();
+    Component* found = nullptr;
+    if (target) {
+      found = target->FindComponent([&](const Component& c) { return c.Class().DerivesFrom(*b.component); });
+    }
+    if (!found) {
+      Log::Warning(fmt::format("A click binding of button \"{}\" found no {} to call {} on.", name, b.component->name,
+                               b.method->name));
+      continue;
+    }
+    guarded([&] { b.method->invoke(*found); });
+  }
+  // A copy: a listener may add or remove listeners.
+  auto listeners = _listeners;
+  for (auto& [id, listener] : listeners) guarded(listener);
+  return true;
+}
+
+}  // namespace rf

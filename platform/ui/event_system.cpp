@@ -1,0 +1,73 @@
+#include "platform/ui/event_system.h"
+
+#include "platform/class_builder.h"
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_tree.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(EventSystem, "EventSystem") {}
+
+EventSystem* EventSystem::Current(const Engine& engine) {
+  for (EventSystem* e : engine.FindActive<EventSystem>()) {
+    if (e->IsActiveAndEnabled()) return e;
+  }
+  return nullptr;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Engine& engine, Vector2 screenPoint) {
+  std::vector<RaycastResult> out;
+  std::vector<Canvas*> canvases = CanvasesBackToFront(engine);
+  std::vector<PlacedGraphic> placed;
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    placed.clear();
+    CollectGraphics(**c, placed);
+    for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
+      if (!p->graphic->RaycastTarget() || !p->Contains(screenPoint)) continue;
+      RaycastResult hit;
+      hit.element = Ref<Graphic>(p->graphic);
+      hit.module = Ref<Canvas>(*c);
+      hit.depth = static_cast<int>(out.size());
+      hit.screenPosition = screenPoint;
+      out.push_back(hit);
+    }
+  }
+  return out;
+}
+
+void EventSystem::RaycastAll(const PointerEvent& pointer, std::vector<RaycastResult>& out) const {
+  out = RaycastAll(GetEngine(), pointer.position);
+}
+
+Button* EventSystem::ButtonAt(const Engine& engine, Vector2 screenPoint) {
+  std::vector<RaycastResult> hits = RaycastAll(engine, screenPoint);
+  if (hits.empty()) return nullptr;
+  return hits.front().element->GetObject().GetComponentInParent<Button>();
+}
+
+void EventSystem::OnFrame() {
+  const Input& input = GetEngine().GetInput();
+  if (input.PointerPressed()) {
+    if (Button* old = _pressed.Get()) old->SetPressed(false);
+    Button* b = ButtonAt(GetEngine(), input.PointerPosition());
+    _pressed = Ref<Button>(b && b->IsActiveAndEnabled() ? b : nullptr);
+    if (Button* now = _pressed.Get()) now->SetPressed(true);
+  }
+  if (input.PointerReleased()) {
+    Button* pressed = _pressed.Get();
+    _pressed = nullptr;
+    if (!pressed) return;
+    pressed->SetPressed(false);
+    if (ButtonAt(GetEngine(), input.PointerPosition()) == pressed) pressed->Click();
+  }
+}
+
+void EventSystem::OnDisable() {
+  if (Button* b = _pressed.Get()) b->SetPressed(false);
+  _pressed = nullptr;
+}
+
+}  // namespace rf
