@@ -1,0 +1,52 @@
+#include "core/wait_system.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "platform/class_builder.h"
+#include "platform/log.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(WaitSystem, "WaitSystem") {}
+
+RoutineHandle WaitSystem::WaitRoutine(float seconds, WaitCallback callBack) {
+  if (Refused(callBack, "WaitRoutine")) return {};
+  return StartRoutine(WaitRoutine_internal(seconds, std::move(callBack)));
+}
+
+RoutineHandle WaitSystem::WaitFrameRoutine(WaitCallback callBack) {
+  if (Refused(callBack, "WaitFrameRoutine")) return {};
+  return StartRoutine(WaitFrameRoutine_internal(std::move(callBack)));
+}
+
+bool WaitSystem::Refused(const WaitCallback& callBack, const char* operation) const {
+  if (callBack.Present()) return false;
+  Log::Error(fmt::format("WaitSystem.{} on \"{}\" was given no callback; nothing was started.", operation,
+                         GetObject().Name()));
+  return true;
+}
+
+Routine WaitSystem::WaitRoutine_internal(float seconds, WaitCallback callBack) {
+  co_await WaitSeconds{seconds};
+  ValidateAndInvokeCallBack(callBack);
+}
+
+Routine WaitSystem::WaitFrameRoutine_internal(WaitCallback callBack) {
+  co_await NextFrame{};
+  ValidateAndInvokeCallBack(callBack);
+}
+
+void WaitSystem::ValidateAndInvokeCallBack(const WaitCallback& callBack) {
+  if (!callBack.Bound() || !callBack.TargetAlive()) return;
+  try {
+    callBack.Invoke();
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("A wait callback failed: {}\n{}", e.what(), Log::StackTrace(2)));
+  } catch (...) {
+    Log::Error(fmt::format("A wait callback failed with an unknown error.\n{}", Log::StackTrace(2)));
+  }
+}
+
+}  // namespace rf
