@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/verify/level_verifier.h"
 #include "platform/level_error.h"
 #include "platform/log.h"
 
@@ -11,9 +12,15 @@ int main(int argc, char** argv) {
   if (int status = rf::ParseCommandLine(argc, argv, line); status >= 0) return status;
   try {
     switch (line.mode) {
-      case rf::CommandLine::Mode::Verify:
-        std::cerr << "ropefall verify: there are no level solutions yet.\n";
-        return 1;
+      case rf::CommandLine::Mode::Verify: {
+        if (!line.searchLevel.empty()) {
+          std::cerr << "ropefall verify: --search is not available yet.\n";
+          return 1;
+        }
+        rf::Log::SetEcho(false);
+        rf::LevelVerifier verifier;
+        return rf::LevelVerifier::Report(verifier.CheckAll(), std::cout) ? 0 : 1;
+      }
       case rf::CommandLine::Mode::Window:
         std::cerr << "ropefall: the window is not built yet, so this runs the headless game.\n";
         [[fallthrough]];

@@ -1,0 +1,77 @@
+#include "app/verify/level_verifier.h"
+
+#include <filesystem>
+
+#include "app/game_setup.h"
+#include "app/headless_runner.h"
+#include "app/input_script.h"
+
+namespace rf {
+namespace {
+
+std::string OutcomeOf(const HeadlessResult& result, int index) {
+  for (const auto& s : result.scenes) {
+    if (s.index == index) return s.outcome;  // the level's own first play
+  }
+  return "none";
+}
+
+}  // namespace
+
+std::string LevelVerifier::SolutionPath(const std::string& scenePath) {
+  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".txt";
+}
+
+std::vector<LevelCheck> LevelVerifier::CheckAll() {
+  EngineOptions options;
+  options.dataDir = std::filesystem::temp_directory_path().string();
+  auto engine = CreateGameEngine(options);
+  std::vector<LevelCheck> checks;
+  // Build index 0 is the boot scene; the levels follow it.
+  for (int i = 1; i < engine->SceneCount(); ++i) checks.push_back(Check(i, engine->BuildList()[static_cast<size_t>(i)]));
+  return checks;
+}
+
+LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
+  LevelCheck check;
+  check.index = buildIndex;
+  check.path = path;
+  check.solution = SolutionPath(path);
+  std::string full = std::string(ROPEFALL_SOURCE_DIR) + "/" + check.solution;
+  if (!std::filesystem::exists(full)) {
+    check.problem = "no solution at " + check.solution;
+    return check;
+  }
+  HeadlessOptions run;
+  run.sceneIndex = buildIndex;
+  run.inputPath = full;
+  run.frames = InputScript::Load(full).LastFrame() + kSettleFrames;
+  check.solutionOutcome = OutcomeOf(RunHeadless(run), buildIndex);
+
+  HeadlessOptions idle = run;
+  idle.inputPath.clear();
+  check.idleOutcome = OutcomeOf(RunHeadless(idle), buildIndex);
+
+  if (check.solutionOutcome != "win") {
+    check.problem = "its solution gives " + check.solutionOutcome + ", not a win";
+  } else if (check.idleOutcome == "win") {
+    check.problem = "it is won by doing nothing";
+  }
+  return check;
+}
+
+bool LevelVerifier::Report(const std::vector<LevelCheck>& checks, std::ostream& out) {
+  bool ok = !checks.empty();
+  for (const auto& c : checks) {
+    if (c.problem.empty()) {
+      out << "ok   " << c.index << " " << c.path << ": solution wins, doing nothing gives " << c.idleOutcome << "\n";
+    } else {
+      ok = false;
+      out << "FAIL " << c.index << " " << c.path << ": " << c.problem << "\n";
+    }
+  }
+  if (checks.empty()) out << "FAIL the build list has no levels after the boot scene\n";
+  return ok;
+}
+
+}  // namespace rf
