@@ -1,0 +1,9 @@
+#pragma once
+// Adds the 3D body and collider classes to a registry, for level files that name them.
+#include "platform/class_registry.h"
+
+namespace rf {
+
+void RegisterPhysics3DClasses(ClassRegistry& registry);
+
+}  // namespace rf
