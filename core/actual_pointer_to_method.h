@@ -24,7 +24,7 @@ class ActualPointerToMethod {
 
   // Calls the method with the record. Skips a destroyed target and a withdrawn
   // subscription; a failure of the handler is logged with a stack trace, not thrown.
-  void CallAll(void* data, const char* signalName) const {
+  void CallAll(const void* data, const char* signalName) const {
     if (!_obj || !_info || !_life->alive) return;
     const ClassInfo* targetClass = _class;  // the handler may move this entry
     try {

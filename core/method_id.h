@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
-#include <utility>
 
 #include "platform/class_info.h"
 #include "platform/object.h"
@@ -34,29 +33,31 @@ class MethodId {
 
   // Calls the method on target (of the method's class) with signal (of its parameter type).
   // Reads this id before the call, so the id may move or vanish while the method runs.
-  void Call(void* target, void* signal) const { _thunk(target, _bits, signal); }
+  void Call(void* target, const void* signal) const { _thunk(target, _bits, signal); }
 
  private:
   using Bits = std::array<std::byte, 2 * sizeof(void*)>;
-  using Thunk = void (*)(void* target, const Bits& bits, void* signal);
+  using Thunk = void (*)(void* target, const Bits& bits, const void* signal);
 
-  static void CallHandler(void* target, const Bits& bits, void* signal) {
+  static void CallHandler(void* target, const Bits& bits, const void* signal) {
     const HandlerInfo* handler;
     std::memcpy(&handler, bits.data(), sizeof handler);
     handler->invoke(*static_cast<Object*>(target), signal);
   }
 
+  // Every handler gets its own copy of the record: a parameter taken by value is one, and
+  // one taken by const reference cannot change the record; a mutable reference gets a copy.
   template <class C, class S>
-  static void CallMember(void* target, const Bits& bits, void* signal) {
+  static void CallMember(void* target, const Bits& bits, const void* signal) {
     void (C::*method)(S);
     std::memcpy(&method, bits.data(), sizeof method);
     using Signal = std::remove_cvref_t<S>;
-    Signal& record = *static_cast<Signal*>(signal);
-    // The record is the handler's own copy: hand it over without copying it again.
-    if constexpr (std::is_lvalue_reference_v<S>) {
-      (static_cast<C*>(target)->*method)(record);
+    const Signal& record = *static_cast<const Signal*>(signal);
+    if constexpr (std::is_lvalue_reference_v<S> && !std::is_const_v<std::remove_reference_t<S>>) {
+      Signal copy(record);
+      (static_cast<C*>(target)->*method)(copy);
     } else {
-      (static_cast<C*>(target)->*method)(std::move(record));
+      (static_cast<C*>(target)->*method)(record);
     }
   }
 

@@ -37,25 +37,19 @@ void ActualPointerToMethod::ReportFailure(const ClassInfo& targetClass, const ch
 
 SignalBus::~SignalBus() = default;
 
-SignalBus::FiringScope::~FiringScope() {
-  if (--_subs.firing > 0 || !_subs.withdrawn) return;
-  std::erase_if(_subs.list, [](const ActualPointerToMethod& h) { return h.Withdrawn(); });
-  _subs.withdrawn = false;
+void SignalBus::DropWithdrawn(Subscribers& subs) {
+  std::erase_if(subs.list, [](const ActualPointerToMethod& h) { return h.Withdrawn(); });
+  subs.withdrawn = false;
 }
 
 const SignalBus::Subscribers* SignalBus::FindList(std::type_index type) const {
-  // One type has one name string within the program, so comparing the names' addresses
-  // finds it; the full comparison is for types whose name was merged differently.
-  for (const auto& subs : _dictionary) {
-    if (subs->type.name() == type.name()) return subs.get();
-  }
   for (const auto& subs : _dictionary) {
     if (subs->type == type) return subs.get();
   }
   return nullptr;
 }
 
-SignalBus::Subscribers& SignalBus::GetList(std::type_index type) {
+SignalBus::Subscribers& SignalBus::GetListSlow(std::type_index type) {
   if (const Subscribers* found = FindList(type)) return const_cast<Subscribers&>(*found);
   _dictionary.push_back(std::make_unique<Subscribers>(Subscribers{type, {}}));
   return *_dictionary.back();

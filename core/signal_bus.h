@@ -49,10 +49,8 @@ class SignalBus : public Object {
     Subscribers& subs = GetList(typeid(T));
     FiringScope firing(subs);
     const size_t count = subs.list.size();
-    for (size_t i = 0; i < count; ++i) {
-      T copy(data);
-      subs.list[i].CallAll(&copy, typeid(T).name());
-    }
+    // Each handler receives its own copy (see MethodId); none can change data.
+    for (size_t i = 0; i < count; ++i) subs.list[i].CallAll(&data, typeid(T).name());
     return *this;
   }
 
@@ -74,7 +72,9 @@ class SignalBus : public Object {
   class FiringScope {
    public:
     explicit FiringScope(Subscribers& subs) : _subs(subs) { ++_subs.firing; }
-    ~FiringScope();
+    ~FiringScope() {
+      if (--_subs.firing == 0 && _subs.withdrawn) DropWithdrawn(_subs);
+    }
     FiringScope(const FiringScope&) = delete;
     FiringScope& operator=(const FiringScope&) = delete;
 
@@ -95,8 +95,17 @@ class SignalBus : public Object {
   using CheckedSignal = typename HandlerSignal<T, S, Target, C>::type;
 
   // The list of type, added empty when the type has none.
-  Subscribers& GetList(std::type_index type);
+  Subscribers& GetList(std::type_index type) {
+    // One type has one name string within the program, so comparing the names' addresses
+    // finds it; the full comparison is for types whose name was merged differently.
+    for (const auto& subs : _dictionary) {
+      if (subs->type.name() == type.name()) return *subs;
+    }
+    return GetListSlow(type);
+  }
+  Subscribers& GetListSlow(std::type_index type);
   const Subscribers* FindList(std::type_index type) const;
+  static void DropWithdrawn(Subscribers& subs);
   SignalBus& Add(std::type_index type, ActualPointerToMethod handler);
   SignalBus& Remove(std::type_index type, const void* obj, const MethodId& info);
   SignalBus& RefuseNullTarget(const char* operation);
