@@ -1,0 +1,76 @@
+#include "platform/analytics/event_reporter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+
+#include "platform/file_system.h"
+#include "platform/log.h"
+
+namespace rf {
+namespace {
+
+nlohmann::ordered_json Line(const std::string& eventName) {
+  nlohmann::ordered_json line;
+  line["time"] = AnalyticsFile::TimeStamp();
+  line["event"] = eventName;
+  return line;
+}
+
+std::string Dump(const nlohmann::ordered_json& line) {
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+EventReporter& EventReporter::Shared(const std::string& dataFolder) {
+  static std::map<std::string, std::unique_ptr<EventReporter>> reporters;
+  auto& reporter = reporters[dataFolder];
+  if (!reporter) reporter = std::make_unique<EventReporter>(dataFolder);
+  return *reporter;
+}
+
+EventReporter::EventReporter(std::string dataFolder) : _file(std::move(dataFolder), kFileName) {}
+
+EventReporter::~EventReporter() {
+  // At the end of the program the log may already be gone, so a failure here is silent.
+  try {
+    Send(false);
+  } catch (...) {
+  }
+}
+
+void EventReporter::ReportEvent(const std::string& eventName) { Buffer(Dump(Line(eventName))); }
+
+void EventReporter::ReportEvent(const std::string& eventName, const EventParams& parameters) {
+  auto line = Line(eventName);
+  auto& params = line["parameters"] = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : parameters.Entries()) {
+    std::visit([&params, &key = key](const auto& v) { params[key] = v; }, value);
+  }
+  Buffer(Dump(line));
+}
+
+void EventReporter::SendEventsBuffer() { Send(true); }
+
+void EventReporter::Buffer(std::string line) {
+  _buffer.push_back(std::move(line));
+  if (_buffer.size() >= kAutoSendCount) Send(true);
+}
+
+bool EventReporter::Send(bool logFailure) {
+  if (_buffer.empty()) return true;
+  try {
+    _file.Append(_buffer);
+  } catch (const FileSystemError& e) {
+    if (logFailure) {
+      Log::Error(fmt::format("{} analytics events wait for the next send: {}", _buffer.size(), e.what()));
+    }
+    return false;
+  }
+  _buffer.clear();
+  return true;
+}
+
+}  // namespace rf

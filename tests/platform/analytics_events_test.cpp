@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "persistence/temp_folder.h"
+#include "platform/analytics/event_reporter.h"
+#include "platform/log.h"
+#include "services/analytics_lines.h"
+
+namespace rf::test {
+namespace {
+
+class EventReporterTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return folder.File(EventReporter::kFileName); }
+  TempFolder folder;
+};
+
+TEST_F(EventReporterTest, EventsWaitInTheBufferUntilItIsSent) {
+  EventReporter reporter(folder.Path().string());
+  reporter.ReportEvent("level_complete", EventParams().Add("level_number", 7).Add("total_seconds", 12));
+  reporter.ReportEvent("level_finish", EventParams().Add("result", std::string("fail")).Add("level_number", -3));
+  reporter.ReportEvent("opened");
+  reporter.ReportEvent("empty", EventParams());
+  EXPECT_EQ(reporter.Waiting(), 4u);
+  EXPECT_FALSE(std::filesystem::exists(Path()));
+
+  reporter.SendEventsBuffer();
+  EXPECT_EQ(reporter.Waiting(), 0u);
+  // Parameters keep the order they were added in and their kinds.
+  EXPECT_EQ(ReadAnalyticsTexts(Path()),
+            (std::vector<std::string>{
+                R"({"event":"level_complete","parameters":{"level_number":7,"total_seconds":12}})",
+                R"({"event":"level_finish","parameters":{"result":"fail","level_number":-3}})",
+                R"({"event":"opened"})",
+                R"({"event":"empty","parameters":{}})",
+            }));
+
+  reporter.SendEventsBuffer();  // nothing waits: nothing more is written
+  EXPECT_EQ(ReadAnalyticsLines(Path()).size(), 4u);
+}
+
+TEST_F(EventReporterTest, SendsOnItsOwnWhenTheBatchIsFullAndAtTheEnd) {
+  {
+    EventReporter reporter(folder.Path().string());
+    for (size_t i = 0; i + 1 < EventReporter::kAutoSendCount; ++i) reporter.ReportEvent("e" + std::to_string(i));
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    reporter.ReportEvent("full");
+    EXPECT_EQ(reporter.Waiting(), 0u);
+    EXPECT_EQ(ReadAnalyticsLines(Path()).size(), EventReporter::kAutoSendCount);
+    reporter.ReportEvent("last");
+  }
+  auto lines = ReadAnalyticsLines(Path());
+  ASSERT_EQ(lines.size(), EventReporter::kAutoSendCount + 1);
+  EXPECT_EQ(lines.back()["event"], "last");
+}
+
+TEST_F(EventReporterTest, AFailedSendKeepsTheEventsForTheNextOne) {
+  auto blocked = folder.File("data");
+  std::ofstream(blocked) << "not a folder";
+  EventReporter reporter(blocked);
+  LogCapture log;
+  reporter.ReportEvent("first");
+  reporter.SendEventsBuffer();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "1 analytics events wait for the next send"));
+  EXPECT_EQ(reporter.Waiting(), 1u);
+
+  std::filesystem::remove(blocked);
+  reporter.ReportEvent("second");
+  reporter.SendEventsBuffer();
+  EXPECT_EQ(reporter.Waiting(), 0u);
+  EXPECT_EQ(ReadAnalyticsTexts(reporter.Path()),
+            (std::vector<std::string>{R"({"event":"first"})", R"({"event":"second"})"}));
+}
+
+TEST_F(EventReporterTest, TheSharedReporterIsOnePerDataFolder) {
+  TempFolder other;
+  EventReporter& a = EventReporter::Shared(folder.Path().string());
+  EXPECT_EQ(&a, &EventReporter::Shared(folder.Path().string()));
+  EXPECT_NE(&a, &EventReporter::Shared(other.Path().string()));
+  EXPECT_EQ(a.Path(), Path());
+}
+
+TEST(EventParams, AKeyAddedAgainTakesTheNewValueInItsOldPlace) {
+  EventParams params;
+  params.Add("a", 1).Add("b", std::string("x")).Add("a", std::string("again"));
+  ASSERT_EQ(params.Entries().size(), 2u);
+  EXPECT_EQ(params.Entries()[0].first, "a");
+  EXPECT_EQ(std::get<std::string>(params.Entries()[0].second), "again");
+  EXPECT_EQ(params.Entries()[1].first, "b");
+}
+
+}  // namespace
+}  // namespace rf::test
