@@ -206,6 +206,7 @@ TEST_F(MonoDITest, TheInjectableListHoldsTheSystemTemplateThenSceneSinglesThenTh
   EXPECT_EQ(events.front(), "first:create");
   EXPECT_EQ(events.at(1), "sys:init with 6 injectables") << "OnInit runs once, before the bus joins the list";
   EXPECT_EQ(std::count(events.begin(), events.end(), "sys:init with 6 injectables"), 1);
+  EXPECT_EQ(Label<Service>(FindClient("first")->_service.Get()), "root-service") << "the first of equals wins";
 }
 
 TEST_F(MonoDITest, EachInFieldTakesTheFirstExactOrImplementingInstance) {
