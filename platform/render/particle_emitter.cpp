@@ -74,7 +74,7 @@ void ParticleEmitter::OnLateFrame() {
   int whole = static_cast<int>(_pending);
   _pending -= static_cast<float>(whole);
   Emit(whole);
-  if (_playTime >= _duration) {
+  if (_playTime + 1e-4f >= _duration) {
     if (_looping) {
       _playTime = std::fmod(_playTime, std::max(_duration, 1e-3f));
     } else {

@@ -115,23 +115,29 @@ void AppendPolyline(DrawList& list, const std::vector<PolylinePoint>& input, con
       sections.push_back({p.position, p.position + mid * r, p.position - mid * r, p.color, mid});
       continue;
     }
-    // The inner side meets at the miter point, kept within the shorter neighbour segment.
-    float half = 0.5f * std::fabs(turn);
-    float miter = std::min(r / std::max(std::cos(half), 0.05f), std::min(lengths[i - 1], lengths[i]) + r);
     float side = turn > 0 ? 1.0f : -1.0f;  // +1: the inner side is the left
-    Vector2 inner = p.position + Normalized(na + nb) * (miter * side);
+    Vector2 normal = Normalized(na + nb);
     Vector2 outerFrom = na * (-side * r), outerTo = nb * (-side * r);
     int steps = corner == 0 ? 1 : std::max(1, static_cast<int>(std::lround(corner * std::fabs(turn) / kPi)));
-    for (int k = 0; k <= steps; ++k) {
-      Vector2 outer = p.position + Rotate(outerFrom, turn * static_cast<float>(k) / static_cast<float>(steps));
-      if (k == steps) outer = p.position + outerTo;
-      Vector2 normal = Normalized(na + nb);
+    auto push = [&](Vector2 inner, Vector2 outer) {
       if (side > 0) {
         sections.push_back({p.position, inner, outer, p.color, normal});
       } else {
         sections.push_back({p.position, outer, inner, p.color, normal});
       }
+    };
+    // The inner edges meet at the miter point while it lies on both segments; past that
+    // (a sharp turn or short segments) the two ends overlap on the inner side instead.
+    float half = 0.5f * std::fabs(turn);
+    bool miter = r * std::tan(half) <= std::min(lengths[i - 1], lengths[i]) && half < 1.3f;
+    Vector2 inner = miter ? p.position + normal * (side * r / std::cos(half)) : p.position;
+    if (!miter) push(p.position - outerFrom, p.position + outerFrom);
+    for (int k = 0; k <= steps; ++k) {
+      Vector2 outer = p.position + Rotate(outerFrom, turn * static_cast<float>(k) / static_cast<float>(steps));
+      if (k == steps) outer = p.position + outerTo;
+      push(inner, outer);
     }
+    if (!miter) push(p.position - outerTo, p.position + outerTo);
   }
   {
     const PolylinePoint& p = pts[n - 1];
