@@ -1,0 +1,13 @@
+#include "services/data_folder.h"
+
+#include "platform/engine.h"
+#include "platform/preferences.h"
+
+namespace rf {
+
+std::string DataFolder(const Engine& engine) {
+  const std::string& folder = engine.Options().dataDir;
+  return folder.empty() ? Preferences::DefaultDataDir() : folder;
+}
+
+}  // namespace rf

@@ -1,0 +1,10 @@
+#include "services/services_classes.h"
+
+#include "platform/class_registry.h"
+#include "services/analytics_handler.h"
+
+namespace rf {
+
+void RegisterServicesClasses(ClassRegistry& registry) { registry.Add<AnalyticsHandler>(); }
+
+}  // namespace rf
