@@ -2,6 +2,7 @@
 // Makes the canvas on this object render through the camera of the scene's CameraHandler.
 #include "core/camera_handler.h"
 #include "core/injected_mono.h"
+#include "platform/ui/canvas.h"
 
 namespace rf {
 
@@ -11,15 +12,12 @@ class InjectCameraInCanvas : public InjectedMono {
  public:
   InjectCameraInCanvas() = default;
 
-  // The camera the canvas renders through, once injected; none without a CameraHandler.
-  rf::Camera* RenderCamera() const { return _renderCamera.Get(); }
-
  protected:
   void OnSyncStart() override;
 
  private:
   Ref<CameraHandler> _cameraHandler;  // In
-  Ref<rf::Camera> _renderCamera;
+  Ref<Canvas> _canvas;                // Get
 };
 
 }  // namespace rf

@@ -1,7 +1,7 @@
-#include "core/inject_camera_in_canvas.h"
-
 #include "core/camera_handler.h"
+#include "core/inject_camera_in_canvas.h"
 #include "core/mono_di.h"
+#include "platform/ui/canvas.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {
@@ -17,27 +17,32 @@ class InjectCameraInCanvasTest : public EngineFixture {
   }
 };
 
-TEST_F(InjectCameraInCanvasTest, TheCanvasTakesTheCameraOfTheScenesCameraHandler) {
+TEST_F(InjectCameraInCanvasTest, TheCanvasRendersThroughTheCameraOfTheScenesCameraHandler) {
   // The canvas comes first in the file; the camera is there all the same.
   LoadJson(R"({"objects": [
-    {"id": "canvas", "components": [{"type": "InjectCameraInCanvas"}]},
+    {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "InjectCameraInCanvas"}]},
     {"id": "System", "components": [{"type": "MonoDI"}]},
     {"id": "cam", "components": [{"type": "Camera"}, {"type": "CameraHandler"}]}]})");
   auto* handler = engine->FindFirstActive<CameraHandler>();
-  auto* canvas = engine->FindFirstActive<InjectCameraInCanvas>();
+  auto* canvas = engine->FindFirstActive<Canvas>();
   ASSERT_TRUE(handler && canvas);
   EXPECT_EQ(handler->Camera.Get(), engine->MainCamera());
-  EXPECT_EQ(canvas->RenderCamera(), engine->MainCamera());
+  EXPECT_EQ(canvas->WorldCamera(), engine->MainCamera());
+  EXPECT_EQ(canvas->Mode(), CanvasMode::Camera);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(InjectCameraInCanvasTest, WithoutACameraHandlerTheCanvasKeepsItsCameraAndSaysSo) {
+TEST_F(InjectCameraInCanvasTest, WithoutACameraHandlerOrACanvasNothingChangesAndTheLogSaysSo) {
   LoadJson(R"({"objects": [
     {"id": "System", "components": [{"type": "MonoDI"}]},
     {"id": "cam", "components": [{"type": "Camera"}]},
-    {"id": "canvas", "components": [{"type": "InjectCameraInCanvas"}]}]})");
-  EXPECT_FALSE(engine->FindFirstActive<InjectCameraInCanvas>()->RenderCamera());
+    {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "InjectCameraInCanvas"}]},
+    {"id": "bare", "components": [{"type": "InjectCameraInCanvas"}]}]})");
+  auto* canvas = engine->FindFirstActive<Canvas>();
+  EXPECT_FALSE(canvas->WorldCamera());
+  EXPECT_EQ(canvas->Mode(), CanvasMode::Overlay);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "found no CameraHandler with a camera"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "InjectCameraInCanvas on \"bare\" has no canvas on its object."));
 }
 
 }  // namespace
