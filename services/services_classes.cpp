@@ -1,10 +1,14 @@
 #include "services/services_classes.h"
 
 #include "platform/class_registry.h"
+#include "services/ads_system.h"
 #include "services/analytics_handler.h"
 
 namespace rf {
 
-void RegisterServicesClasses(ClassRegistry& registry) { registry.Add<AnalyticsHandler>(); }
+void RegisterServicesClasses(ClassRegistry& registry) {
+  registry.Add<AnalyticsHandler>();
+  registry.Add<AdsSystem>();
+}
 
 }  // namespace rf

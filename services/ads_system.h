@@ -1,0 +1,44 @@
+#pragma once
+// The front through which the game shows a rewarded ad and learns whether the player
+// watched it. The provider is installed by the first front the container initialises
+// and then serves every later scene's front for the rest of the program.
+#include <functional>
+#include <memory>
+
+#include "core/i_init_system.h"
+#include "platform/behaviour.h"
+#include "platform/routine.h"
+#include "services/i_ads_provider.h"
+
+namespace rf {
+
+class AdsSystem : public Behaviour, public IInitSystem {
+  RF_CLASS(AdsSystem, Behaviour)
+
+ public:
+  using FinishCallback = std::function<void(bool success)>;
+
+  AdsSystem() = default;
+
+  // Called by the container: installs the provider unless one is installed already.
+  void OnInit() override;
+
+  // False while no provider is installed.
+  bool IsAvailable();
+  // Calls onFinish (when given) once with the outcome: false when no ad can be shown,
+  // or when this front's object is inactive and cannot run the request.
+  void ShowAds(FinishCallback onFinish);
+
+ protected:
+  // Installs the provider; a derived front overrides it to install another one.
+  virtual void Init();
+
+  static inline std::unique_ptr<IAdsProvider> _adsProvider;  // for the whole program
+
+ private:
+  Routine ShowRoutine(FinishCallback onFinish);
+
+  RoutineHandle _current;
+};
+
+}  // namespace rf
