@@ -1,0 +1,133 @@
+#include "util/extension_methods.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "platform/log.h"
+#include "platform/physics3d/layer_table.h"
+#include "platform/scene_object.h"
+#include "util/scene_object_extension_methods.h"
+
+namespace rf::ExtensionMethods {
+namespace {
+
+void Adopt(Transform& transform, SceneObject* child) {
+  if (!child || SceneObjectExtensionMethods::IsSelfOrAncestor(*child, transform.GetObject())) return;
+  child->SetParent(&transform.GetObject(), true);
+}
+
+// Runs visit on every direct child, and with recursive on each one's descendants
+// right after it.
+void ForEachChild(Transform& transform, bool recursive, const std::function<void(Transform&)>& visit) {
+  for (Transform* child : transform.Children()) {
+    visit(*child);
+    if (recursive) ForEachChild(*child, true, visit);
+  }
+}
+
+void SetWorldCoordinate(Transform& transform, int axis, float value) {
+  Vector3 p = transform.Position();
+  p[axis] = value;
+  transform.SetPosition(p);
+}
+
+void AddWorldCoordinate(Transform& transform, int axis, float amount) {
+  Vector3 p = transform.Position();
+  p[axis] += amount;
+  transform.SetPosition(p);
+}
+
+void SetLocalCoordinate(Transform& transform, int axis, float value) {
+  Vector3 p = transform.LocalPosition();
+  p[axis] = value;
+  transform.SetLocalPosition(p);
+}
+
+void SetScaleCoordinate(Transform& transform, int axis, float value) {
+  Vector3 s = transform.LocalScale();
+  s[axis] = value;
+  transform.SetLocalScale(s);
+}
+
+void SetEulerAngle(Transform& transform, int axis, float degrees) {
+  Vector3 e = EulerAngles(transform);
+  e[axis] = degrees;
+  transform.SetRotation(Quaternion(glm::radians(e)));
+}
+
+}  // namespace
+
+float GetDistanceTo(const Transform& transform, const Transform& toTransform) {
+  return glm::distance(transform.Position(), toTransform.Position());
+}
+
+Vector3 GetDirectionTo(const Transform& transform, Vector3 target) {
+  const Vector3 offset = target - transform.Position();
+  return offset / glm::length(offset);
+}
+
+Vector3 GetDirectionTo(const Transform& transform, const Transform& toTransform) {
+  return GetDirectionTo(transform, toTransform.Position());
+}
+
+void AddChildren(Transform& transform, std::span<SceneObject* const> children) {
+  for (SceneObject* child : children) Adopt(transform, child);
+}
+
+void AddChildren(Transform& transform, std::span<Component* const> children) {
+  for (Component* child : children) Adopt(transform, child ? &child->GetObject() : nullptr);
+}
+
+void ResetChildPositions(Transform& transform, bool recursive) {
+  ForEachChild(transform, recursive, [](Transform& child) { child.SetPosition({0, 0, 0}); });
+}
+
+void SetChildLayers(Transform& transform, const std::string& layerName, bool recursive) {
+  const int layer = LayerTable::NameToLayer(layerName);
+  if (layer < 0) {
+    Log::Error(fmt::format("SetChildLayers: there is no layer named \"{}\"; the children of \"{}\" keep their layers.",
+                           layerName, transform.GetObject().Name()));
+    return;
+  }
+  ForEachChild(transform, recursive, [layer](Transform& child) { child.GetObject().SetLayer(layer); });
+}
+
+void AddX(Transform& transform, float x) { AddWorldCoordinate(transform, 0, x); }
+void AddY(Transform& transform, float y) { AddWorldCoordinate(transform, 1, y); }
+void AddZ(Transform& transform, float z) { AddWorldCoordinate(transform, 2, z); }
+void SetPositionX(Transform& transform, float x) { SetWorldCoordinate(transform, 0, x); }
+void SetPositionY(Transform& transform, float y) { SetWorldCoordinate(transform, 1, y); }
+void SetPositionZ(Transform& transform, float z) { SetWorldCoordinate(transform, 2, z); }
+void SetLocalPositionX(Transform& trans, float value) { SetLocalCoordinate(trans, 0, value); }
+void SetLocalPositionY(Transform& trans, float value) { SetLocalCoordinate(trans, 1, value); }
+void SetLocalPositionZ(Transform& trans, float value) { SetLocalCoordinate(trans, 2, value); }
+void SetScaleX(Transform& trans, float value) { SetScaleCoordinate(trans, 0, value); }
+void SetScaleY(Transform& trans, float value) { SetScaleCoordinate(trans, 1, value); }
+void SetScaleZ(Transform& trans, float value) { SetScaleCoordinate(trans, 2, value); }
+void SetEulerAnglesX(Transform& trans, float value) { SetEulerAngle(trans, 0, value); }
+void SetEulerAnglesY(Transform& trans, float value) { SetEulerAngle(trans, 1, value); }
+void SetEulerAnglesZ(Transform& trans, float value) { SetEulerAngle(trans, 2, value); }
+
+Vector3 EulerAngles(const Transform& transform) { return glm::degrees(glm::eulerAngles(transform.Rotation())); }
+
+Transform& ResetPos(Transform& transform) {
+  transform.SetPosition({0, 0, 0});
+  return transform;
+}
+
+Transform& ResetRot(Transform& transform) {
+  transform.SetRotation(Quaternion(1, 0, 0, 0));
+  return transform;
+}
+
+Transform& ResetScale(Transform& transform) {
+  transform.SetLocalScale({1, 1, 1});
+  return transform;
+}
+
+Transform& Reset(Transform& transform) { return ResetScale(ResetRot(ResetPos(transform))); }
+
+Transform& ResetPosRot(Transform& transform) { return ResetRot(ResetPos(transform)); }
+
+}  // namespace rf::ExtensionMethods
