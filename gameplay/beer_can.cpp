@@ -1,0 +1,22 @@
+#include "gameplay/beer_can.h"
+
+#include "core/signal_bus.h"
+#include "gameplay/finish_report.h"
+#include "platform/class_builder.h"
+#include "platform/render/particle_emitter.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(BeerCan, "BeerCan") {
+  d.Field("_isRightFinish", &BeerCan::_isRightFinish);
+  d.Field("_particle", &BeerCan::_particle);
+}
+
+void BeerCan::Finish() {
+  if (_finished) return;
+  _finished = true;
+  if (ParticleEmitter* effect = _particle.Get()) effect->Play();
+  FireFinish(GetEngine(), _signalBus.Get(), _isRightFinish);
+}
+
+}  // namespace rf

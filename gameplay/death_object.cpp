@@ -1,0 +1,9 @@
+#include "gameplay/death_object.h"
+
+#include "platform/class_builder.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(DeathObject, "DeathObject") {}
+
+}  // namespace rf

@@ -1,0 +1,19 @@
+#include "gameplay/finish_report.h"
+
+#include "core/signal_bus.h"
+#include "flow/finish_signal.h"
+#include "platform/engine.h"
+
+namespace rf {
+
+void FireFinish(Engine& engine, SignalBus* bus, bool isWin) {
+  engine.ReportOutcome(isWin ? "win" : "loss");
+  if (!bus) return;
+  FinishSignal signal;
+  signal.IsWin = isWin;
+  signal.AmountOfPoints = 0;
+  signal.ShowPoints = false;
+  bus->Fire(signal);
+}
+
+}  // namespace rf

@@ -1,0 +1,29 @@
+#pragma once
+// A sprite that follows the pointer, kept across scene loads. A level that brings its
+// own hand while one is already kept drops the newcomer, so reloads never stack hands.
+#include "platform/behaviour.h"
+
+namespace rf {
+
+class Camera;
+class SpriteRenderer;
+class Transform;
+
+class Hand : public Behaviour {
+  RF_CLASS(Hand, Behaviour)
+
+ public:
+  Hand() = default;
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  Ref<Transform> _rectTransform;
+  Ref<SpriteRenderer> _renderer;  // level data that nothing reads
+  Ref<Camera> _camera;
+  bool _kept = false;
+};
+
+}  // namespace rf

@@ -1,0 +1,80 @@
+#include "gameplay/mouse_cutter.h"
+
+#include <algorithm>
+
+#include "core/signal_bus.h"
+#include "gameplay/cut_signals.h"
+#include "gameplay/link.h"
+#include "gameplay/rope.h"
+#include "platform/camera.h"
+#include "platform/class_builder.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/distance_joint.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/trail_renderer.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(MouseCutter, "MouseCutter") {
+  d.Field("_particle", &MouseCutter::_particle);
+  d.Field("_trailRenderer", &MouseCutter::_trailRenderer);
+  d.Field("_cutRadius", &MouseCutter::_cutRadius);
+}
+
+void MouseCutter::OnFrame() {
+  Camera* camera = GetEngine().MainCamera();
+  if (!camera) return;
+  const Input& input = GetInput();
+  auto pointerInWorld = [&] {
+    Vector2 p = input.PointerPosition();
+    return camera->ScreenToWorld({p.x, p.y, 0});
+  };
+  TrailRenderer* trail = _trailRenderer.Get();
+
+  if (input.PointerPressed()) {
+    a = 0;
+    _lastPos = pointerInWorld();
+  }
+  if (input.PointerHeld()) {
+    ++a;
+    if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) trail->SetEmitting(true);
+    const Vector3 current = pointerInWorld();
+    if (trail) trail->GetTransform().SetPosition({current.x, current.y, -1});
+    for (int i = 0; i < kSamplesPerFrame; ++i) {
+      const float t = std::clamp(static_cast<float>(i) / kSamplesPerFrame, 0.0f, 1.0f);
+      CheckForColls({_lastPos.x + t * (current.x - _lastPos.x), _lastPos.y + t * (current.y - _lastPos.y), 0});
+    }
+    _lastPos = {current.x, current.y, 0};
+  }
+  if (input.PointerReleased() && trail) trail->SetEmitting(false);
+}
+
+void MouseCutter::CheckForColls(Vector3 mousePos) {
+  // A cast without a direction covers its start circle only, whatever its length.
+  const uint32_t layers = ~(1u << kUncutLayer);
+  auto hit = GetEngine().Physics().CircleCast({mousePos.x, mousePos.y}, _cutRadius, {0, 0}, 0, layers);
+  if (!hit || !hit->collider) return;
+  SceneObject& cut = hit->collider->GetObject();
+  Link* link = cut.GetComponent<Link>();
+  if (!link) return;
+
+  SignalBus* bus = _signalBus.Get();
+  if (bus && cut.GetComponent<DistanceJoint>()) {
+    RemoveHinge removeHinge;
+    removeHinge.joint = Ref<Link>(link);
+    bus->Fire(removeHinge);
+  }
+  if (!_removedTutor) {
+    _removedTutor = true;
+    if (bus) bus->Fire(RemoveTutorial{});
+  }
+  if (Rope* rope = cut.GetComponentInParent<Rope>()) rope->DisableMaterial();
+  if (bus) {
+    TriggerCutParticle particle;
+    particle.Pos = mousePos;
+    bus->Fire(particle);
+  }
+  Destroy(&cut);
+}
+
+}  // namespace rf

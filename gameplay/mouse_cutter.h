@@ -1,0 +1,41 @@
+#pragma once
+// Turns a swipe into cuts: while the pointer is held it samples the pointer's path ten
+// times a frame, from the previous point towards the current one, and cuts the rope link
+// that a small circle cast finds at each sample. A trail follows the pointer from the
+// fourth held frame on.
+#include "core/injected_mono.h"
+#include "gameplay/layers.h"
+#include "platform/math_types.h"
+
+namespace rf {
+
+class ParticleEmitter;
+class TrailRenderer;
+
+class MouseCutter : public InjectedMono {
+  RF_CLASS(MouseCutter, InjectedMono)
+
+ public:
+  MouseCutter() = default;
+
+  static constexpr int kSamplesPerFrame = 10;
+  static constexpr int kTrailFromHeldFrame = 4;
+  // The cast finds nothing on this layer: the weight and solid scenery live there.
+  static constexpr int kUncutLayer = Layers::Uncut;
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  // Tests one sample and cuts the link found there.
+  void CheckForColls(Vector3 mousePos);
+
+  Ref<ParticleEmitter> _particle;  // level data that nothing reads
+  Ref<TrailRenderer> _trailRenderer;
+  float _cutRadius = 0.05f;
+  int a = 0;  // frames held since the last press, the press included
+  bool _removedTutor = false;
+  Vector3 _lastPos{0, 0, 0};
+};
+
+}  // namespace rf

@@ -1,0 +1,24 @@
+#pragma once
+// Turns its object's transform (not its body) about its own position, around the world
+// z axis, at a steady speed in scaled time.
+#include "platform/behaviour.h"
+
+namespace rf {
+
+class Body;
+
+class RotateObject : public Behaviour {
+  RF_CLASS(RotateObject, Behaviour)
+
+ public:
+  RotateObject() = default;
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  Ref<Body> _rigidbody;       // level data that nothing reads
+  float _rotateSpeed = 0;     // degrees per second
+};
+
+}  // namespace rf

@@ -1,0 +1,29 @@
+#include "gameplay/tutorial.h"
+
+#include "core/signal_bus.h"
+#include "platform/class_builder.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(Tutorial, "Tutorial") {}
+
+void Tutorial::OnSyncStart() {
+  _spriteRenderers.clear();
+  for (SpriteRenderer* sprite : GetObject().GetComponentsInChildren<SpriteRenderer>(false)) {
+    if (sprite->Enabled()) _spriteRenderers.emplace_back(sprite);
+  }
+  if (_signalBus) _signalBus->Sub(this, &Tutorial::HideTutorial);
+}
+
+void Tutorial::HideTutorial(RemoveTutorial /*data*/) {
+  for (const Ref<SpriteRenderer>& sprite : _spriteRenderers) {
+    SpriteRenderer* live = sprite.Get();
+    if (!live) continue;
+    Color clear = live->GetColor();
+    clear.a = 0;
+    live->TweenColor(clear, kFadeDuration);
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial's sprites, which fade out at the first cut of the level.
+#include <vector>
+
+#include "core/injected_mono.h"
+#include "gameplay/cut_signals.h"
+
+namespace rf {
+
+class SpriteRenderer;
+
+class Tutorial : public InjectedMono {
+  RF_CLASS(Tutorial, InjectedMono)
+
+ public:
+  Tutorial() = default;
+  static constexpr float kFadeDuration = 0.5f;
+
+ protected:
+  void OnSyncStart() override;
+
+ private:
+  void HideTutorial(RemoveTutorial data);
+
+  std::vector<Ref<SpriteRenderer>> _spriteRenderers;
+};
+
+}  // namespace rf

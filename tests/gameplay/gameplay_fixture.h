@@ -1,0 +1,87 @@
+#pragma once
+// A headless engine with the game's classes and physics settings, and small helpers to
+// build rope scenes from the shipped templates.
+#include <string>
+
+#include "app/game_classes.h"
+#include "app/game_setup.h"
+#include "core/mono_di.h"
+#include "core/wait_system.h"
+#include "gameplay/gameplay_classes.h"
+#include "platform/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+#include "signal_recorder.h"
+#include "support/engine_fixture.h"
+
+namespace rf::test {
+
+class GameplayFixture : public EngineFixture {
+ protected:
+  void MakeEngine() override {
+    EngineFixture::MakeEngine();
+    ClassRegistry& registry = engine->Registry();
+    RegisterGameClasses(registry);
+    RegisterGameplayClasses(registry);
+    // Registered here as well, while their own folders do not register them yet.
+    registry.Add<MonoDI>();
+    registry.Add<WaitSystem>();
+    registry.Add<SpriteRenderer>();
+    registry.Add<LineRenderer>();
+    registry.Add<TrailRenderer>();
+    registry.Add<ParticleEmitter>();
+    registry.Add<SignalRecorder>();
+    ConfigureGamePhysics(*engine);
+  }
+
+  // The scene's objects: a camera and the System template, then the given ones.
+  void LoadObjects(const std::string& objects) {
+    LoadJson(R"({"objects": [
+      {"id": "camera", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"template": "assets/templates/system.json"},
+      {"name": "Recorder", "components": [{"type": "SignalRecorder"}]})" +
+             (objects.empty() ? std::string() : ", " + objects) + "]}");
+  }
+
+  // A rope made from the shipped template, hooked at (x, y).
+  static std::string RopeJson(const std::string& name, float x, float y, int links,
+                              const std::string& weightId = "weight", const std::string& extraFields = "") {
+    std::string target = weightId.empty() ? "" : R"("_targetWeight": {"ref": ")" + weightId + R"("}, )";
+    return R"({"template": "assets/templates/rope.json", "name": ")" + name + R"(", "position": [)" + Num(x) + ", " +
+           Num(y) + R"(], "overrides": {"DefaultRope": {)" + target + R"("_linksCount": )" + std::to_string(links) +
+           extraFields + "}}}";
+  }
+  static std::string WeightJson(const std::string& id, float x, float y, bool target = true) {
+    return R"({"template": "assets/templates/)" + std::string(target ? "weight" : "weight_other") + R"(.json", "id": ")" +
+           id + R"(", "name": ")" + id + R"(", "position": [)" + Num(x) + ", " + Num(y) + "]}";
+  }
+  static std::string Num(float v) { return std::to_string(v); }
+
+  SignalRecorder& Recorder() const { return *Find("Recorder")->GetComponent<SignalRecorder>(); }
+
+  SceneObject* Find(const std::string& name) const {
+    for (SceneObject* root : engine->SceneRoots()) {
+      if (SceneObject* found = FindIn(*root, name)) return found;
+    }
+    return nullptr;
+  }
+
+  // Design-area pixels of a world point, as the input script gives them.
+  Vector2 ScreenOf(Vector3 world) const {
+    Vector3 s = engine->MainCamera()->WorldToScreen(world);
+    return {s.x, s.y};
+  }
+
+ private:
+  static SceneObject* FindIn(SceneObject& object, const std::string& name) {
+    if (object.Name() == name) return &object;
+    for (Transform* child : object.GetTransform().Children()) {
+      if (SceneObject* found = FindIn(child->GetObject(), name)) return found;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace rf::test

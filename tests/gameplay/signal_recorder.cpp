@@ -1,0 +1,32 @@
+#include "signal_recorder.h"
+
+#include <algorithm>
+
+#include "core/signal_bus.h"
+#include "platform/class_builder.h"
+
+namespace rf::test {
+
+RF_DEFINE_CLASS(SignalRecorder, "SignalRecorder") {}
+
+long long SignalRecorder::Count(const std::string& what) const { return std::count(heard.begin(), heard.end(), what); }
+
+void SignalRecorder::OnSyncStart() {
+  _signalBus->Sub(this, &SignalRecorder::OnHinge);
+  _signalBus->Sub(this, &SignalRecorder::OnTutorial);
+  _signalBus->Sub(this, &SignalRecorder::OnParticle);
+  _signalBus->Sub(this, &SignalRecorder::OnFinish);
+}
+
+void SignalRecorder::OnHinge(RemoveHinge data) {
+  heard.push_back("hinge");
+  cutLinks.push_back(data.joint);
+}
+void SignalRecorder::OnTutorial(RemoveTutorial) { heard.push_back("tutorial"); }
+void SignalRecorder::OnParticle(TriggerCutParticle data) {
+  heard.push_back("particle");
+  particlePositions.push_back(data.Pos);
+}
+void SignalRecorder::OnFinish(FinishSignal data) { heard.push_back(data.IsWin ? "win" : "loss"); }
+
+}  // namespace rf::test

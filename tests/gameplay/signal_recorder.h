@@ -1,0 +1,34 @@
+#pragma once
+// A test component that writes down every gameplay signal it hears, in order.
+#include <string>
+#include <vector>
+
+#include "core/injected_mono.h"
+#include "flow/finish_signal.h"
+#include "gameplay/cut_signals.h"
+
+namespace rf::test {
+
+class SignalRecorder : public InjectedMono {
+  RF_CLASS(SignalRecorder, InjectedMono)
+
+ public:
+  SignalRecorder() = default;
+
+  // "hinge", "tutorial", "particle", "win", "loss", in the order heard.
+  std::vector<std::string> heard;
+  std::vector<Vector3> particlePositions;
+  std::vector<Ref<Link>> cutLinks;
+  long long Count(const std::string& what) const;
+
+ protected:
+  void OnSyncStart() override;
+
+ private:
+  void OnHinge(RemoveHinge data);
+  void OnTutorial(RemoveTutorial data);
+  void OnParticle(TriggerCutParticle data);
+  void OnFinish(FinishSignal data);
+};
+
+}  // namespace rf::test
