@@ -49,6 +49,7 @@ Button* EventSystem::ButtonAt(const Engine& engine, Vector2 screenPoint) {
 }
 
 void EventSystem::OnFrame() {
+  if (Current(GetEngine()) != this) return;  // a second one in the scene stays idle
   const Input& input = GetEngine().GetInput();
   if (input.PointerPressed()) {
     if (Button* old = _pressed.Get()) old->SetPressed(false);
