@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "platform/log.h"
+#include "platform/render/renderer.h"
 
 namespace rf {
 namespace {
@@ -36,6 +37,10 @@ class TemporaryFolder {
 
 }  // namespace
 
+std::string ScreenshotPath(const std::string& folder, long frame) {
+  return (std::filesystem::path(folder) / fmt::format("frame-{:05}.png", frame)).string();
+}
+
 HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame) {
   InputScript script = options.inputPath.empty() ? InputScript() : InputScript::Load(options.inputPath);
   std::optional<TemporaryFolder> temporary;
@@ -60,12 +65,23 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
     engine->LoadSceneNow(options.sceneIndex);
   }
 
+  // Frames are drawn offscreen only when a screenshot asks for one.
+  std::unique_ptr<Renderer> renderer;
+  if (!options.screenshotAt.empty()) {
+    std::filesystem::create_directories(options.screenshotDir);
+    renderer = Renderer::Offscreen(*engine);
+    renderer->SetDrawEveryFrame(false);
+  }
   for (long frame = 1; frame <= options.frames; ++frame) {
     script.Feed(frame, engine->GetInput());
+    if (renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end()) {
+      renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
+    }
     engine->Frame(kFrame);
     result.frames = frame;
     if (afterFrame) afterFrame(*engine, frame);
   }
+  renderer.reset();  // before its engine
   for (const auto& play : engine->History()) {
     result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome});
   }

@@ -35,6 +35,8 @@ struct HeadlessResult {
 
 // Throws on a run that cannot start (bad input script, missing build list).
 HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame = {});
+// Where the screenshot of a frame goes: FOLDER/frame-00120.png.
+std::string ScreenshotPath(const std::string& folder, long frame);
 void PrintSummary(const HeadlessResult& result, std::ostream& out);
 
 }  // namespace rf

@@ -4,6 +4,7 @@
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/verify/level_verifier.h"
+#include "app/verify/solution_search.h"
 #include "platform/level_error.h"
 #include "platform/log.h"
 
@@ -14,8 +15,15 @@ int main(int argc, char** argv) {
     switch (line.mode) {
       case rf::CommandLine::Mode::Verify: {
         if (!line.searchLevel.empty()) {
-          std::cerr << "ropefall verify: --search is not available yet.\n";
-          return 1;
+          rf::Log::SetEcho(false);
+          auto found = rf::SolutionSearch(line.searchLevel).Run(std::cerr);
+          std::cerr << "tried " << found.tried << " scripts in " << found.seconds << " s\n";
+          if (!found.found) {
+            std::cerr << "no winning script found\n";
+            return 1;
+          }
+          std::cout << found.script;
+          return 0;
         }
         rf::Log::SetEcho(false);
         rf::LevelVerifier verifier;

@@ -1,0 +1,247 @@
+#include "app/verify/solution_search.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <numeric>
+#include <sstream>
+#include <thread>
+
+#include "app/game_setup.h"
+#include "app/headless_runner.h"
+#include "gameplay/rope.h"
+#include "platform/camera.h"
+#include "platform/physics/distance_joint.h"
+
+extern char** environ;
+
+namespace rf {
+namespace {
+
+constexpr long kStartTapFrame = 2;      // the tap that starts the level
+constexpr float kSwipeHalfLength = 45;  // pixels either side of the rope
+
+std::string SelfPath() {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? "ropefall" : path.string();
+}
+
+// Runs one headless game in a child process and tells whether the level was won.
+bool Wins(const std::string& exe, int index, const std::string& inputPath, long frames) {
+  std::string indexText = std::to_string(index), framesText = std::to_string(frames);
+  std::vector<std::string> args = {exe, "--headless", "--scene-index", indexText, "--input", inputPath, "--frames",
+                                   framesText};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  if (spawned != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  // The level's own line of the summary: "scene INDEX PATH: win".
+  std::istringstream lines(out);
+  std::string prefix = fmt::format("scene {} ", index);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) return line.size() >= 5 && line.compare(line.size() - 5, 5, ": win") == 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+int SolutionSearch::ResolveIndex() const {
+  EngineOptions options;
+  options.dataDir = std::filesystem::temp_directory_path().string();
+  auto engine = CreateGameEngine(options);
+  const auto& list = engine->BuildList();
+  if (!_level.empty() && std::all_of(_level.begin(), _level.end(), ::isdigit)) {
+    int index = std::stoi(_level);
+    if (index >= 1 && index < engine->SceneCount()) return index;
+    throw std::runtime_error(fmt::format("there is no level at build index {}", index));
+  }
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (list[i] == _level || std::filesystem::path(list[i]).stem() == _level) return static_cast<int>(i);
+  }
+  throw std::runtime_error("\"" + _level + "\" is not a level of the build list (give a build index or a scene name)");
+}
+
+std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
+  std::string tapPath = (std::filesystem::temp_directory_path() / fmt::format("ropefall-tap-{}.txt", ::getpid())).string();
+  std::ofstream(tapPath) << fmt::format("{} press 20 20\n{} release 20 20\n", kStartTapFrame, kStartTapFrame + 1);
+  HeadlessOptions run;
+  run.sceneIndex = index;
+  run.frames = kProbeFrames;
+  run.inputPath = tapPath;
+  std::vector<RopeTrack> tracks;
+  std::vector<Rope*> ropes;
+  RunHeadless(run, [&](Engine& engine, long frame) {
+    if (engine.ActiveSceneIndex() != index) return;
+    Camera* camera = engine.MainCamera();
+    if (!camera) return;
+    for (Rope* rope : engine.FindActive<Rope>()) {
+      if (std::find(ropes.begin(), ropes.end(), rope) == ropes.end()) {
+        ropes.push_back(rope);
+        tracks.emplace_back();
+      }
+    }
+    for (size_t r = 0; r < ropes.size(); ++r) {
+      RopeTrack& track = tracks[r];
+      track.screen.resize(static_cast<size_t>(frame), Vector2(-1000, -1000));
+      if (!engine.FindActive<Rope>().empty() && Ref<Rope>(ropes[r]) && ropes[r]->IsAlive()) {
+        const auto& links = ropes[r]->ConnectedLinks();
+        // The link next to the hook moves least when the weight swings.
+        size_t pick = std::min<size_t>(1, links.size() ? links.size() - 1 : 0);
+        if (pick < links.size() && links[pick]) {
+          Vector3 world = links[pick]->GetTransform().Position();
+          Vector3 screen = camera->WorldToScreen(world);
+          track.screen[static_cast<size_t>(frame - 1)] = {screen.x, screen.y};
+          if (pick + 1 < links.size() && links[pick + 1]) {
+            Vector3 next = links[pick + 1]->GetTransform().Position();
+            Vector2 along = glm::normalize(Vector2(next - world) + Vector2(1e-6f, 0));
+            track.across = {-along.y, along.x};
+          }
+        }
+      }
+    }
+  });
+  std::filesystem::remove(tapPath);
+  return tracks;
+}
+
+std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const std::vector<RopeTrack>& ropes) const {
+  const std::vector<long> starts = {20, 45, 80, 130, 200, 300};
+  const std::vector<long> gaps = {10, 30, 60, 100};
+  std::vector<std::vector<Cut>> out;
+  size_t n = ropes.size();
+  // Orders of every non-empty subset of the ropes, fewest cuts first.
+  for (size_t k = 1; k <= n; ++k) {
+    std::vector<size_t> pick(n);
+    std::iota(pick.begin(), pick.end(), 0);
+    std::vector<std::vector<size_t>> orders;
+    std::vector<bool> mask(n, false);
+    std::fill(mask.begin(), mask.begin() + static_cast<long>(k), true);
+    do {
+      std::vector<size_t> subset;
+      for (size_t i = 0; i < n; ++i) {
+        if (mask[i]) subset.push_back(i);
+      }
+      do {
+        orders.push_back(subset);
+      } while (std::next_permutation(subset.begin(), subset.end()));
+    } while (std::prev_permutation(mask.begin(), mask.end()));
+    for (long start : starts) {
+      for (const auto& order : orders) {
+        // Every choice of gaps between the cuts.
+        size_t combos = 1;
+        for (size_t i = 1; i < order.size(); ++i) combos *= gaps.size();
+        for (size_t c = 0; c < combos; ++c) {
+          std::vector<Cut> cuts;
+          long frame = start;
+          size_t code = c;
+          for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0) {
+              frame += gaps[code % gaps.size()];
+              code /= gaps.size();
+            }
+            cuts.push_back({order[i], frame});
+          }
+          out.push_back(std::move(cuts));
+        }
+      }
+    }
+  }
+  return out;
+}
+
+std::string SolutionSearch::Script(const std::vector<Cut>& cuts, const std::vector<RopeTrack>& ropes) const {
+  std::ostringstream s;
+  s << fmt::format("{} press 20 20\n{} release 20 20\n", kStartTapFrame, kStartTapFrame + 1);
+  for (const Cut& cut : cuts) {
+    const RopeTrack& t = ropes[cut.rope];
+    size_t at = static_cast<size_t>(std::min<long>(cut.frame + 1, static_cast<long>(t.screen.size()) - 1));
+    Vector2 p = t.screen.empty() ? Vector2(270, 480) : t.screen[at];
+    Vector2 a = p - t.across * kSwipeHalfLength, b = p + t.across * kSwipeHalfLength;
+    s << fmt::format("{} press {:.0f} {:.0f}\n", cut.frame, a.x, a.y);
+    s << fmt::format("{} move {:.0f} {:.0f}\n", cut.frame + 1, p.x, p.y);
+    s << fmt::format("{} move {:.0f} {:.0f}\n", cut.frame + 2, b.x, b.y);
+    s << fmt::format("{} release {:.0f} {:.0f}\n", cut.frame + 3, b.x, b.y);
+  }
+  return s.str();
+}
+
+SearchResult SolutionSearch::Run(std::ostream& progress) {
+  auto began = std::chrono::steady_clock::now();
+  int index = ResolveIndex();
+  auto ropes = Probe(index);
+  progress << fmt::format("level {}: {} rope(s) seen in {} frames\n", index, ropes.size(), kProbeFrames);
+  auto candidates = Candidates(ropes);
+  progress << fmt::format("trying up to {} scripts in parallel\n", candidates.size());
+
+  std::string exe = SelfPath();
+  auto folder = std::filesystem::temp_directory_path() / fmt::format("ropefall-search-{}", ::getpid());
+  std::filesystem::create_directories(folder);
+  std::atomic<size_t> next{0};
+  std::atomic<int> tried{0};
+  std::mutex mutex;
+  std::optional<size_t> best;  // the simplest winning candidate found so far
+  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> pool;
+  for (unsigned w = 0; w < workers; ++w) {
+    pool.emplace_back([&, w] {
+      for (size_t i; (i = next++) < candidates.size();) {
+        {
+          std::lock_guard lock(mutex);
+          if (best && *best < i) return;
+        }
+        std::string path = (folder / fmt::format("candidate-{}.txt", w)).string();
+        std::string script = Script(candidates[i], ropes);
+        std::ofstream(path) << script;
+        long frames = candidates[i].back().frame + kSettleFrames;
+        bool won = Wins(exe, index, path, frames);
+        ++tried;
+        if (won) {
+          std::lock_guard lock(mutex);
+          if (!best || i < *best) best = i;
+        }
+      }
+    });
+  }
+  for (auto& t : pool) t.join();
+  std::filesystem::remove_all(folder);
+
+  SearchResult result;
+  result.tried = tried;
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (best) {
+    result.found = true;
+    result.script = "# found by ropefall verify --search\n" + Script(candidates[*best], ropes);
+  }
+  return result;
+}
+
+}  // namespace rf

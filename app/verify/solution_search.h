@@ -1,0 +1,48 @@
+#pragma once
+// Looks for an input script that wins a level: it watches the level run untouched to
+// learn where each rope's link next to its hook is at every frame, then tries orders
+// of cuts and pauses between them in parallel headless runs, simplest first.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/math_types.h"
+
+namespace rf {
+
+struct SearchResult {
+  bool found = false;
+  std::string script;
+  int tried = 0;
+  double seconds = 0;
+};
+
+class SolutionSearch {
+ public:
+  static constexpr long kProbeFrames = 900;
+  static constexpr long kSettleFrames = 600;
+
+  // level: a build index, a scene path of the build list, or its file name without ".json".
+  explicit SolutionSearch(std::string level) : _level(std::move(level)) {}
+  SearchResult Run(std::ostream& progress);
+
+ private:
+  struct RopeTrack {
+    std::vector<Vector2> screen;  // the cut point on screen, by frame (index 0 = frame 1)
+    Vector2 across{1, 0};         // swipe direction across the rope
+  };
+  struct Cut {
+    size_t rope;
+    long frame;
+  };
+
+  int ResolveIndex() const;
+  std::vector<RopeTrack> Probe(int index);
+  std::vector<std::vector<Cut>> Candidates(const std::vector<RopeTrack>& ropes) const;
+  std::string Script(const std::vector<Cut>& cuts, const std::vector<RopeTrack>& ropes) const;
+
+  std::string _level;
+};
+
+}  // namespace rf
