@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
-#include "support/ui_scene.h"
+#include "platform/ui_test_scene.h"
 
 namespace rf {
 namespace {
