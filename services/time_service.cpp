@@ -1,0 +1,10 @@
+#include "services/time_service.h"
+
+namespace rf {
+
+void TimeService::UpdateFromMono(float deltaTime) {
+  float delta = deltaTime;
+  _list.ForEach("An updater", [&delta](IUpdater& updater) { updater.OnUpdate(delta); });
+}
+
+}  // namespace rf
