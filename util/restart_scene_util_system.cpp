@@ -1,0 +1,9 @@
+#include "util/restart_scene_util_system.h"
+
+#include "platform/class_builder.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(RestartSceneUtilSystem, "RestartSceneUtilSystem") {}
+
+}  // namespace rf

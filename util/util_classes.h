@@ -1,0 +1,10 @@
+#pragma once
+// Adds the helper components that level files may name (and the 3D bodies and
+// colliders they work on) to a registry.
+#include "platform/class_registry.h"
+
+namespace rf {
+
+void RegisterUtilClasses(ClassRegistry& registry);
+
+}  // namespace rf
