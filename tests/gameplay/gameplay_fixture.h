@@ -36,13 +36,18 @@ class GameplayFixture : public EngineFixture {
     ConfigureGamePhysics(*engine);
   }
 
-  // The scene's objects: a camera and the System template, then the given ones.
+  // The scene's objects: a camera, a container with its wait system and a signal
+  // recorder, then the given ones.
   void LoadObjects(const std::string& objects) {
-    LoadJson(R"({"objects": [
+    // Loaded from a file, as a level is, so the scene records its outcome.
+    std::string path = WriteFile("scene-" + std::to_string(++_scenes) + ".json", R"({"objects": [
       {"id": "camera", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      {"template": "assets/templates/system.json"},
+      {"name": "System", "components": [{"type": "MonoDI"}, {"type": "WaitSystem"}]},
       {"name": "Recorder", "components": [{"type": "SignalRecorder"}]})" +
-             (objects.empty() ? std::string() : ", " + objects) + "]}");
+        (objects.empty() ? std::string() : ", " + objects) + "]}");
+    int errors = log.Count(LogLevel::Error);
+    engine->LoadScenePathNow(path);
+    ASSERT_EQ(log.Count(LogLevel::Error), errors) << log.Lines().back().text;
   }
 
   // A rope made from the shipped template, hooked at (x, y).
@@ -75,6 +80,7 @@ class GameplayFixture : public EngineFixture {
   }
 
  private:
+  int _scenes = 0;
   static SceneObject* FindIn(SceneObject& object, const std::string& name) {
     if (object.Name() == name) return &object;
     for (Transform* child : object.GetTransform().Children()) {

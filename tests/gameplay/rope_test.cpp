@@ -84,6 +84,7 @@ struct CutCase {
   std::vector<int> cut;  // links counted from 1 at the hook
   std::vector<std::vector<int>> segments;
 };
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class RopeSegmentTest : public RopeTest, public ::testing::WithParamInterface<CutCase> {};
 

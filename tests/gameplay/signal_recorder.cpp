@@ -1,5 +1,7 @@
 #include "signal_recorder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "core/signal_bus.h"
@@ -27,6 +29,11 @@ void SignalRecorder::OnParticle(TriggerCutParticle data) {
   heard.push_back("particle");
   particlePositions.push_back(data.Pos);
 }
-void SignalRecorder::OnFinish(FinishSignal data) { heard.push_back(data.IsWin ? "win" : "loss"); }
+void SignalRecorder::OnFinish(FinishSignal data) {
+  heard.push_back(data.IsWin ? "win" : "loss");
+  EXPECT_EQ(data.AmountOfPoints, 0);
+  EXPECT_FALSE(data.ShowPoints);
+  if (onFinish) onFinish();
+}
 
 }  // namespace rf::test

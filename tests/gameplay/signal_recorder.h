@@ -1,5 +1,6 @@
 #pragma once
 // A test component that writes down every gameplay signal it hears, in order.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class SignalRecorder : public InjectedMono {
   std::vector<Vector3> particlePositions;
   std::vector<Ref<Link>> cutLinks;
   long long Count(const std::string& what) const;
+  // Called inside the finish handler, while the sender is still in its call.
+  std::function<void()> onFinish;
 
  protected:
   void OnSyncStart() override;

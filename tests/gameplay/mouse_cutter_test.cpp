@@ -1,0 +1,187 @@
+// The swipe cutter: where it samples, when its trail shows, what one cut fires and in
+// which order, and that trigger zones and the weight never hide a link from it.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/mono_di.h"
+#include "gameplay/rope.h"
+#include "gameplay_fixture.h"
+#include "platform/physics/distance_joint.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+
+namespace rf::test {
+namespace {
+
+class MouseCutterTest : public GameplayFixture {
+ protected:
+  static std::string Cutter(float radius = 0.12f) {
+    return R"({"template": "assets/templates/cutter.json", "overrides": {"MouseCutter": {"_cutRadius": )" + Num(radius) +
+           "}}}";
+  }
+  // A cuttable probe with no joint: a tiny static collider that carries a Link.
+  static std::string Probe(int index, float x, float y) {
+    return R"({"name": "Probe )" + std::to_string(index) + R"(", "layer": 8, "position": [)" + Num(x) + ", " + Num(y) +
+           R"(], "components": [{"type": "CircleCollider", "fields": {"_radius": 0.01}}, {"type": "Link"}]})";
+  }
+  void Press(Vector3 world) { engine->GetInput().Press(ScreenOf(world)); }
+  void Move(Vector3 world) { engine->GetInput().Move(ScreenOf(world)); }
+  void Release(Vector3 world) { engine->GetInput().Release(ScreenOf(world)); }
+  TrailRenderer& Trail() { return *Find("Trail")->GetComponent<TrailRenderer>(); }
+};
+
+TEST_F(MouseCutterTest, ADragOfOneUnitIsSampledEveryTenthFromThePreviousPoint) {
+  std::string probes;
+  for (int i = 0; i <= 10; ++i) probes += ", " + Probe(i, 0.1f * static_cast<float>(i), 0);
+  LoadObjects(Cutter(0.02f) + probes);
+  Step(1);
+
+  Press({0, 0, 0});
+  Step(1);  // the frame of the press: all ten samples on the press point
+  EXPECT_THAT(Recorder().particlePositions, ::testing::Each(::testing::Eq(Vector3(0, 0, 0))));
+  EXPECT_EQ(Recorder().particlePositions.size(), 10u);
+
+  Recorder().particlePositions.clear();
+  Move({1, 0, 0});
+  Step(1);  // from the previous point towards the current one, which is not sampled yet
+  const auto& samples = Recorder().particlePositions;
+  ASSERT_EQ(samples.size(), 9u);  // probe 0 went at the end of the last frame
+  for (size_t i = 0; i < samples.size(); ++i) {
+    EXPECT_NEAR(samples[i].x, 0.1f * static_cast<float>(i + 1), 1e-5f);
+    EXPECT_EQ(samples[i].y, 0.0f);
+    EXPECT_EQ(samples[i].z, 0.0f);
+  }
+  // Released there: the current point is never sampled, so the last probe stays.
+  Release({1, 0, 0});
+  Step(2);
+  EXPECT_EQ(samples.size(), 9u);
+  EXPECT_NE(Find("Probe 10"), nullptr);
+  EXPECT_EQ(Find("Probe 9"), nullptr);
+  // Links without a joint are cut all the same, with no joint to drop.
+  EXPECT_EQ(Recorder().Count("hinge"), 0);
+}
+
+TEST_F(MouseCutterTest, TheTrailStartsOnTheFourthHeldFrameAndFollowsThePointerBefore) {
+  LoadObjects(Cutter());
+  Step(1);
+  Press({-1, 2, 0});
+  for (int frame = 1; frame <= 3; ++frame) {
+    Move({-1 + 0.3f * static_cast<float>(frame), 2, 0});
+    Step(1);
+    EXPECT_FALSE(Trail().Emitting()) << "held frame " << frame;
+    Vector3 at = Trail().GetTransform().Position();
+    EXPECT_NEAR(at.x, -1 + 0.3f * static_cast<float>(frame), 1e-4f);
+    EXPECT_EQ(at.z, -1.0f);
+  }
+  Release({0, 2, 0});
+  Step(1);
+  EXPECT_FALSE(Trail().Emitting());
+
+  Press({0, 0, 0});
+  Step(3);
+  EXPECT_FALSE(Trail().Emitting());
+  Step(1);
+  EXPECT_TRUE(Trail().Emitting());
+  Release({0, 0, 0});
+  Step(1);
+  EXPECT_FALSE(Trail().Emitting());
+}
+
+TEST_F(MouseCutterTest, OneCutDropsTheJointThenHidesTheTutorialThenBurstsAndGoes) {
+  LoadObjects(Cutter() + ", " + RopeJson("Rope", 0, 4, 12) + ", " + WeightJson("weight", 0, 1.1f));
+  Step(2);
+  Rope& rope = *Find("Rope")->GetComponent<Rope>();
+  Vector3 at = rope.ConnectedLinks()[5]->GetTransform().Position();
+
+  Press(at);
+  Step(1);
+  // Ten samples meet the link before it goes at the end of the frame; only the first
+  // cut of the level hides the tutorial.
+  std::vector<std::string> expected = {"hinge", "tutorial", "particle"};
+  for (int i = 1; i < 10; ++i) expected.insert(expected.end(), {"hinge", "particle"});
+  EXPECT_EQ(Recorder().heard, expected);
+  // One link, met by every sample, and gone at the end of the frame.
+  ASSERT_EQ(Recorder().cutLinks.size(), 10u);
+  for (const auto& cut : Recorder().cutLinks) EXPECT_EQ(cut.Raw(), Recorder().cutLinks.front().Raw());
+  EXPECT_FALSE(Recorder().cutLinks.front());
+  EXPECT_EQ(std::count_if(rope.ConnectedLinks().begin(), rope.ConnectedLinks().end(), [](const auto& l) { return !l; }), 1);
+  EXPECT_TRUE(Find("weight")->GetComponents<DistanceJoint>().empty());
+  Release(at);
+  Step(1);
+
+  Recorder().heard.clear();
+  Press(rope.ConnectedLinks()[2]->GetTransform().Position());
+  Step(1);
+  EXPECT_EQ(Recorder().heard.front(), "hinge");
+  EXPECT_EQ(Recorder().Count("tutorial"), 0);
+}
+
+struct CoverCase {
+  const char* name;
+  std::string cover;  // what lies over the link under the finger
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+class CutThroughCoverTest : public MouseCutterTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CutThroughCoverTest, ALinkUnderATriggerZoneOrTheWeightIsStillCut) {
+  // The cover comes first in the scene, so a cast that reported it would report it first.
+  LoadObjects(GetParam().cover + ", " + Cutter(0.05f) + ", " + RopeJson("Rope", 0, 4, 12) + ", " +
+              WeightJson("weight", 0, 1.1f));
+  Step(2);
+  Rope& rope = *Find("Rope")->GetComponent<Rope>();
+  // The last link lies inside the weight; the others inside the cover zones.
+  Vector3 at = rope.ConnectedLinks()[GetParam().name == std::string("Weight") ? 11 : 8]->GetTransform().Position();
+  const size_t joints = Find("weight")->GetComponents<DistanceJoint>().size();
+  Press(at);
+  Step(1);
+  EXPECT_GE(Recorder().Count("hinge"), 1);
+  EXPECT_EQ(Find("weight")->GetComponents<DistanceJoint>().size(), joints - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CutThroughCoverTest,
+    ::testing::Values(CoverCase{"Fan", R"({"template": "assets/templates/ventilator.json", "position": [0, 2]})"},
+                      CoverCase{"DeathZone", R"({"template": "assets/templates/death_zone.json", "position": [0, 2]})"},
+                      CoverCase{"TriggerRope", R"({"template": "assets/templates/rope_on_trigger.json",
+                                                    "position": [0, 2], "overrides": {"RopeOnTrigger": {"_linksCount": 3}}})"},
+                      CoverCase{"Weight", R"({"template": "assets/templates/weight_other.json", "position": [3, 3]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MouseCutterTest, ACutParticleBurstsFiveAtTheSample) {
+  LoadObjects(R"({"template": "assets/templates/cut_particle.json"})");
+  Step(1);
+  TriggerCutParticle signal;
+  signal.Pos = {1.5f, -2, 0};
+  MonoDI::Instance(*engine)->Signal().Fire(signal);
+  auto* emitter = Find("Cut particle")->GetComponent<ParticleEmitter>();
+  EXPECT_EQ(emitter->GetTransform().Position(), signal.Pos);
+  EXPECT_EQ(emitter->ParticleCount(), 5);
+  EXPECT_FALSE(emitter->IsPlaying());
+}
+
+TEST_F(MouseCutterTest, TheTutorialFadesItsSpritesOverHalfASecondAndStays) {
+  LoadObjects(R"({"template": "assets/templates/tutorial_hand.json"})");
+  Step(1);
+  auto sprites = Find("Tutorial hand")->GetComponentsInChildren<SpriteRenderer>();
+  ASSERT_FALSE(sprites.empty());
+  std::vector<Color> before;
+  for (auto* sprite : sprites) before.push_back(sprite->GetColor());
+
+  MonoDI::Instance(*engine)->Signal().Fire(RemoveTutorial{});
+  Step(15);  // a quarter of a second: on its way
+  EXPECT_GT(sprites[0]->GetColor().a, 0.0f);
+  EXPECT_LT(sprites[0]->GetColor().a, before[0].a);
+  Step(20);
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    Color c = sprites[i]->GetColor();
+    EXPECT_FLOAT_EQ(c.a, 0.0f);
+    EXPECT_FLOAT_EQ(c.r, before[i].r);
+    EXPECT_TRUE(sprites[i]->GetObject().ActiveInHierarchy());
+  }
+}
+
+}  // namespace
+}  // namespace rf::test
