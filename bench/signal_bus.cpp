@@ -167,9 +167,11 @@ void AssignSixFieldsByHand(benchmark::State& state) {
 BENCHMARK(AssignSixFieldsByHand);
 BENCHMARK(InjectSixFields);
 
-// Keeps each benchmark's time per iteration for the ratio lines.
+// Keeps each benchmark's time per iteration for the ratio lines. Without colours, so that
+// the ratio lines after the table start with "ratio".
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
