@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/class_builder.h"
+#include "platform/log.h"
 
 namespace rf {
 namespace {

@@ -9,7 +9,6 @@
 #include "core/actual_pointer_to_method.h"
 #include "core/i_signal.h"
 #include "platform/class_info.h"
-#include "platform/log.h"
 #include "platform/object.h"
 
 namespace rf {
