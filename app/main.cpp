@@ -5,6 +5,7 @@
 #include "app/input_script.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/solution_search.h"
+#include "app/window_game.h"
 #include "platform/level_error.h"
 #include "platform/log.h"
 
@@ -30,8 +31,7 @@ int main(int argc, char** argv) {
         return rf::LevelVerifier::Report(verifier.CheckAll(), std::cout) ? 0 : 1;
       }
       case rf::CommandLine::Mode::Window:
-        std::cerr << "ropefall: the window is not built yet, so this runs the headless game.\n";
-        [[fallthrough]];
+        return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath);
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
         rf::PrintSummary(result, std::cout);
