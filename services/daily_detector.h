@@ -11,7 +11,8 @@ class SavableAPI;
 
 class DailyDetector {
  public:
-  // The store must outlive the detector.
+  // The store must outlive the detector. Every `now` is a moment between the years 1
+  // and 9999.
   DailyDetector(SavableAPI& savable, uint16_t saveId);
 
   // Days from the stored moment to now, rounded to the nearest whole day with an exact
