@@ -2,12 +2,18 @@
 
 #include "app/demo/demo_goal.h"
 #include "gameplay/gameplay_classes.h"
+#include "samples/samples_classes.h"
+#include "services/services_classes.h"
+#include "util/util_classes.h"
 
 namespace rf {
 
 void RegisterGameClasses(ClassRegistry& registry) {
   registry.Add<DemoGoal>();
   RegisterGameplayClasses(registry);
+  RegisterServicesClasses(registry);
+  RegisterUtilClasses(registry);
+  RegisterSamplesClasses(registry);
 }
 
 }  // namespace rf
