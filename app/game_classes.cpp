@@ -1,6 +1,7 @@
 #include "app/game_classes.h"
 
 #include "app/demo/demo_goal.h"
+#include "flow/flow_classes.h"
 #include "gameplay/gameplay_classes.h"
 #include "samples/samples_classes.h"
 #include "services/services_classes.h"
@@ -11,6 +12,7 @@ namespace rf {
 void RegisterGameClasses(ClassRegistry& registry) {
   registry.Add<DemoGoal>();
   RegisterGameplayClasses(registry);
+  RegisterFlowClasses(registry);
   RegisterServicesClasses(registry);
   RegisterUtilClasses(registry);
   RegisterSamplesClasses(registry);

@@ -1,0 +1,70 @@
+#include "flow/finish_level_handler.h"
+
+#include <fmt/format.h>
+
+#include "core/wait_system.h"
+#include "flow/finish_view.h"
+#include "flow/money_system.h"
+#include "flow/scene_progression.h"
+#include "platform/class_builder.h"
+#include "platform/log.h"
+#include "services/analytics_handler.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(FinishLevelHandler, "FinishLevelHandler") {
+  d.In("_sceneProgression", &FinishLevelHandler::_sceneProgression);
+  d.In("_analytics", &FinishLevelHandler::_analytics);
+  d.In("_progression", &FinishLevelHandler::_progression);
+  d.In("_money", &FinishLevelHandler::_money);
+  d.In("_wait", &FinishLevelHandler::_wait);
+  d.Field("_success", &FinishLevelHandler::_success);
+  d.Field("_fail", &FinishLevelHandler::_fail);
+  d.Field("_delayOnWin", &FinishLevelHandler::_delayOnWin);
+  d.Field("_delayOnLose", &FinishLevelHandler::_delayOnLose);
+  d.Sub("OnFinishLevel", &FinishLevelHandler::OnFinishLevel);
+  d.Method("OnPressReplay", &FinishLevelHandler::OnPressReplay);
+  d.Method("OnPressNext", &FinishLevelHandler::OnPressNext);
+}
+
+void FinishLevelHandler::OnFinishLevel(FinishSignal obj) {
+  if (_wasCalled) {
+    Log::Warning("Ignore second time call");
+    return;
+  }
+  _wasCalled = true;
+  if (!_wait) {
+    Log::Error(fmt::format("FinishLevelHandler on \"{}\" has no WaitSystem; the level's end is handled at once.",
+                           GetObject().Name()));
+    obj.IsWin ? Win(obj) : Lose();
+    return;
+  }
+  if (obj.IsWin) {
+    _wait->WaitRoutine(_delayOnWin, WaitCallback(this, [this, obj] { Win(obj); }));
+  } else {
+    _wait->WaitRoutine(_delayOnLose, WaitCallback(this, [this] { Lose(); }));
+  }
+}
+
+void FinishLevelHandler::Win(FinishSignal obj) {
+  if (obj.AmountOfPoints > 0 && _money) _money->Add(obj.AmountOfPoints);
+  if (FinishView* view = _success.Get()) {
+    view->Show(obj.ShowPoints, obj.AmountOfPoints);
+  } else {
+    Log::Error(fmt::format("FinishLevelHandler on \"{}\" has no win view to show.", GetObject().Name()));
+  }
+}
+
+void FinishLevelHandler::Lose() {
+  if (_sceneProgression) _sceneProgression->ReloadScene();
+}
+
+void FinishLevelHandler::OnPressReplay() {
+  if (_sceneProgression) _sceneProgression->ReloadScene();
+}
+
+void FinishLevelHandler::OnPressNext() {
+  if (_sceneProgression) _sceneProgression->LoadNextScene(true);
+}
+
+}  // namespace rf

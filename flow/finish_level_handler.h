@@ -1,0 +1,44 @@
+#pragma once
+// Turns the first FinishSignal of a level into what the player sees: after a delay of
+// scaled game time, a win pays its reward and shows the win view; a loss reloads the
+// level. Later signals of the same level are ignored with a warning.
+#include "core/injected_mono.h"
+#include "flow/finish_signal.h"
+
+namespace rf {
+
+class AnalyticsHandler;
+class FinishView;
+class MoneySystem;
+class SceneProgression;
+class WaitSystem;
+
+class FinishLevelHandler : public InjectedMono {
+  RF_CLASS(FinishLevelHandler, InjectedMono)
+
+ public:
+  FinishLevelHandler() = default;
+
+  // For buttons: play the level again, or go on to the next one (a random level once
+  // every level has been passed).
+  void OnPressReplay();
+  void OnPressNext();
+
+ private:
+  void OnFinishLevel(FinishSignal obj);
+  void Win(FinishSignal obj);
+  void Lose();
+
+  Ref<SceneProgression> _sceneProgression;
+  Ref<AnalyticsHandler> _analytics;
+  Ref<SceneProgression> _progression;
+  Ref<MoneySystem> _money;
+  Ref<WaitSystem> _wait;
+  Ref<FinishView> _success;
+  Ref<FinishView> _fail;  // a lose view for scenes that want one; the flow does not show it
+  float _delayOnWin = 2;
+  float _delayOnLose = 2;
+  bool _wasCalled = false;
+};
+
+}  // namespace rf

@@ -1,0 +1,66 @@
+#include "flow/finish_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "flow/scene_callback_codec.h"
+#include "flow/scene_progression.h"
+#include "platform/log.h"
+#include "platform/ui/text_label.h"
+#include "util/string_utils.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(FinishView, "FinishView") {
+  d.In("_sceneProgression", &FinishView::_sceneProgression);
+  d.Field("_earn", &FinishView::_earn);
+  d.Field("_earnText", &FinishView::_earnText);
+  d.Field("_levelText", &FinishView::_levelText);
+  d.Field("_view", &FinishView::_view);
+  d.Field("_onPress", &FinishView::_onPress);
+  d.Method("OnCollect", &FinishView::OnCollect);
+}
+
+void FinishView::OnSyncStart() {
+  if (SceneObject* view = _view.Get()) {
+    view->SetActive(false);
+  } else {
+    Log::Error(fmt::format("FinishView on \"{}\" has no _view to show.", GetObject().Name()));
+  }
+}
+
+bool FinishView::IsShown() const {
+  SceneObject* view = _view.Get();
+  return view && view->ActiveSelf();
+}
+
+void FinishView::Show(bool showEarn, int32_t amountEarn) {
+  if (SceneObject* view = _view.Get()) view->SetActive(true);
+  if (SceneObject* earn = _earn.Get()) earn->SetActive(showEarn);
+  if (TextLabel* earnText = _earnText.Get()) {
+    auto format = [](int32_t value) { return StringUtils::ToKMB(value); };
+    if (showEarn && amountEarn > 0) {
+      // Rolls up from 0 over about kCountFrames frames and ends on the full amount.
+      const int32_t step = std::max<int32_t>(1, amountEarn / kCountFrames + (amountEarn % kCountFrames != 0));
+      _counter.emplace(0, amountEarn, step, earnText, format);
+    } else {
+      _counter.reset();
+      earnText->SetText(format(amountEarn));
+    }
+  }
+  if (TextLabel* levelText = _levelText.Get()) {
+    const int32_t level = _sceneProgression ? _sceneProgression->TotalFinishedScenes() : 1;
+    levelText->SetText("Level " + std::to_string(level));
+  }
+}
+
+void FinishView::OnFrame() {
+  if (_counter && !_counter->UpdateStep()) _counter.reset();
+}
+
+void FinishView::OnCollect() {
+  for (const SceneCallback& callback : std::vector<SceneCallback>(_onPress)) callback.Invoke(GetObject().Name());
+}
+
+}  // namespace rf

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/class_registry.h"
+
+namespace rf {
+
+// The level flow's classes that level files may name (boot, progression, finish flow,
+// money, menus, labels, settings, the tutorial overlay), with the framework and
+// services components that the System template holds.
+void RegisterFlowClasses(ClassRegistry& registry);
+
+}  // namespace rf

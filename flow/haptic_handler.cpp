@@ -1,0 +1,13 @@
+#include "flow/haptic_handler.h"
+
+#include "flow/settings_handler.h"
+#include "platform/haptics.h"
+
+namespace rf {
+
+bool HapticHandler::SmallHaptic(const Preferences& prefs) {
+  if (!SettingsHandler::IsHaptic(prefs)) return false;
+  return Haptics::LightImpact();
+}
+
+}  // namespace rf

@@ -1,0 +1,24 @@
+#include "flow/level_text.h"
+
+#include <string>
+
+#include "flow/scene_progression.h"
+#include "platform/class_builder.h"
+#include "platform/ui/text_label.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(LevelText, "LevelText") {
+  d.In("_sceneProgression", &LevelText::_sceneProgression);
+  d.Field("_usePrefix", &LevelText::_usePrefix);
+  d.Get("_text", &LevelText::_text);
+}
+
+void LevelText::OnSyncStart() {
+  TextLabel* text = _text.Get();
+  if (!text || !_sceneProgression) return;
+  const std::string level = std::to_string(_sceneProgression->TotalFinishedScenes());
+  text->SetText(_usePrefix ? "LEVEL " + level : level);
+}
+
+}  // namespace rf

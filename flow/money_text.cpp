@@ -1,0 +1,22 @@
+#include "flow/money_text.h"
+
+#include <string>
+
+#include "flow/money_system.h"
+#include "platform/class_builder.h"
+#include "platform/ui/text_label.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(MoneyText, "MoneyText") {
+  d.In("_money", &MoneyText::_money);
+  d.Get("_text", &MoneyText::_text);
+}
+
+void MoneyText::OnSyncStart() {
+  TextLabel* text = _text.Get();
+  if (!text || !_money) return;
+  text->SetText(std::to_string(_money->PlayerMoney()));
+}
+
+}  // namespace rf

@@ -1,0 +1,30 @@
+#include "flow/scene_callback.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "platform/class_info.h"
+#include "platform/log.h"
+
+namespace rf {
+
+bool SceneCallback::Invoke(const std::string& owner) const {
+  if (!component || !method) return false;
+  Component* found = nullptr;
+  if (SceneObject* object = target.Get()) {
+    found = object->FindComponent([this](const Component& c) { return c.Class().DerivesFrom(*component); });
+  }
+  if (!found) {
+    Log::Warning(fmt::format("A callback of \"{}\" found no {} to call {} on.", owner, component->name, method->name));
+    return false;
+  }
+  try {
+    method->invoke(*found);
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("A callback of \"{}\" failed: {}\n{}", owner, e.what(), Log::StackTrace(2)));
+  }
+  return true;
+}
+
+}  // namespace rf

@@ -1,0 +1,25 @@
+#pragma once
+// A method of a scene component that level data names, the way a button's click
+// bindings do: {"target": {"ref": ID}, "component": CLASS, "method": NAME}. The class and
+// its method are checked when the file is read (see scene_callback_codec.h).
+#include <string>
+
+#include "platform/object.h"
+#include "platform/scene_object.h"
+
+namespace rf {
+
+class ClassInfo;
+struct MethodInfo;
+
+struct SceneCallback {
+  Ref<SceneObject> target;
+  const ClassInfo* component = nullptr;
+  const MethodInfo* method = nullptr;
+
+  // Calls the method on the target's first component of the class. A missing target or
+  // component is a warning naming owner; a failing method is logged. Says if it ran.
+  bool Invoke(const std::string& owner) const;
+};
+
+}  // namespace rf

@@ -1,0 +1,104 @@
+#include "flow/scene_progression.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <random>
+
+#include "platform/class_builder.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "services/analytics_handler.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(SceneProgression, "SceneProgression") { d.In("_analytics", &SceneProgression::_analytics); }
+
+int32_t SceneProgression::Stored(const char* key, int32_t fallback) const { return GetEngine().Prefs().GetInt(key, fallback); }
+
+void SceneProgression::Store(const char* key, int32_t value) { GetEngine().Prefs().SetInt(key, value); }
+
+int32_t SceneProgression::CurrentScene() const { return Stored(kCurrentSceneKey, 1); }
+int32_t SceneProgression::TotalFinishedScenes() const { return Stored(kTotalFinishedScenesKey, 1); }
+int32_t SceneProgression::LastLoadedScene() const { return Stored(kLastLoadedSceneKey, -1); }
+void SceneProgression::SetCurrentScene(int32_t value) { Store(kCurrentSceneKey, value); }
+void SceneProgression::SetTotalFinishedScenes(int32_t value) { Store(kTotalFinishedScenesKey, value); }
+void SceneProgression::SetLastLoadedScene(int32_t value) { Store(kLastLoadedSceneKey, value); }
+
+int32_t SceneProgression::WholeSecondsBetween(Clock::time_point start, Clock::time_point now) {
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();  // truncates
+  if (seconds < 0) return 0;
+  if (seconds > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(seconds);
+}
+
+int32_t SceneProgression::ElapsedSeconds() const {
+  return _startLevel ? WholeSecondsBetween(*_startLevel, Clock::now()) : 0;
+}
+
+void SceneProgression::OnSyncAfterStart() {
+  if (GetEngine().ActiveSceneIndex() < 1) return;
+  if (_analytics) {
+    _analytics->LevelStart(TotalFinishedScenes());
+  } else {
+    Log::Error(fmt::format("SceneProgression on \"{}\" has no AnalyticsHandler; the level start is not reported.",
+                           GetObject().Name()));
+  }
+  _startLevel = Clock::now();
+}
+
+void SceneProgression::ClampCurrentSceneToBuild() {
+  const int32_t count = GetEngine().SceneCount();
+  if (CurrentScene() >= count) {
+    const int32_t lastRandom = LastLoadedScene();
+    SetCurrentScene(lastRandom >= 1 ? lastRandom : count - 1);
+  }
+  // A damaged or hand-edited store may hold 0 or less; the boot scene is never a level.
+  if (CurrentScene() <= 0) SetCurrentScene(1);
+}
+
+void SceneProgression::Load(int32_t buildIndex) {
+  if (GetEngine().SceneCount() < 2) {
+    Log::Error("The build has no level to load; it holds only the boot scene.");
+    return;
+  }
+  GetEngine().LoadScene(buildIndex);
+}
+
+void SceneProgression::LoadNextSceneFromFirstScene() {
+  ClampCurrentSceneToBuild();
+  Load(CurrentScene());
+}
+
+void SceneProgression::ReloadScene() {
+  ClampCurrentSceneToBuild();
+  if (_analytics) _analytics->LevelFail(TotalFinishedScenes(), ElapsedSeconds());
+  Load(CurrentScene());
+}
+
+void SceneProgression::LoadNextScene(bool isFinalRandom) {
+  if (_analytics) _analytics->LevelFinish(TotalFinishedScenes(), ElapsedSeconds());
+  SetTotalFinishedScenes(TotalFinishedScenes() + 1);
+
+  const int32_t next = GetEngine().ActiveSceneIndex() + 1;
+  if (CurrentScene() < next) SetCurrentScene(next);
+
+  const int32_t count = GetEngine().SceneCount();
+  if (CurrentScene() < count) {
+    Load(CurrentScene());
+    return;
+  }
+  // Every level has been passed; CurrentScene keeps its value beyond the build.
+  if (!isFinalRandom) {
+    Load(count - 1);
+  } else if (count == 2) {
+    Load(1);
+  } else {
+    std::uniform_int_distribution<int32_t> pick(2, count - 1);
+    const int32_t random = pick(GetEngine().Random());
+    SetLastLoadedScene(random);
+    Load(random);
+  }
+}
+
+}  // namespace rf

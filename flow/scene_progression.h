@@ -1,0 +1,65 @@
+#pragma once
+// The level order and the player's stored progress. Build index 0 is the boot scene and
+// 1 to N - 1 are the levels. Every value lives in the preferences store and is read at
+// each use, so a scene load (which makes a new SceneProgression) loses nothing. Level
+// starts, finishes and fails go to the scene's AnalyticsHandler.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "core/injected_mono.h"
+
+namespace rf {
+
+class AnalyticsHandler;
+
+class SceneProgression : public InjectedMono {
+  RF_CLASS(SceneProgression, InjectedMono)
+
+ public:
+  using Clock = std::chrono::system_clock;
+
+  static constexpr const char* kCurrentSceneKey = "CurrentScene";
+  static constexpr const char* kTotalFinishedScenesKey = "TotalFinishedScenes";
+  static constexpr const char* kLastLoadedSceneKey = "LastLoadedRandom";
+
+  SceneProgression() = default;
+
+  // Build index of the level to play next; beyond the last level once all are passed.
+  int32_t CurrentScene() const;
+  // The player's level number as shown and reported: 1 before any level is finished.
+  int32_t TotalFinishedScenes() const;
+
+  // Reports a fail and plays the stored current level again.
+  void ReloadScene();
+  // Reports a finish, moves the progress on and loads the next level; past the last
+  // level, a random one from build index 2 on (isFinalRandom) or the last one again.
+  void LoadNextScene(bool isFinalRandom);
+  // From the boot scene: loads the stored level, correcting a value outside the build.
+  void LoadNextSceneFromFirstScene();
+
+  // Whole seconds from start to now, truncated; 0 when the clock went back, and capped
+  // at the largest 32-bit value.
+  static int32_t WholeSecondsBetween(Clock::time_point start, Clock::time_point now);
+
+ protected:
+  void OnSyncAfterStart() override;
+
+ private:
+  int32_t LastLoadedScene() const;
+  void SetCurrentScene(int32_t value);
+  void SetTotalFinishedScenes(int32_t value);
+  void SetLastLoadedScene(int32_t value);
+  // A stored level beyond the build falls back to the last random pick or the last level.
+  void ClampCurrentSceneToBuild();
+  // Whole seconds since this level started; 0 where no level started (the boot scene).
+  int32_t ElapsedSeconds() const;
+  int32_t Stored(const char* key, int32_t fallback) const;
+  void Store(const char* key, int32_t value);
+  void Load(int32_t buildIndex);
+
+  Ref<AnalyticsHandler> _analytics;
+  std::optional<Clock::time_point> _startLevel;  // none in the boot scene
+};
+
+}  // namespace rf

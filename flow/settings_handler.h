@@ -1,0 +1,57 @@
+#pragma once
+// The in-level settings button and its panel. The button shows only while a level is
+// being played; the panel opens and closes on it, closes on a release outside the
+// interface, switches haptics and opens the privacy policy page.
+//
+// The haptics setting is stored under "Haptic": a stored 1 means off, anything else
+// (or nothing) means on. The switch has two faces: _hapticOff shows while haptics are
+// on and turns them off; _hapticOn shows while they are off and turns them on.
+#include <string>
+
+#include "core/injected_mono.h"
+#include "flow/finish_signal.h"
+#include "flow/on_start_level.h"
+
+namespace rf {
+
+class Preferences;
+
+class SettingsHandler : public InjectedMono {
+  RF_CLASS(SettingsHandler, InjectedMono)
+
+ public:
+  static constexpr const char* HapticId = "Haptic";
+
+  static bool IsHaptic(const Preferences& prefs);
+  static void SetIsHaptic(Preferences& prefs, bool on);
+
+  SettingsHandler() = default;
+
+  // For buttons.
+  void OpenView();  // toggles the panel
+  void OnEnableHaptic();
+  void OnDisableHaptic();
+  void OpenPrivacyPolicy();
+
+  bool IsOpen() const { return _isOpen; }
+
+ protected:
+  void OnSyncStart() override;
+  void OnLateFrame() override;
+
+ private:
+  void OnFinishLevel(FinishSignal obj);
+  void OnStart(OnStartLevel obj);
+  void CloseView();
+  void UpdateView();
+  void SetRootShown(bool shown);
+
+  std::string _url;
+  Ref<SceneObject> _view;
+  Ref<SceneObject> _root;
+  Ref<SceneObject> _hapticOn;
+  Ref<SceneObject> _hapticOff;
+  bool _isOpen = false;
+};
+
+}  // namespace rf

@@ -1,0 +1,61 @@
+#include "flow/start_menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/signal_bus.h"
+#include "platform/class_builder.h"
+#include "platform/transform.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(StartMenu, "StartMenu") {
+  d.Field("_view", &StartMenu::_view);
+  d.Field("IsTap", &StartMenu::IsTap);
+  d.Field("_squashObject", &StartMenu::_squashObject);
+  d.Method("OnClick", &StartMenu::OnClick);
+}
+
+void StartMenu::OnFirstFrame() { StartRoutine(ShowView()); }
+
+Routine StartMenu::ShowView() {
+  co_await NextFrame{};
+  if (SceneObject* view = _view.Get()) view->SetActive(true);
+}
+
+void StartMenu::OnFrame() {
+  if (IsTap && GetInput().PointerReleased()) OnClick();
+}
+
+void StartMenu::OnClick() {
+  if (_clicked) return;
+  _clicked = true;
+  StartRoutine(SquashRoutine([this] { StartLevel(); }));
+}
+
+Routine StartMenu::SquashRoutine(std::function<void()> callBack) {
+  Transform* squash = _squashObject.Get();
+  if (!squash) {
+    callBack();
+    co_return;
+  }
+  const Vector3 base = squash->LocalScale();
+  float elapsed = 0;
+  while (elapsed < kSquashSeconds) {
+    // Wider and flatter at the middle of the squash, back to the base scale at its end.
+    const float t = std::sin(3.14159265f * std::min(elapsed / kSquashSeconds, 1.0f));
+    if (Transform* live = _squashObject.Get()) live->SetLocalScale({base.x * (1 + 0.12f * t), base.y * (1 - 0.2f * t), base.z});
+    co_await NextFrame{};
+    elapsed += GetTime().UnscaledDelta();
+  }
+  if (Transform* live = _squashObject.Get()) live->SetLocalScale(base);
+  callBack();
+}
+
+void StartMenu::StartLevel() {
+  if (_signalBus) _signalBus->Fire(OnStartLevel{});
+  if (SceneObject* view = _view.Get()) view->SetActive(false);
+  GetObject().SetActive(false);
+}
+
+}  // namespace rf

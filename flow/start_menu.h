@@ -1,0 +1,45 @@
+#pragma once
+// The tap-to-start menu of a level: shown one frame after the level starts; the first
+// release of the pointer (or OnClick from a button) squashes the squash object, then
+// fires OnStartLevel, hides the menu and deactivates the menu's object for good.
+#include <functional>
+
+#include "core/injected_mono.h"
+#include "flow/on_start_level.h"
+#include "platform/routine.h"
+
+namespace rf {
+
+class StartMenu : public InjectedMono {
+  RF_CLASS(StartMenu, InjectedMono)
+
+ public:
+  using OnStartLevel = rf::OnStartLevel;
+
+  // The squash: a quick press down and back, in real time so a paused game still starts.
+  static constexpr float kSquashSeconds = 0.25f;
+
+  StartMenu() = default;
+
+  // Starts play; only the first call counts, so taps during the squash do not start the
+  // level twice.
+  void OnClick();
+
+  // Whether a release of the primary pointer anywhere counts as the start tap.
+  bool IsTap = true;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  Routine ShowView();
+  Routine SquashRoutine(std::function<void()> callBack);
+  void StartLevel();
+
+  Ref<SceneObject> _view;
+  Ref<Transform> _squashObject;
+  bool _clicked = false;
+};
+
+}  // namespace rf
