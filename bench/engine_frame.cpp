@@ -107,6 +107,7 @@ BENCHMARK(RawBox2D)->Args({3, 7})->Args({20, 30})->Unit(benchmark::kMillisecond)
 // Collects each run's mean time so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) means[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
@@ -117,7 +118,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter;  // plain output, so every ratio line starts its own line
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const char* args : {"3/7", "20/30"}) {
     std::string engine = std::string("EngineRopes/") + args, raw = std::string("RawBox2D/") + args;

@@ -69,6 +69,7 @@ BENCHMARK(MinutesDeviceLocale);
 // Keeps each benchmark's time per iteration for the ratio lines.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
