@@ -104,13 +104,15 @@ void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool
                                  frameMs, frameMs > 0 ? 1000.0f / frameMs : 0.0f, drawMs, bodies, joints,
                                  time.TimeScale());
   Vector2 top(8, list.size.y - 8);
-  std::vector<Vector2> panel = {top + Vector2(-4, -56), top + Vector2(372, -56), top + Vector2(372, 4), top + Vector2(-4, 4)};
-  AppendConvex(list, panel, std::vector<Color>(4, Color{0, 0, 0, 0.55f}), 0);
+  float width = list.size.x - 16;
+  std::vector<Vector2> panel = {top + Vector2(-4, -56), top + Vector2(width + 4, -56), top + Vector2(width + 4, 4),
+                                top + Vector2(-4, 4)};
+  AppendConvex(list, panel, std::vector<Color>(4, Color{0, 0, 0, 0.6f}), 0);
   TextRun run;
   run.text = text;
   run.fontSize = 18;
   run.rectMin = top + Vector2(0, -52);
-  run.rectMax = top + Vector2(368, 0);
+  run.rectMax = top + Vector2(width, 0);
   run.horizontal = TextAlign::Start;
   run.vertical = TextAlign::Start;
   list.AddText(std::move(run));

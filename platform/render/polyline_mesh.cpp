@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/shape_mesh.h"
+
 namespace rf {
 namespace {
 
@@ -79,7 +81,10 @@ void AppendPolyline(DrawList& list, const std::vector<PolylinePoint>& input, con
   }
   if (pts.empty()) return;
   list.UseTexture({});
-  int caps = std::max(0, style.capVertices);
+  float widest = 0;
+  for (const PolylinePoint& p : pts) widest = std::max(widest, p.width);
+  // A round end is half a circle: more points than that circle needs on screen add nothing.
+  int caps = std::min(std::max(0, style.capVertices), std::max(1, CurveSegments(widest * 0.5f) / 2));
   std::vector<Section> sections;
   if (pts.size() == 1) {
     if (caps == 0) return;
@@ -118,7 +123,8 @@ void AppendPolyline(DrawList& list, const std::vector<PolylinePoint>& input, con
     float side = turn > 0 ? 1.0f : -1.0f;  // +1: the inner side is the left
     Vector2 normal = Normalized(na + nb);
     Vector2 outerFrom = na * (-side * r), outerTo = nb * (-side * r);
-    int steps = corner == 0 ? 1 : std::max(1, static_cast<int>(std::lround(corner * std::fabs(turn) / kPi)));
+    int wanted = static_cast<int>(std::ceil(std::min(corner, CurveSegments(r) / 2) * std::fabs(turn) / kPi - 1e-3f));
+    int steps = corner == 0 ? 1 : std::max(1, wanted);
     auto push = [&](Vector2 inner, Vector2 outer) {
       if (side > 0) {
         sections.push_back({p.position, inner, outer, p.color, normal});

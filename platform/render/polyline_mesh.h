@@ -13,6 +13,8 @@ struct PolylinePoint {
   Color color{1, 1, 1, 1};
 };
 
+// Vertex counts are upper bounds: a curve never gets more points than it needs to look
+// round at its size in pixels, so a thin rope's 90-point caps cost a handful.
 struct PolylineStyle {
   // Points on the outer side of a corner for a full half turn; a smaller turn gets its
   // share of them (at least one), so a straight run costs nothing. 0 bevels the corner.

@@ -147,12 +147,18 @@ void SdlBackend::SetVsync(bool on) {
 void SdlBackend::Render(const DrawList& list) {
   SDL_Renderer* r = _impl->renderer;
   Letterbox box = Fit(list.size);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  // The bars and the background are opaque: no blending needed to lay them down.
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_Color clear = ToSdl(list.clearColor);
-  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
-  SDL_FRect area{box.offset.x, box.offset.y, list.size.x * box.scale, list.size.y * box.scale};
-  SDL_RenderFillRectF(r, &area);
+  bool bars = box.offset.x >= 0.5f || box.offset.y >= 0.5f;
+  SDL_SetRenderDrawColor(r, bars ? 0 : clear.r, bars ? 0 : clear.g, bars ? 0 : clear.b, 255);
+  SDL_RenderClear(r);
+  if (bars) {
+    SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
+    SDL_FRect area{box.offset.x, box.offset.y, list.size.x * box.scale, list.size.y * box.scale};
+    SDL_RenderFillRectF(r, &area);
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
   auto& verts = _impl->vertices;
   verts.resize(list.vertices.size());

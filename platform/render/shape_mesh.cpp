@@ -93,7 +93,7 @@ void AppendPiece(DrawList& list, const ShapeStyle& s, const std::vector<Vector2>
 
 int CurveSegments(float radiusPixels) {
   int n = static_cast<int>(std::ceil(2 * kPi * std::max(radiusPixels, 0.0f) / 4.0f));
-  return std::clamp(n, 12, 128);
+  return std::clamp(n, 8, 128);
 }
 
 std::vector<Vector2> ShapeOutline(SpriteShape shape, Vector2 size, float cornerRadius, int segments) {

@@ -108,13 +108,18 @@ TEST(PolylineTest, RoundCapsReachHalfTheWidthBeyondTheEnds) {
   EXPECT_NEAR(max.x, 105, 1e-3);
 }
 
-TEST(PolylineTest, CapVerticesAreTheRequestedCount) {
-  // A line's vertices without caps, then with them: each cap adds its points on both sides.
-  size_t flat = Polyline({{0, 0}, {100, 0}}, 10, 0, 0).vertices.size();
-  for (int caps : {1, 5, 90}) {
-    size_t round = Polyline({{0, 0}, {100, 0}}, 10, 0, caps).vertices.size();
-    EXPECT_EQ(round - flat, static_cast<size_t>(2 * 2 * caps)) << caps;
-  }
+TEST(PolylineTest, CapsGetTheRequestedVerticesUpToWhatTheirSizeNeeds) {
+  // The vertices a cap adds, on both sides of both ends.
+  auto capPoints = [](float width, int caps) {
+    size_t flat = Polyline({{0, 0}, {500, 0}}, width, 0, 0).vertices.size();
+    return (Polyline({{0, 0}, {500, 0}}, width, 0, caps).vertices.size() - flat) / 4;
+  };
+  EXPECT_EQ(capPoints(10, 1), 1u);
+  EXPECT_EQ(capPoints(10, 3), 3u);
+  size_t thin = capPoints(4, 90), wide = capPoints(200, 90);
+  EXPECT_LT(thin, 10u) << "a rope a few pixels wide needs no 90-point caps";
+  EXPECT_GT(wide, thin);
+  EXPECT_LE(wide, 90u);
 }
 
 TEST(PolylineTest, RepeatedPointsDrawLikeSinglePoints) {

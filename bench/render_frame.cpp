@@ -1,0 +1,183 @@
+// Drawing a busy level through the SDL2 offscreen backend at 540x960 (20 ropes of 30
+// links, each link a sprite, each rope a line, weights, hooks and interface labels),
+// against a frame that only clears and presents. Build-only is the scene turned into a
+// draw list without pixels (the none backend).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/distance_joint.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_backend.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+
+namespace {
+
+using namespace rf;
+
+constexpr int kRopes = 20;
+constexpr int kLinks = 30;
+
+void Label(Engine& engine, SceneObject* parent, const char* text, Vector2 anchor, Vector2 position, float size) {
+  auto* label = engine.CreateObject("Label", parent)->AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->Rect()->SetAnchors(anchor, anchor);
+  label->Rect()->SetAnchoredPosition(position);
+  label->Rect()->SetSize({260, size * 1.4f});
+}
+
+void ButtonAt(Engine& engine, SceneObject* canvas, const char* text, Vector2 position, const char* color) {
+  auto* face = engine.CreateObject("Button", canvas)->AddComponent<Image>();
+  face->SetShape(SpriteShape::RoundedRectangle);
+  face->SetCornerRadius(24);
+  face->SetColor(Color::FromHex(color));
+  face->Rect()->SetAnchors({0.5f, 0}, {0.5f, 0});
+  face->Rect()->SetAnchoredPosition(position);
+  face->Rect()->SetSize({300, 90});
+  face->GetObject().AddComponent<Button>();
+  Label(engine, &face->GetObject(), text, {0.5f, 0.5f}, {0, 0}, 32);
+}
+
+// The level: ropes hang from hooks along the top; their lines follow the links.
+std::unique_ptr<Engine> MakeLevel() {
+  EngineOptions options;
+  options.dataDir = "/tmp/ropefall-bench-render";
+  auto engine = std::make_unique<Engine>(options);
+  SceneObject* cam = engine->CreateObject("Camera");
+  cam->GetTransform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->SetBackground(Color::FromHex("#1E2235"));
+  auto* back = engine->CreateObject("Background")->AddComponent<SpriteRenderer>();
+  back->GetTransform().SetPosition({0, 0, 5});
+  back->SetSize({9, 16});
+  back->SetGradient(true, Color::FromHex("#2B3150"));
+  back->SetColor(Color::FromHex("#1E2235"));
+  auto rope = std::make_shared<Material>(Color::FromHex("#C8A26B"));
+  for (int r = 0; r < kRopes; ++r) {
+    float x = -4.2f + 8.4f * static_cast<float>(r) / (kRopes - 1);
+    SceneObject* hook = engine->CreateObject("Hook");
+    hook->GetTransform().SetPosition({x, 7, 0});
+    hook->AddComponent<Body>()->SetType(BodyType::Static);
+    auto* ring = hook->AddComponent<SpriteRenderer>();
+    ring->SetShape(SpriteShape::Circle);
+    ring->SetSize({0.3f, 0.3f});
+    ring->SetColor(Color::FromHex("#D9DCE6"));
+    ring->SetOutline(Color::FromHex("#5A6178"), 0.05f);
+    Body* previous = hook->GetComponent<Body>();
+    std::vector<Transform*> links;
+    for (int i = 0; i < kLinks; ++i) {
+      SceneObject* link = engine->CreateObject("Link");
+      link->GetTransform().SetPosition({x + 0.05f * static_cast<float>(i), 6.6f - 0.4f * static_cast<float>(i), 0});
+      auto* body = link->AddComponent<Body>();
+      body->SetMass(0.05f);
+      link->AddComponent<CircleCollider>()->SetRadius(0.05f);
+      link->AddComponent<DistanceJoint>()->SetConnectedBody(previous);
+      auto* sprite = link->AddComponent<SpriteRenderer>();
+      sprite->SetShape(SpriteShape::Capsule);
+      sprite->SetSize({0.12f, 0.3f});
+      sprite->SetColor(Color::FromHex("#A8834F"));
+      previous = body;
+      links.push_back(&link->GetTransform());
+    }
+    auto* weight = engine->CreateObject("Weight")->AddComponent<SpriteRenderer>();
+    weight->GetTransform().SetPosition(links.back()->Position() + Vector3(0, -0.3f, 0));
+    weight->SetShape(SpriteShape::Circle);
+    weight->SetSize({0.4f, 0.4f});
+    weight->SetColor(Color::FromHex(r % 5 == 0 ? "#FF7A45" : "#7A86A8"));
+    auto* line = engine->CreateObject("Rope line")->AddComponent<LineRenderer>();
+    line->SetSharedMaterial(rope);
+    line->SetCornerVertices(90);
+    line->SetCapVertices(90);
+    line->SetStartWidth(0.06474467f);
+    std::vector<Vector3> points{hook->GetTransform().Position(), hook->GetTransform().Position()};
+    for (Transform* t : links) {
+      Vector3 p = t->Position();
+      p.z = -1;
+      points.push_back(p);
+      points.push_back(p);
+    }
+    line->SetPositions(points);
+  }
+  SceneObject* canvas = engine->CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  Label(*engine, canvas, "LEVEL 12", {0.5f, 1}, {0, -60}, 44);
+  Label(*engine, canvas, "1500", {1, 1}, {-80, -130}, 36);
+  ButtonAt(*engine, canvas, "TAP TO START", {0, 160}, "#4C6FFF");
+  ButtonAt(*engine, canvas, "SETTINGS", {0, 60}, "#2E3552");
+  for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60);  // every component created and placed
+  return engine;
+}
+
+void ClearAndPresent(benchmark::State& state) {
+  auto backend = SdlBackend::Offscreen(540, 960);
+  DrawList empty;
+  empty.clearColor = Color::FromHex("#1E2235");
+  for (auto _ : state) {
+    backend->Render(empty);
+    backend->Present();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void RopeLevelOffscreen(benchmark::State& state) {
+  auto engine = MakeLevel();
+  auto renderer = Renderer::Offscreen(*engine);
+  for (auto _ : state) renderer->DrawNow();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["triangles"] = renderer->LastDrawList().TriangleCount();
+}
+
+void RopeLevelBuildOnly(benchmark::State& state) {
+  auto engine = MakeLevel();
+  auto renderer = Renderer::None(*engine);
+  for (auto _ : state) renderer->DrawNow();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);
+BENCHMARK(RopeLevelOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratio lines.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rf::Log::SetEcho(false);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto ratio = [&](const char* name, const char* ours, const char* baseline) {
+    auto a = reporter.times.find(ours), b = reporter.times.find(baseline);
+    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0) {
+      std::printf("ratio %s %.3f\n", name, a->second / b->second);
+    }
+  };
+  ratio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
+  ratio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
+  benchmark::Shutdown();
+  return 0;
+}
