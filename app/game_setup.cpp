@@ -7,10 +7,11 @@ namespace rf {
 
 void ConfigureGamePhysics(Engine& engine) {
   PhysicsWorld& physics = engine.Physics();
-  // A rope is a chain of some twenty rigid joints, and a correction travels about one
-  // link per velocity iteration: at 8/3 a weight swinging on one rope stretches it by
-  // 0.15 to 0.25 units (10 to 15 px); at 30/10 by about 0.025, under two pixels.
-  physics.SetIterations(30, 10);
+  // A rope is a chain of some fifteen joints, and a correction travels about one link
+  // per iteration: at 8/3 a weight swinging on one rope stretches it by 0.15 to 0.25
+  // units (10 to 15 px); at 40/15 by 0.024 (1.4 px), and three ropes hold a weight
+  // with 0.2 px of stretch. A level has under a hundred bodies, so the cost is small.
+  physics.SetIterations(40, 15);
   // The cutter takes the first collider its cast reports: trigger zones (fans, finish and
   // death triggers, waiting trigger ropes) must never be that collider.
   physics.SetQueriesHitTriggers(false);

@@ -11,7 +11,11 @@ RF_DEFINE_CLASS(RotationRope, "RotationRope") {
 }
 
 void RotationRope::OnPhysicsStep() {
-  if (Body* body = _rigidbody.Get()) body->SetRotation(_speed);
+  Body* body = _rigidbody.Get();
+  if (!body) return;
+  body->SetRotation(_speed);
+  // Held, not merely set back: a spin left over from the last hit would show as a wobble.
+  body->SetAngularVelocity(0);
 }
 
 }  // namespace rf

@@ -1,5 +1,5 @@
 #pragma once
-// Holds a body at a fixed angle, set again at every physics step.
+// Holds a body at a fixed angle, set again (with no spin) at every physics step.
 #include "platform/behaviour.h"
 
 namespace rf {

@@ -182,7 +182,11 @@ TEST_F(RopeTest, AWaitingTriggerRopeDrawsTwoPointsAtItsHook) {
   auto* rope = Find("Catcher")->GetComponent<RopeOnTrigger>();
   EXPECT_FALSE(rope->Generated());
   ASSERT_EQ(rope->LineRenderers().size(), 1u);
-  EXPECT_THAT(rope->LineRenderers()[0]->Positions(), ::testing::ElementsAre(Vector3(1, 3, -1), Vector3(1, 3, -1)));
+  // The template hangs its hook a link's length above the rope's own position.
+  Vector3 hook = Find("Hook")->GetTransform().Position();
+  EXPECT_EQ(hook, Vector3(1, 3.35f, 0));
+  EXPECT_THAT(rope->LineRenderers()[0]->Positions(),
+              ::testing::ElementsAre(Vector3(hook.x, hook.y, -1), Vector3(hook.x, hook.y, -1)));
 }
 
 TEST_F(RopeTest, ATriggerRopeCatchesTheFirstWeightOnlyAndShrinksItsMarker) {
