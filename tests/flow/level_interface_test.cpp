@@ -1,0 +1,193 @@
+// The level's interface as the player meets it: the start menu, the labels, the money
+// panel and the settings button and panel, pressed where they are drawn.
+#include "flow/money_system.h"
+#include "flow/scene_progression.h"
+#include "flow/settings_handler.h"
+#include "flow/start_menu.h"
+#include "level_scene.h"
+#include "platform/browser.h"
+#include "platform/class_builder.h"
+#include "platform/preferences.h"
+
+namespace rf::test {
+namespace {
+
+class LevelInterfaceTest : public LevelSceneFixture {
+ protected:
+  void TearDown() override {
+    Browser::SetOpener({});
+    LevelSceneFixture::TearDown();
+  }
+  // Counts OnStartLevel on the scene's bus.
+  struct StartCounter : Behaviour {
+    RF_CLASS(StartCounter, Behaviour)
+   public:
+    void Heard(OnStartLevel) { ++count; }
+    int count = 0;
+  };
+  StartCounter& CountStarts() {
+    auto* counter = engine->CreateObject("Counter")->AddComponent<StartCounter>();
+    Bus().Sub(counter, &StartCounter::Heard);
+    return *counter;
+  }
+  void Start() { Play(Tap({270, 480}), 20); }
+  SettingsHandler& Settings() const { return Get<SettingsHandler>("Level UI"); }
+  bool HapticsOn() const { return SettingsHandler::IsHaptic(engine->Prefs()); }
+  // Which face of the haptics switch is up (the panel itself may be closed).
+  std::string Face() const {
+    const bool on = Find("Vibration on")->ActiveSelf(), off = Find("Vibration off")->ActiveSelf();
+    return on && !off ? "on" : off && !on ? "off" : "broken";
+  }
+};
+
+RF_DEFINE_CLASS(LevelInterfaceTest::StartCounter, "StartCounter") {}
+
+TEST_F(LevelInterfaceTest, TheStartMenuShowsAFrameLaterAndTheFirstTapStartsPlayOnce) {
+  engine->LoadSceneNow(1);
+  StartCounter& starts = CountStarts();
+  EXPECT_FALSE(Shown("Start view"));
+  EXPECT_FALSE(Shown("Money panel")) << "hidden from injection on";
+  EXPECT_FALSE(Shown("Settings button"));
+  Step(2);
+  EXPECT_TRUE(Shown("Start view"));
+
+  // A second tap during the squash must not start the level again.
+  Play(Tap({270, 480}) + Tap({100, 300}, 4));
+  EXPECT_EQ(starts.count, 0) << "the squash plays first";
+  EXPECT_TRUE(Shown("Start view"));
+  Step(static_cast<int>(StartMenu::kSquashSeconds * 60) + 2);
+  EXPECT_EQ(starts.count, 1);
+  EXPECT_FALSE(Shown("Start view"));
+  EXPECT_FALSE(Find("Start menu")->ActiveSelf());
+  EXPECT_TRUE(Shown("Money panel"));
+  EXPECT_TRUE(Shown("Settings button"));
+  EXPECT_EQ(Get<Transform>("Start panel").LocalScale(), Vector3(1, 1, 1)) << "the squash ends on the base scale";
+
+  Play(Tap({270, 480}), 30);
+  EXPECT_EQ(starts.count, 1) << "the menu does not come back within the level";
+}
+
+TEST_F(LevelInterfaceTest, WithoutTapToStartOnlyOnClickStartsPlay) {
+  Open();
+  StartMenu& menu = Get<StartMenu>("Start menu");
+  menu.IsTap = false;
+  StartCounter& starts = CountStarts();
+  Play(Tap({270, 480}), 30);
+  EXPECT_EQ(starts.count, 0);
+  menu.OnClick();
+  Step(30);
+  EXPECT_EQ(starts.count, 1);
+}
+
+TEST_F(LevelInterfaceTest, TheLabelsShowTheLevelAndTheBalanceOnce) {
+  engine->Prefs().SetInt(SceneProgression::kTotalFinishedScenesKey, 7);
+  engine->Prefs().SetInt(MoneySystem::PlayerMoneyPrefsId, 1500);
+  Open();
+  EXPECT_EQ(Get<TextLabel>("Level label").Text(), "LEVEL 7");
+  Start();  // the money label is made with its panel, which shows from the start on
+  EXPECT_EQ(Get<TextLabel>("Money label").Text(), "1500") << "plain digits, no abbreviation";
+  engine->FindFirstActive<MoneySystem>()->Add(10);
+  Step();
+  EXPECT_EQ(Get<TextLabel>("Money label").Text(), "1500") << "the next scene shows the new balance";
+}
+
+TEST_F(LevelInterfaceTest, ALevelLabelWithoutThePrefixShowsTheNumberAlone) {
+  engine->Prefs().SetInt(SceneProgression::kTotalFinishedScenesKey, 7);
+  LoadObjects(R"({"name": "Label", "components": [{"type": "TextLabel"},
+                  {"type": "LevelText", "fields": {"_usePrefix": false}}]})");
+  EXPECT_EQ(Get<TextLabel>("Label").Text(), "7");
+}
+
+TEST_F(LevelInterfaceTest, TheMoneyPanelAndSettingsButtonHideAtOnceAtTheFinish) {
+  Open();
+  Start();
+  ASSERT_TRUE(Shown("Money panel"));
+  Finish(false);
+  EXPECT_FALSE(Shown("Money panel")) << "before the lose delay runs";
+  EXPECT_FALSE(Shown("Settings button"));
+}
+
+TEST_F(LevelInterfaceTest, TheSettingsButtonTogglesThePanelAndAPressOutsideClosesIt) {
+  Open();
+  Start();
+  EXPECT_FALSE(Shown("Settings panel"));
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  EXPECT_TRUE(Shown("Settings panel"));
+  EXPECT_TRUE(Settings().IsOpen());
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  EXPECT_FALSE(Shown("Settings panel")) << "a second press closes it";
+
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  Play(Tap(ScreenCentre("Title")), 1);  // on the panel, not on a button
+  EXPECT_TRUE(Shown("Settings panel")) << "a press on the interface leaves it open";
+  Play(Tap({270, 200}), 1);  // the level below the panel
+  EXPECT_FALSE(Shown("Settings panel"));
+  EXPECT_FALSE(Settings().IsOpen());
+
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  Play(Tap(ScreenCentre("Close button")), 1);
+  EXPECT_FALSE(Shown("Settings panel"));
+}
+
+TEST_F(LevelInterfaceTest, TheHapticsSwitchShowsItsStateAndSwitchesIt) {
+  Open();
+  Start();
+  EXPECT_TRUE(HapticsOn()) << "nothing stored: on";
+  EXPECT_EQ(Face(), "on");
+  Play(Tap(ScreenCentre("Settings button")), 1);
+
+  Play(Tap(ScreenCentre("Vibration on")), 1);
+  EXPECT_FALSE(HapticsOn());
+  EXPECT_EQ(Pref(SettingsHandler::HapticId, 0), 1) << "a stored 1 means off";
+  EXPECT_EQ(Face(), "off");
+  EXPECT_TRUE(Shown("Settings panel"));
+
+  Play(Tap(ScreenCentre("Vibration off")), 1);
+  EXPECT_TRUE(HapticsOn());
+  EXPECT_EQ(Pref(SettingsHandler::HapticId, 1), 0);
+  EXPECT_EQ(Face(), "on");
+
+  // The stored setting survives the scene: the next one shows the same face.
+  Play(Tap(ScreenCentre("Vibration on")), 1);
+  Open(2);
+  EXPECT_EQ(Face(), "off");
+}
+
+TEST_F(LevelInterfaceTest, AnyStoredValueButOneMeansHapticsOn) {
+  const std::pair<int, bool> cases[] = {{0, true}, {1, false}, {2, true}, {-1, true}};
+  for (auto [stored, on] : cases) {
+    engine->Prefs().SetInt(SettingsHandler::HapticId, stored);
+    EXPECT_EQ(SettingsHandler::IsHaptic(engine->Prefs()), on) << stored;
+    Open();
+    EXPECT_EQ(Face(), on ? "on" : "off") << stored;
+  }
+}
+
+TEST_F(LevelInterfaceTest, ThePrivacyButtonOpensTheAddressOfTheLevelData) {
+  std::vector<std::string> opened;
+  Browser::SetOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Open();
+  Start();
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  Play(Tap(ScreenCentre("Privacy button")), 1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://ropefall.example/privacy"}));
+}
+
+TEST_F(LevelInterfaceTest, ALevelsOwnPrivacyAddressIsOpenedOnlyWhenItIsAWebAddress) {
+  std::vector<std::string> opened;
+  Browser::SetOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  LoadObjects(R"({"template": "assets/templates/level_ui.json",
+                  "overrides": {"SettingsHandler": {"_url": "file:///etc/passwd"}}})");
+  Settings().OpenPrivacyPolicy();
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "only http and https addresses are opened"));
+}
+
+}  // namespace
+}  // namespace rf::test
