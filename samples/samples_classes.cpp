@@ -1,11 +1,13 @@
 #include "samples/samples_classes.h"
 
 #include "core/mono_di.h"
+#include "flow/money_system.h"
 #include "samples/injection/get_body.h"
 #include "samples/injection/input_system.h"
 #include "samples/injection/player_controller.h"
 #include "samples/injection/player_move_controller.h"
 #include "samples/injection/player_single.h"
+#include "samples/money/money_example.h"
 #include "samples/pool/pool_controller.h"
 #include "samples/pool/pool_object_mono.h"
 #include "samples/signals/input_signal_system.h"
@@ -27,6 +29,9 @@ void RegisterSamplesClasses(ClassRegistry& registry) {
 
   registry.Add<PoolController>();
   registry.Add<PoolObjectMono>();
+
+  registry.Add<MoneySystem>();
+  registry.Add<MoneyExample>();
 }
 
 }  // namespace rf

@@ -1,6 +1,6 @@
 #pragma once
-// Adds the sample components, and the container their System templates hold, to a
-// registry.
+// Adds the sample components, with the container and the money service that their
+// System templates hold, to a registry.
 #include "platform/class_registry.h"
 
 namespace rf {
