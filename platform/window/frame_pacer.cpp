@@ -4,11 +4,13 @@
 
 namespace rf {
 
-void FramePacer::Configure(int targetFrameRate, bool vsync) {
-  if (targetFrameRate > 0) {
-    _rate = targetFrameRate;
+void FramePacer::Configure(int targetFrameRate, bool vsync, int refreshRate) {
+  int refresh = refreshRate > 0 ? refreshRate : kFallbackRate;
+  bool vsyncPaces = vsync && (targetFrameRate <= 0 || targetFrameRate + 1 >= refresh);
+  if (vsyncPaces) {
+    _rate = 2 * refresh;
   } else {
-    _rate = vsync ? 0 : kFallbackRate;
+    _rate = targetFrameRate > 0 ? targetFrameRate : kFallbackRate;
   }
 }
 

@@ -101,7 +101,10 @@ void WindowHost::ApplyScreenSettings() {
   }
   if (s.targetFrameRate != _appliedRate) {
     _appliedRate = s.targetFrameRate;
-    _pacer.Configure(s.targetFrameRate, _backend->Vsync());
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(_window);
+    int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    _pacer.Configure(s.targetFrameRate, _backend->Vsync(), refresh);
   }
 }
 

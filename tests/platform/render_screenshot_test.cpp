@@ -80,6 +80,30 @@ TEST_F(RenderScreenshotTest, ShapesAppearAtTheirPlacesInTheirColours) {
   ExpectColor(At(shot, {1.3f, 0, 0}), "#FFD166", "the part of the back one that shows");
 }
 
+TEST_F(RenderScreenshotTest, AnImageSpriteShowsItsPictureTintedByItsColour) {
+  // A picture of two halves: red on the left, blue on the right.
+  Bitmap picture{4, 2, {}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      uint8_t px[4] = {static_cast<uint8_t>(x < 2 ? 255 : 0), 0, static_cast<uint8_t>(x < 2 ? 0 : 255), 255};
+      picture.rgba.insert(picture.rgba.end(), px, px + 4);
+    }
+  }
+  std::string error;
+  ASSERT_TRUE(WritePng((dataDir / "halves.png").string(), picture, error)) << error;
+  SpriteRenderer* s = Sprite(SpriteShape::Rectangle, {0, 0, 0}, {4, 2}, "#FFFFFF");
+  s->SetImage((dataDir / "halves.png").string());
+  SpriteRenderer* missing = Sprite(SpriteShape::Rectangle, {0, 5, 0}, {1, 1}, "#FFFFFF");
+  missing->SetImage("assets/images/none.png");
+  auto renderer = Renderer::Offscreen(*engine);
+  Bitmap shot = Shoot(*renderer);
+  ExpectColor(At(shot, {-1.5f, 0, 0}), "#FF0000", "the left half");
+  ExpectColor(At(shot, {1.5f, 0, 0}), "#0000FF", "the right half");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "none.png cannot be read"));
+  Step(3);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1) << "a missing picture is reported once";
+}
+
 TEST_F(RenderScreenshotTest, InterfaceDrawsOverTheWorld) {
   Sprite(SpriteShape::Rectangle, {0, 0, 0}, {9, 16}, "#2B3150");
   SceneObject* canvas = engine->CreateObject("Canvas");

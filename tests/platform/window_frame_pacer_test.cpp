@@ -12,12 +12,15 @@ TEST(WindowFramePacerTest, TheTargetRateOrVsyncPacesFrames) {
   struct Case {
     int target;
     bool vsync;
-    int rate;
+    int refresh;
+    int rate;  // what this pacer holds frames to; with vsync pacing, only a guard
   };
-  for (const Case& c : {Case{60, true, 60}, Case{30, true, 30}, Case{-1, true, 0}, Case{-1, false, 60}, Case{0, false, 60}}) {
+  for (const Case& c : {Case{60, false, 60, 60}, Case{30, true, 60, 30}, Case{60, true, 60, 120},
+                        Case{-1, true, 144, 288}, Case{-1, true, 0, 120}, Case{-1, false, 60, 60},
+                        Case{0, false, 0, 60}, Case{90, true, 60, 120}, Case{45, true, 144, 45}}) {
     FramePacer p;
-    p.Configure(c.target, c.vsync);
-    EXPECT_EQ(p.EffectiveRate(), c.rate) << c.target << " " << c.vsync;
+    p.Configure(c.target, c.vsync, c.refresh);
+    EXPECT_EQ(p.EffectiveRate(), c.rate) << c.target << " " << c.vsync << " " << c.refresh;
   }
 }
 
@@ -42,11 +45,13 @@ TEST(WindowFramePacerTest, AStallIsNotOneHugeStep) {
   EXPECT_FLOAT_EQ(p.BeginFrame(t0 + std::chrono::seconds(3)), FramePacer::kMaxDelta);
 }
 
-TEST(WindowFramePacerTest, VsyncAloneNeverWaitsHere) {
+TEST(WindowFramePacerTest, UnderVsyncTheGuardNeverHoldsBackAFrameOnTime) {
   FramePacer p;
-  p.Configure(-1, true);
-  p.BeginFrame(Clock::time_point{});
-  EXPECT_EQ(p.WaitBefore(Clock::time_point{} + milliseconds(1)), Clock::duration::zero());
+  p.Configure(60, true, 60);
+  Clock::time_point t0{};
+  p.BeginFrame(t0);
+  EXPECT_EQ(p.WaitBefore(t0 + std::chrono::microseconds(16667)), Clock::duration::zero());
+  EXPECT_GT(p.WaitBefore(t0 + milliseconds(1)), Clock::duration::zero()) << "a driver that does not wait is held";
 }
 
 }  // namespace

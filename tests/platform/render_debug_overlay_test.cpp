@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/camera.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/distance_joint.h"
+#include "platform/render/renderer.h"
+#include "support/engine_fixture.h"
+
+namespace rf {
+namespace {
+
+class RenderDebugOverlayTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    SceneObject* cam = engine->CreateObject("Camera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    SceneObject* hook = engine->CreateObject("Hook");
+    hook->GetTransform().SetPosition({0, 5, 0});
+    hook->AddComponent<Body>()->SetType(BodyType::Static);
+    SceneObject* ball = engine->CreateObject("Ball");
+    ball->AddComponent<Body>();
+    ball->AddComponent<CircleCollider>();
+    ball->AddComponent<DistanceJoint>()->SetConnectedBody(hook->GetComponent<Body>());
+    SceneObject* zone = engine->CreateObject("Zone");
+    zone->GetTransform().SetPosition({0, -6, 0});
+    zone->AddComponent<BoxCollider>()->SetTrigger(true);
+    renderer = Renderer::None(*engine);
+  }
+  void PressF1() {
+    engine->GetInput().KeyDown("f1");
+    Step();
+    engine->GetInput().KeyUp("f1");
+    Step();
+  }
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RenderDebugOverlayTest, F1ShowsAndHidesShapesJointsTriggersAndTheFrameTime) {
+  Step();
+  int plain = renderer->LastDrawList().TriangleCount();
+  EXPECT_TRUE(renderer->LastDrawList().texts.empty());
+  PressF1();
+  ASSERT_TRUE(renderer->Overlay().Visible());
+  const DrawList& list = renderer->LastDrawList();
+  EXPECT_GT(list.TriangleCount(), plain);
+  ASSERT_EQ(list.texts.size(), 1u);
+  EXPECT_EQ(list.texts[0].text.rfind("frame 16.7 ms (60 fps)", 0), 0u) << list.texts[0].text;
+  EXPECT_NE(list.texts[0].text.find("bodies 4  joints 1"), std::string::npos) << list.texts[0].text;
+  // The trigger zone is filled translucent yellow over its box.
+  bool zoneFill = false;
+  for (const DrawVertex& v : list.vertices) {
+    if (v.color.a > 0.1f && v.color.a < 0.3f && v.color.r > 0.9f && std::fabs(v.position.y - (480 - 6 * 60 + 30)) < 1) zoneFill = true;
+  }
+  EXPECT_TRUE(zoneFill);
+  PressF1();
+  EXPECT_FALSE(renderer->Overlay().Visible());
+  EXPECT_EQ(renderer->LastDrawList().TriangleCount(), plain);
+}
+
+}  // namespace
+}  // namespace rf
