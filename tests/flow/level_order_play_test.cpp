@@ -1,60 +1,14 @@
 // The level order played through a build of the boot scene and five levels, with input
 // scripts: wins and the next button, a loss, the random pick after the last level and a
-// restart of the app. Each test level hangs one target weight over the right cup (swipe
-// the left rope: a win) and one over the wrong cup (swipe the right rope: a loss).
-#include "flow/finish_view.h"
+// restart of the app.
 #include "flow/scene_progression.h"
-#include "flow_fixture.h"
+#include "play_fixture.h"
 
 namespace rf::test {
 namespace {
 
-constexpr const char* kBuild = "tests/flow/levels/five_levels.json";
-constexpr int kLevels = 5;
-constexpr int kSceneCount = kLevels + 1;
-
-class LevelOrderPlayTest : public FlowFixture {
+class LevelOrderPlayTest : public PlayFixture {
  protected:
-  void MakeEngine() override {
-    FlowFixture::MakeEngine();
-    engine->LoadBuildList(kBuild);
-  }
-
-  // Starts the game from the boot scene, as the program does, and waits for the level.
-  void Boot() {
-    const size_t loads = engine->History().size();
-    engine->LoadSceneNow(0);
-    ASSERT_TRUE(StepUntil([&] { return engine->History().size() > loads + 1; }, 10)) << "the boot scene loaded no level";
-    Settle();
-  }
-  // The ropes swing after a load; the level is played once they hang still.
-  void Settle() { Step(150); }
-  // Tap to start, swipe a rope, wait for the end of the level.
-  void Cut(float ropeX) {
-    Play(Tap({270, 480}), 20);
-    Play(Swipe(ScreenOf({ropeX, 3, 0})));
-  }
-  void Win() {
-    Cut(-2);
-    ASSERT_TRUE(StepUntil([&] { return Get<FinishView>("Win").IsShown(); }, 400))
-        << "no win view; outcome \"" << engine->SceneOutcome() << "\", left weight at "
-        << (Find("Left weight") ? Find("Left weight")->GetTransform().Position().x : -99) << ", "
-        << (Find("Left weight") ? Find("Left weight")->GetTransform().Position().y : -99);
-  }
-  void PressNext() {
-    const size_t loads = engine->History().size();
-    Play(Tap(ScreenCentre("Next button")), 0, [&] { return engine->History().size() > loads; });
-    ASSERT_EQ(engine->History().size(), loads + 1) << "the next button loaded no scene";
-    Settle();
-  }
-  void Lose() {
-    const size_t loads = engine->History().size();
-    Cut(2);
-    ASSERT_TRUE(StepUntil([&] { return engine->History().size() > loads; }, 400)) << "the lost level did not reload";
-    EXPECT_EQ(engine->History()[loads - 1].outcome, "loss");
-    Settle();
-  }
-
   struct Row {
     int loads, currentScene, totalFinished, lastLoaded, reported;
   };
