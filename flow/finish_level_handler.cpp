@@ -4,6 +4,7 @@
 
 #include "core/wait_system.h"
 #include "flow/finish_view.h"
+#include "flow/haptic_handler.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "platform/class_builder.h"
@@ -33,6 +34,8 @@ void FinishLevelHandler::OnFinishLevel(FinishSignal obj) {
     return;
   }
   _wasCalled = true;
+  // The player feels the level end, where the settings allow it.
+  HapticHandler::SmallHaptic(GetEngine().Prefs());
   if (!_wait) {
     Log::Error(fmt::format("FinishLevelHandler on \"{}\" has no WaitSystem; the level's end is handled at once.",
                            GetObject().Name()));

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the first FinishSignal of a level into what the player sees: after a delay of
 // scaled game time, a win pays its reward and shows the win view; a loss reloads the
-// level. Later signals of the same level are ignored with a warning.
+// level. Later signals of the same level are ignored with a warning. The first one also
+// gives a light haptic pulse, when haptics are on.
 #include "core/injected_mono.h"
 #include "flow/finish_signal.h"
 

@@ -1,5 +1,6 @@
 #include "flow/settings_handler.h"
 
+#include "flow/haptic_handler.h"
 #include "flow/ui_helper.h"
 #include "platform/browser.h"
 #include "platform/class_builder.h"
@@ -67,6 +68,7 @@ void SettingsHandler::OnLateFrame() {
 void SettingsHandler::OnEnableHaptic() {
   SetIsHaptic(GetEngine().Prefs(), true);
   UpdateView();
+  HapticHandler::SmallHaptic(GetEngine().Prefs());  // so the player feels what was turned on
 }
 
 void SettingsHandler::OnDisableHaptic() {

@@ -4,6 +4,7 @@
 
 #include "flow/click_tutoral_ui.h"
 #include "flow/counter_animation_with_step.h"
+#include "flow/finish_signal.h"
 #include "flow/first_scene.h"
 #include "flow/haptic_handler.h"
 #include "flow/scene_progression.h"
@@ -168,6 +169,22 @@ TEST_F(OverlayWidgetsTest, AHapticPulsePlaysOnlyWhileHapticsAreOn) {
   EXPECT_FALSE(HapticHandler::SmallHaptic(prefs));
   prefs.SetInt(SettingsHandler::HapticId, 2);
   EXPECT_TRUE(HapticHandler::SmallHaptic(prefs));
+  EXPECT_EQ(device->pulses, 2);
+  Haptics::SetDevice(nullptr);
+}
+
+TEST_F(OverlayWidgetsTest, TheLevelsEndAndTurningHapticsOnGiveAPulse) {
+  auto device = std::make_shared<FakeHaptics>();
+  Haptics::SetDevice(device);
+  LoadObjects(R"({"template": "assets/templates/level_ui.json"})");
+  FinishSignal signal;
+  Bus().Fire(signal);
+  Bus().Fire(signal);
+  EXPECT_EQ(device->pulses, 1) << "the first signal only";
+  SettingsHandler& settings = Get<SettingsHandler>("Level UI");
+  settings.OnDisableHaptic();
+  EXPECT_EQ(device->pulses, 1);
+  settings.OnEnableHaptic();
   EXPECT_EQ(device->pulses, 2);
   Haptics::SetDevice(nullptr);
 }
