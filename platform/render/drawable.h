@@ -14,6 +14,15 @@ struct Bounds {
   Vector3 min{0, 0, 0};
   Vector3 max{0, 0, 0};
   Vector3 Center() const { return (min + max) * 0.5f; }
+  void Add(Vector3 p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  // Wider by r on both sides in x and y, for lines and dots of radius r.
+  void Pad(float r) {
+    min -= Vector3(r, r, 0);
+    max += Vector3(r, r, 0);
+  }
 };
 
 // What a renderer draws into.

@@ -61,13 +61,8 @@ Bounds LineRenderer::WorldBounds() const {
   std::vector<Vector3> world = WorldPositions();
   if (world.empty()) return {GetTransform().Position(), GetTransform().Position()};
   Bounds b{world[0], world[0]};
-  for (const Vector3& p : world) {
-    b.min = glm::min(b.min, p);
-    b.max = glm::max(b.max, p);
-  }
-  float r = std::max(_startWidth, EndWidth()) * 0.5f;
-  b.min -= Vector3(r, r, 0);
-  b.max += Vector3(r, r, 0);
+  for (const Vector3& p : world) b.Add(p);
+  b.Pad(std::max(_startWidth, EndWidth()) * 0.5f);
   return b;
 }
 

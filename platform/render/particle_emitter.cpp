@@ -103,13 +103,8 @@ void ParticleEmitter::Draw(DrawContext& ctx) const {
 Bounds ParticleEmitter::WorldBounds() const {
   Vector3 here = GetTransform().Position();
   Bounds b{here, here};
-  for (const Particle& p : _particles) {
-    b.min = glm::min(b.min, p.position);
-    b.max = glm::max(b.max, p.position);
-  }
-  float r = std::max(_startSize, _endSize) * 0.5f;
-  b.min -= Vector3(r, r, 0);
-  b.max += Vector3(r, r, 0);
+  for (const Particle& p : _particles) b.Add(p.position);
+  b.Pad(std::max(_startSize, _endSize) * 0.5f);
   return b;
 }
 

@@ -100,6 +100,7 @@ void Renderer::OnDrawStep() {
   if (_engine.GetInput().KeyPressed("f1")) _overlay.Toggle();
   std::string shot = std::move(_pendingShot);
   _pendingShot.clear();
+  if (std::string asked = _engine.TakeScreenshotRequest(); !asked.empty() && shot.empty()) shot = asked;
   if (_everyFrame || !shot.empty()) Render(shot);
 }
 

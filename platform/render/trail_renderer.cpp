@@ -72,13 +72,8 @@ void TrailRenderer::Draw(DrawContext& ctx) const {
 Bounds TrailRenderer::WorldBounds() const {
   Vector3 here = GetTransform().Position();
   Bounds b{here, here};
-  for (const Point& p : _points) {
-    b.min = glm::min(b.min, p.position);
-    b.max = glm::max(b.max, p.position);
-  }
-  float r = std::max(_startWidth, _endWidth) * 0.5f;
-  b.min -= Vector3(r, r, 0);
-  b.max += Vector3(r, r, 0);
+  for (const Point& p : _points) b.Add(p.position);
+  b.Pad(std::max(_startWidth, _endWidth) * 0.5f);
   return b;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The base of drawn interface elements (images and text labels): a colour, whether the
 // element catches pointer hits, and a tint that a button lays over it to show its state.
-// An element without a layout rectangle gets one when it is created.
+// An element without a layout rectangle gets one when it is created (in code, add the
+// rectangle before the element, or use the one it made through Rect()).
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/render/draw_list.h"

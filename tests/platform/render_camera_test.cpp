@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/test_scene.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -9,11 +10,7 @@ namespace {
 
 class RenderCameraTest : public test::EngineFixture {
  protected:
-  Camera& MakeCamera(Vector3 at) {
-    SceneObject* o = engine->CreateObject("Camera");
-    o->GetTransform().SetPosition(at);
-    return *o->AddComponent<Camera>();
-  }
+  Camera& MakeCamera(Vector3 at) { return *test::MakeCamera(*engine, at); }
 };
 
 TEST_F(RenderCameraTest, TheDesignAreaIsNineBySixteenUnits) {

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/render/renderer.h"
+#include "platform/test_scene.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -14,9 +15,7 @@ class RenderDebugOverlayTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneObject* cam = engine->CreateObject("Camera");
-    cam->GetTransform().SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>();
+    test::MakeCamera(*engine);
     SceneObject* hook = engine->CreateObject("Hook");
     hook->GetTransform().SetPosition({0, 5, 0});
     hook->AddComponent<Body>()->SetType(BodyType::Static);

@@ -6,6 +6,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/polyline_mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/test_scene.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -176,9 +177,7 @@ TEST_F(LineRendererTest, EndWidthFollowsTheStartWidthUntilSet) {
 }
 
 TEST_F(LineRendererTest, DrawsItsPointsThroughTheCameraAtItsWidth) {
-  SceneObject* cam = engine->CreateObject("Camera");
-  cam->GetTransform().SetPosition({0, 0, -10});
-  Camera* camera = cam->AddComponent<Camera>();
+  Camera* camera = test::MakeCamera(*engine);
   LineRenderer& line = MakeLine();
   line.SetPositions({{-2, 1, -1}, {2, 1, -1}});
   line.SetStartWidth(0.5f);

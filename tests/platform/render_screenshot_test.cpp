@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/test_scene.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -19,9 +20,7 @@ class RenderScreenshotTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneObject* cam = engine->CreateObject("Camera");
-    cam->GetTransform().SetPosition({0, 0, -10});
-    camera = cam->AddComponent<Camera>();
+    camera = test::MakeCamera(*engine);
     camera->SetBackground(Color::FromHex("#1E2235"));
   }
   SpriteRenderer* Sprite(SpriteShape shape, Vector3 at, Vector2 size, const char* color, int order = 0) {

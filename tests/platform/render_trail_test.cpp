@@ -3,6 +3,7 @@
 #include "platform/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/test_scene.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -12,9 +13,7 @@ class RenderTrailTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneObject* cam = engine->CreateObject("Camera");
-    cam->GetTransform().SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>();
+    test::MakeCamera(*engine);
     trail = engine->CreateObject("Trail")->AddComponent<TrailRenderer>();
     trail->SetTime(0.5f);
     trail->SetMinVertexDistance(0.05f);

@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
-#include "platform/ui_test_scene.h"
+#include "platform/test_scene.h"
 
 namespace rf {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_label.h"
 #include "support/engine_fixture.h"
-#include "platform/ui_test_scene.h"
+#include "platform/test_scene.h"
 
 namespace rf {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
-// Interface pieces for tests: a canvas with an event system, and images placed by their
-// lower-left corner in design-area pixels.
+// Scene pieces for drawing and interface tests: the main camera, a canvas with an event
+// system, and images placed by their lower-left corner in design-area pixels.
 #include <string>
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -10,6 +11,13 @@
 #include "platform/ui/image.h"
 
 namespace rf::test {
+
+// Looks at the origin from z = -10 and shows the 9x16 design area.
+inline Camera* MakeCamera(Engine& engine, Vector3 at = {0, 0, -10}) {
+  SceneObject* o = engine.CreateObject("Camera");
+  o->GetTransform().SetPosition(at);
+  return o->AddComponent<Camera>();
+}
 
 inline SceneObject* MakeCanvas(Engine& engine, const std::string& name = "Canvas", int order = 0) {
   SceneObject* canvas = engine.CreateObject(name);
