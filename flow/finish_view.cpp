@@ -49,10 +49,8 @@ void FinishView::Show(bool showEarn, int32_t amountEarn) {
       earnText->SetText(format(amountEarn));
     }
   }
-  if (TextLabel* levelText = _levelText.Get()) {
-    const int32_t level = _sceneProgression ? _sceneProgression->TotalFinishedScenes() : 1;
-    levelText->SetText("Level " + std::to_string(level));
-  }
+  TextLabel* levelText = _levelText.Get();
+  if (levelText && _sceneProgression) levelText->SetText("Level " + std::to_string(_sceneProgression->TotalFinishedScenes()));
 }
 
 void FinishView::OnFrame() {
