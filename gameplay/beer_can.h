@@ -14,6 +14,7 @@ class BeerCan : public InjectedMono {
   BeerCan() = default;
 
   bool IsRightFinish() const { return _isRightFinish; }
+  bool Finished() const { return _finished; }
   // Plays the effect and fires the outcome; later calls do nothing.
   void Finish();
 

@@ -30,6 +30,8 @@ void Weight::SetupRigidbody(Body& rig) {
   joint->SetAutoConfigureConnectedAnchor(false);
   joint->SetAutoConfigureDistance(false);
   joint->SetConnectedBody(&rig);
+  // On the link's centre: the anchor the joint took while it had no body is a world point.
+  joint->SetConnectedAnchor({0, 0});
   joint->SetAnchor({0, 0});
   joint->SetDistance(kJointDistance);
 }

@@ -17,7 +17,7 @@ class Weight : public InjectedMono {
   Weight() = default;
 
   bool IsTargetWeight() const { return _isTargetWeight; }
-  // A new joint from the weight's centre to rig, 0.2 world units long.
+  // A new joint from the weight's centre to rig's centre, 0.2 world units long.
   void SetupRigidbody(Body& rig);
 
   static constexpr float kJointDistance = 0.2f;

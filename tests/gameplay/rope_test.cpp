@@ -71,6 +71,14 @@ TEST_F(RopeTest, StraightDropPlacesLinksOneSpacingApartAndHooksTheWeightToTheLow
   EXPECT_EQ(joints[0]->Anchor(), Vector2(0, 0));
   EXPECT_FALSE(joints[0]->AutoConfigureDistance());
   EXPECT_FALSE(joints[0]->AutoConfigureConnectedAnchor());
+  EXPECT_EQ(joints[0]->ConnectedAnchor(), Vector2(0, 0));  // on the lowest link's centre
+
+  // Hanging, the weight stays one joint's length from that link.
+  Step(60);
+  Vector3 link = rope.ConnectedLinks()[6]->GetTransform().Position();
+  Vector3 weight = Find("weight")->GetTransform().Position();
+  EXPECT_NEAR(glm::distance(link, weight), Weight::kJointDistance, 0.01f);
+  EXPECT_LT(weight.y, link.y);
 }
 
 TEST_F(RopeTest, TheLinksMassOfTheLevelIsEveryLinksMass) {
