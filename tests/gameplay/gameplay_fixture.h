@@ -67,7 +67,7 @@ class GameplayFixture : public EngineFixture {
   SignalRecorder& Recorder() const { return *Find("Recorder")->GetComponent<SignalRecorder>(); }
 
   SceneObject* Find(const std::string& name) const {
-    for (SceneObject* root : engine->SceneRoots()) {
+    for (SceneObject* root : engine->Roots()) {
       if (SceneObject* found = FindIn(*root, name)) return found;
     }
     return nullptr;
