@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/class_registry.h"
@@ -127,6 +128,10 @@ class Engine {
   // Every scene loaded so far, in order, with its outcome.
   const std::vector<ScenePlay>& History() const { return _history; }
 
+  // Asks the renderer, if there is one, to save this frame's picture as a PNG.
+  void RequestScreenshot(std::string path) { _screenshotRequest = std::move(path); }
+  std::string TakeScreenshotRequest() { return std::exchange(_screenshotRequest, {}); }
+
   // Drawing runs here in the frame; hosts with a renderer set it.
   void SetDrawHook(std::function<void()> draw) { _draw = std::move(draw); }
 
@@ -196,6 +201,7 @@ class Engine {
   int _sceneIndex = -1;
   std::string _scenePath;
   std::vector<ScenePlay> _history;
+  std::string _screenshotRequest;
   int _sceneGeneration = 0;
   std::optional<std::pair<int, std::string>> _loadRequest;
   std::vector<std::function<void(int, const std::string&)>> _sceneLoaded;

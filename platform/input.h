@@ -18,6 +18,7 @@ class Input {
   bool KeyHeld(const std::string& key) const { return _keysHeld.count(key) > 0; }
   bool KeyPressed(const std::string& key) const { return _keysDown.count(key) > 0; }
   bool KeyReleased(const std::string& key) const { return _keysUp.count(key) > 0; }
+  bool AnyKeyHeld() const { return !_keysHeld.empty(); }
 
   // Fed by the host between frames. Key names are lower case ("r", "space", "f1").
   void Press(Vector2 position);

@@ -1,9 +1,19 @@
 #include "util/capture_screen_shot.h"
 
+#include <fmt/format.h>
+
 #include "platform/class_builder.h"
+#include "platform/log.h"
 
 namespace rf {
 
 RF_DEFINE_CLASS(CaptureScreenShot, "CaptureScreenShot") {}
+
+void CaptureScreenShot::OnFrame() {
+  if (!GetInput().KeyPressed("f12")) return;
+  std::string path = fmt::format("{}/screenshots/shot-{:06}.png", GetEngine().Options().dataDir, GetTime().FrameCount());
+  GetEngine().RequestScreenshot(path);
+  Log::Info("Screenshot: " + path);
+}
 
 }  // namespace rf

@@ -1,12 +1,15 @@
 #pragma once
-// A debug marker with no fields and no steps. Screenshots are taken by the host (the
-// headless runner's --screenshot-at, or the renderer's RequestScreenshot).
+// A debug tool: F12 saves the current frame as a PNG in the data folder's screenshots/
+// folder (frame number in the name). Does nothing where no renderer draws.
 #include "platform/behaviour.h"
 
 namespace rf {
 
 class CaptureScreenShot : public Behaviour {
   RF_CLASS(CaptureScreenShot, Behaviour)
+
+ protected:
+  void OnFrame() override;
 };
 
 }  // namespace rf

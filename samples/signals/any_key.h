@@ -1,6 +1,5 @@
 #pragma once
-// Whether any key is held this frame. The engine's input answers key by key, so this
-// asks for every key a keyboard or an input script names.
+// Whether any key is held this frame.
 namespace rf {
 
 class Input;
