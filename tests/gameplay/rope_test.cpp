@@ -211,6 +211,7 @@ TEST_F(RopeTest, ATriggerRopeCatchesTheFirstWeightOnlyAndShrinksItsMarker) {
   EXPECT_EQ(rope->ConnectedLinks().size(), 6u);
   EXPECT_TRUE(Find("second")->GetComponents<DistanceJoint>().empty());
   EXPECT_NEAR(Find("Marker")->GetTransform().LocalScale().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(Find("Marker")->GetTransform().LocalAngle(), 140.0f, 0.01f);  // 500 degrees, the short way
 }
 
 TEST_F(RopeTest, ARopeWithoutATargetHangsWhicheverWeightTheSceneSearchFindsFirst) {
