@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/camera.h"
@@ -151,16 +152,23 @@ BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio lines.
+// Keeps each benchmark's time per iteration for the ratio lines: the median when the
+// run is repeated (frames on a shared machine are noisy), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const std::string& name = run.run_name.function_name;
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && !medians.count(name) && run.iterations > 0)) {
+        times[name] = run.GetAdjustedRealTime();
+        if (median) medians.insert(name);
+      }
     }
   }
   std::map<std::string, double> times;
+  std::set<std::string> medians;
 };
 
 }  // namespace
