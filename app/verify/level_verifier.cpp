@@ -19,7 +19,7 @@ std::string OutcomeOf(const HeadlessResult& result, int index) {
 }  // namespace
 
 std::string LevelVerifier::SolutionPath(const std::string& scenePath) {
-  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".txt";
+  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".input";
 }
 
 std::vector<LevelCheck> LevelVerifier::CheckAll() {

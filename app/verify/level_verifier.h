@@ -1,5 +1,5 @@
 #pragma once
-// Checks the shipped levels: each level's solution (assets/solutions/<scene name>.txt)
+// Checks the shipped levels: each level's solution (assets/solutions/<scene name>.input)
 // must win it headless, and doing nothing must not.
 #include <ostream>
 #include <string>
