@@ -22,7 +22,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   app.add_option("--screenshot-dir", out.headless.screenshotDir, "Headless: folder for the PNG screenshots");
 
   auto* verify = app.add_subcommand("verify", "Replay every level's solution and check the levels");
-  verify->add_option("--search", out.searchLevel, "Search for a winning input script for this level");
+  auto* search = verify->add_option("--search", out.searchLevel, "Search for a winning input script for this level");
+  verify->add_option("--level", out.checkLevel, "Check only this level (build index or scene name)")->excludes(search);
 
   try {
     app.parse(argc, argv);

@@ -14,6 +14,7 @@ struct CommandLine {
   int sceneIndex = 0;
   std::string scenePath;
   std::string searchLevel;
+  std::string checkLevel;
 };
 
 // Returns the parsed line, or throws CLI11's errors (the caller prints them with the app).

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         }
         rf::Log::SetEcho(false);
         rf::LevelVerifier verifier;
-        return rf::LevelVerifier::Report(verifier.CheckAll(), std::cout) ? 0 : 1;
+        auto checks = line.checkLevel.empty() ? verifier.CheckAll() : std::vector{verifier.CheckOne(line.checkLevel)};
+        return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;
       }
       case rf::CommandLine::Mode::Window:
         return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath);

@@ -32,6 +32,19 @@ std::vector<LevelCheck> LevelVerifier::CheckAll() {
   return checks;
 }
 
+LevelCheck LevelVerifier::CheckOne(const std::string& level) {
+  EngineOptions options;
+  options.dataDir = std::filesystem::temp_directory_path().string();
+  auto engine = CreateGameEngine(options);
+  const auto& list = engine->BuildList();
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (level == std::to_string(i) || list[i] == level || std::filesystem::path(list[i]).stem() == level) {
+      return Check(static_cast<int>(i), list[i]);
+    }
+  }
+  throw std::runtime_error("\"" + level + "\" is not a level of the build list (give a build index or a scene name)");
+}
+
 LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   LevelCheck check;
   check.index = buildIndex;

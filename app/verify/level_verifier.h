@@ -22,6 +22,8 @@ class LevelVerifier {
   static constexpr long kSettleFrames = 600;
 
   std::vector<LevelCheck> CheckAll();
+  // One level, by build index or scene name; throws when the build list has no such level.
+  LevelCheck CheckOne(const std::string& level);
   LevelCheck Check(int buildIndex, const std::string& path);
   static std::string SolutionPath(const std::string& scenePath);
   // Prints one line a level; returns true when every level passed.
