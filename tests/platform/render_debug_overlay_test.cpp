@@ -28,6 +28,10 @@ class RenderDebugOverlayTest : public test::EngineFixture {
     zone->AddComponent<BoxCollider>()->SetTrigger(true);
     renderer = Renderer::None(*engine);
   }
+  void TearDown() override {
+    renderer.reset();  // a renderer goes before its engine
+    EngineFixture::TearDown();
+  }
   void PressF1() {
     engine->GetInput().KeyDown("f1");
     Step();
