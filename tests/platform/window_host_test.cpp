@@ -193,6 +193,18 @@ TEST_F(WindowHostTest, EscapeAndClosingTheWindowQuit) {
   }
 }
 
+TEST_F(WindowHostTest, TheScreenStaysAwakeWhileTheGameAsks) {
+  Open(540, 960);
+  host->RunFrame();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  engine->Screen().keepAwake = true;
+  host->RunFrame();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  engine->Screen().keepAwake = false;
+  host->RunFrame();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(WindowHostTest, EachFrameIsDrawnIntoTheWindow) {
   Open(540, 960);
   host->RunFrame();
