@@ -1,0 +1,83 @@
+// The shipped build played from a fresh data folder, as a player would: boot, tap and
+// cut (the levels' own winning scripts), the win view's next button, a lost level and
+// its reload, and the random level after the last one.
+#include <fstream>
+#include <sstream>
+
+#include "flow/finish_view.h"
+#include "flow/scene_progression.h"
+#include "flow_fixture.h"
+
+namespace rf::test {
+namespace {
+
+class ShippedGameTest : public FlowFixture {
+ protected:
+  void MakeEngine() override {
+    FlowFixture::MakeEngine();
+    engine->LoadBuildList();
+  }
+  static std::string Solution(const std::string& level) {
+    std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + level + ".input");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  size_t Loads() const { return engine->History().size(); }
+  void WaitForLoad(size_t loads, int frames) {
+    ASSERT_TRUE(StepUntil([&] { return Loads() > loads; }, frames)) << "no scene was loaded";
+  }
+  // Plays a level's winning script from the level's first frame, then waits for the view.
+  void WinWith(const std::string& level) {
+    Play(Solution(level), 0);
+    ASSERT_TRUE(StepUntil([&] { return Get<FinishView>("Win").IsShown(); }, 600)) << level << " showed no win view";
+  }
+  void PressNext() {
+    const size_t loads = Loads();
+    Play(Tap(ScreenCentre("Next button")), 0, [&] { return Loads() > loads; });
+    ASSERT_EQ(Loads(), loads + 1) << "the next button loaded no scene";
+  }
+  std::string LevelLabel() const { return Get<TextLabel>("Level label").Text(); }
+};
+
+TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
+  ASSERT_EQ(engine->SceneCount(), 4);
+  engine->LoadSceneNow(0);
+  WaitForLoad(1, 10);
+  EXPECT_EQ(engine->ActiveSceneIndex(), 1);
+  EXPECT_EQ(LevelLabel(), "LEVEL 1");
+
+  WinWith("level_01");
+  EXPECT_EQ(Get<TextLabel>("Win level").Text(), "Level 1");
+  PressNext();
+  EXPECT_EQ(engine->ActiveSceneIndex(), 2);
+  EXPECT_EQ(LevelLabel(), "LEVEL 2");
+
+  // Both ropes at once: the weight drops straight onto the hazard below it.
+  const size_t loads = Loads();
+  Step(60);
+  Play(Tap({270, 480}) +
+       "30 press 140 660\n31 move 200 660\n32 move 260 660\n33 move 320 660\n34 move 380 660\n35 release 420 660\n");
+  WaitForLoad(loads, 400);
+  EXPECT_EQ(engine->History()[loads - 1].outcome, "loss");
+  EXPECT_EQ(engine->ActiveSceneIndex(), 2) << "the lost level again";
+  EXPECT_EQ(LevelLabel(), "LEVEL 2");
+  EXPECT_EQ(ReportedLevels("level_fail"), (std::vector<int>{2}));
+
+  WinWith("level_02");
+  PressNext();
+  EXPECT_EQ(engine->ActiveSceneIndex(), 3);
+  WinWith("level_03");
+  PressNext();
+  const int random = engine->ActiveSceneIndex();
+  EXPECT_TRUE(random == 2 || random == 3) << random;
+  EXPECT_EQ(LevelLabel(), "LEVEL 4");
+  EXPECT_EQ(Pref(SceneProgression::kCurrentSceneKey, 1), 4);
+  EXPECT_EQ(Pref(SceneProgression::kLastLoadedSceneKey, -1), random);
+  EXPECT_EQ(ReportedStarts(), (std::vector<int>{1, 2, 2, 3, 4}));
+  EXPECT_EQ(ReportedLevels("level_complete"), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace rf::test
