@@ -52,6 +52,7 @@ struct SdlBackend::Impl {
       if (texture) {
         SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
       } else {
         Log::Error("The image " + path + " cannot be made a texture: " + SDL_GetError());
       }

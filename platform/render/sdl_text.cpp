@@ -70,6 +70,7 @@ const SdlText::Texture* SdlText::Get(const std::string& text, int pixelSize, int
   SDL_FreeSurface(surface);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);  // labels that pulse stay smooth
   return &_cache.emplace(key, t).first->second;
 }
 
