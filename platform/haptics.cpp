@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/log.h"
 
 namespace rf {
 namespace {
