@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "flow/scene_callback_codec.h"
 #include "flow/scene_progression.h"
+#include "platform/class_builder.h"
 #include "platform/log.h"
 #include "platform/ui/text_label.h"
 #include "util/string_utils.h"

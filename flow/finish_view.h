@@ -7,7 +7,7 @@
 
 #include "core/injected_mono.h"
 #include "flow/counter_animation_with_step.h"
-#include "flow/scene_callback.h"
+#include "platform/scene_callback.h"
 
 namespace rf {
 

@@ -13,6 +13,7 @@
 #include "platform/load_context.h"
 #include "platform/math_types.h"
 #include "platform/object.h"
+#include "platform/scene_callback.h"
 #include "platform/scene_object.h"
 #include "platform/template.h"
 
@@ -88,6 +89,12 @@ template <>
 struct FieldCodec<Template> {
   // {"template": "assets/templates/x.json"} or the path alone.
   static void Read(Template& out, const nlohmann::json& j, LoadContext& ctx);
+};
+
+template <>
+struct FieldCodec<SceneCallback> {
+  // {"target": {"ref": ID}, "component": CLASS, "method": NAME}.
+  static void Read(SceneCallback& out, const nlohmann::json& j, LoadContext& ctx);
 };
 
 // The object with that id, or the first component on it of the field's type.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/class_builder.h"
+#include "platform/engine.h"
 #include "platform/level_loader.h"
 
 namespace rf {
@@ -81,6 +82,25 @@ SceneObject* ResolveRefObject(const nlohmann::json& j, LoadContext& ctx, bool& i
   SceneObject* object = ctx.FindId(id.get<std::string>());
   if (!object) ctx.Fail("no object has the id \"" + id.get<std::string>() + "\"");
   return object;
+}
+
+void FieldCodec<SceneCallback>::Read(SceneCallback& out, const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("method"))
+    ctx.Fail("a click binding is {\"target\": {\"ref\": ID}, \"component\": CLASS, \"method\": NAME}");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() != "target" && it.key() != "component" && it.key() != "method")
+      ctx.Fail("unknown key \"" + it.key() + "\" in a click binding");
+  }
+  if (!j["component"].is_string() || !j["method"].is_string())
+    ctx.Fail("a click binding names its class and method as texts");
+  std::string cls = j["component"].get<std::string>(), method = j["method"].get<std::string>();
+  const ClassInfo* info = ctx.GetEngine().Registry().Find(cls);
+  if (!info) ctx.Fail("no class is called \"" + cls + "\"");
+  const MethodInfo* m = info->FindMethod(method);
+  if (!m) ctx.Fail("class " + cls + " offers no method \"" + method + "\" for bindings");
+  out.component = info;
+  out.method = m;
+  FieldCodec<Ref<SceneObject>>::Read(out.target, j["target"], ctx);
 }
 
 Template TemplateCache::Get(const std::string& assetsRoot, const std::string& path) {

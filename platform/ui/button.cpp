@@ -9,29 +9,6 @@
 
 namespace rf {
 
-// {"target": {"ref": ID}, "component": CLASS, "method": NAME}; the class and its method
-// are checked when the file is read, the target once every object of the file exists.
-template <>
-struct FieldCodec<ClickBinding> {
-  static void Read(ClickBinding& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("method"))
-      ctx.Fail("a click binding is {\"target\": {\"ref\": ID}, \"component\": CLASS, \"method\": NAME}");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() != "target" && it.key() != "component" && it.key() != "method")
-        ctx.Fail("unknown key \"" + it.key() + "\" in a click binding");
-    }
-    if (!j["component"].is_string() || !j["method"].is_string()) ctx.Fail("a click binding names its class and method as texts");
-    std::string cls = j["component"].get<std::string>(), method = j["method"].get<std::string>();
-    const ClassInfo* info = ctx.GetEngine().Registry().Find(cls);
-    if (!info) ctx.Fail("no class is called \"" + cls + "\"");
-    const MethodInfo* m = info->FindMethod(method);
-    if (!m) ctx.Fail("class " + cls + " offers no method \"" + method + "\" for bindings");
-    out.component = info;
-    out.method = m;
-    FieldCodec<Ref<SceneObject>>::Read(out.target, j["target"], ctx);
-  }
-};
-
 RF_DEFINE_CLASS(Button, "Button") {
   d.Field("_interactable", &Button::_interactable);
   d.Field("_targetGraphic", &Button::_targetGraphic);
@@ -95,19 +72,7 @@ bool Button::Click() {
       Log::Error(fmt::format("A click listener of button \"{}\" failed: {}\n{}", name, e.what(), Log::StackTrace(2)));
     }
   };
-  for (const ClickBinding& b : std::vector<ClickBinding>(_onClick)) {
-    SceneObject* target = b.target.Get();
-    Component* found = nullptr;
-    if (target) {
-      found = target->FindComponent([&](const Component& c) { return c.Class().DerivesFrom(*b.component); });
-    }
-    if (!found) {
-      Log::Warning(fmt::format("A click binding of button \"{}\" found no {} to call {} on.", name, b.component->name,
-                               b.method->name));
-      continue;
-    }
-    guarded([&] { b.method->invoke(*found); });
-  }
+  for (const SceneCallback& b : std::vector<SceneCallback>(_onClick)) b.Invoke("button \"" + name + "\"");
   // A copy: a listener may add or remove listeners.
   auto listeners = _listeners;
   for (auto& [id, listener] : listeners) guarded(listener);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/scene_callback.h"
 #include "platform/math_types.h"
 #include "platform/object.h"
 
@@ -20,12 +21,6 @@ class Graphic;
 class SceneObject;
 struct MethodInfo;
 class ClassInfo;
-
-struct ClickBinding {
-  Ref<SceneObject> target;
-  const ClassInfo* component = nullptr;
-  const MethodInfo* method = nullptr;
-};
 
 class Button : public Component {
   RF_CLASS(Button, Component)
@@ -39,7 +34,7 @@ class Button : public Component {
   int AddListener(std::function<void()> listener);
   void RemoveListener(int id);
   void RemoveAllListeners() { _listeners.clear(); }
-  const std::vector<ClickBinding>& Bindings() const { return _onClick; }
+  const std::vector<SceneCallback>& Bindings() const { return _onClick; }
 
   // A click: runs the bindings and listeners when the button is active, enabled and
   // interactable; says whether it ran them. A failing listener is logged; the rest run.
@@ -68,7 +63,7 @@ class Button : public Component {
   Color _normalColor{1, 1, 1, 1};
   Color _pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color _disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
-  std::vector<ClickBinding> _onClick;
+  std::vector<SceneCallback> _onClick;
 
   std::vector<std::pair<int, std::function<void()>>> _listeners;
   int _nextListener = 1;

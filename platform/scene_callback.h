@@ -1,7 +1,8 @@
 #pragma once
-// A method of a scene component that level data names, the way a button's click
-// bindings do: {"target": {"ref": ID}, "component": CLASS, "method": NAME}. The class and
-// its method are checked when the file is read (see scene_callback_codec.h).
+// A method of a scene component that level data binds to a button's click or another
+// scene callback: {"target": {"ref": ID}, "component": CLASS, "method": NAME}. The class
+// and its method are checked when the file is read, the target once every object of the
+// file exists.
 #include <string>
 
 #include "platform/object.h"

@@ -1,4 +1,4 @@
-#include "flow/scene_callback.h"
+#include "platform/scene_callback.h"
 
 #include <fmt/format.h>
 
