@@ -1,6 +1,8 @@
 // The engine's headless frame loop for a world of ropes, against the same bodies and
 // joints stepped in raw Box2D over the same simulated time.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
 #include <box2d/box2d.h>
 
 #include <cstdio>
@@ -68,8 +70,6 @@ void BuildRawRopes(b2World& world, int ropes, int links) {
   }
 }
 
-std::map<std::string, double> means;
-
 void EngineRopes(benchmark::State& state) {
   rf::Log::SetEcho(false);
   int ropes = static_cast<int>(state.range(0)), links = static_cast<int>(state.range(1));
@@ -104,29 +104,15 @@ void RawBox2D(benchmark::State& state) {
 BENCHMARK(EngineRopes)->Args({3, 7})->Args({20, 30})->Unit(benchmark::kMillisecond);
 BENCHMARK(RawBox2D)->Args({3, 7})->Args({20, 30})->Unit(benchmark::kMillisecond);
 
-// Collects each run's mean time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) means[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;  // plain output, so every ratio line starts its own line
+  rf::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* args : {"3/7", "20/30"}) {
-    std::string engine = std::string("EngineRopes/") + args, raw = std::string("RawBox2D/") + args;
-    if (means.count(engine) && means.count(raw) && means[raw] > 0) {
-      std::string name = std::string("engine_frame_ropes_") + (args[0] == '3' ? "3x7" : "20x30");
-      std::printf("ratio %s %.3f\n", name.c_str(), means[engine] / means[raw]);
-    }
-  }
+  reporter.PrintRatio("engine_frame_ropes_3x7", "EngineRopes/3/7", "RawBox2D/3/7");
+  reporter.PrintRatio("engine_frame_ropes_20x30", "EngineRopes/20/30", "RawBox2D/20/30");
   benchmark::Shutdown();
   return 0;
 }

@@ -4,6 +4,8 @@
 // draw list without pixels (the none backend).
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -152,40 +154,16 @@ BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio lines: the median when the
-// run is repeated (frames on a shared machine are noisy), else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string& name = run.run_name.function_name;
-      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || (run.run_type == Run::RT_Iteration && !medians.count(name) && run.iterations > 0)) {
-        times[name] = run.GetAdjustedRealTime();
-        if (median) medians.insert(name);
-      }
-    }
-  }
-  std::map<std::string, double> times;
-  std::set<std::string> medians;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   rf::Log::SetEcho(false);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  rf::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ratio = [&](const char* name, const char* ours, const char* baseline) {
-    auto a = reporter.times.find(ours), b = reporter.times.find(baseline);
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0) {
-      std::printf("ratio %s %.3f\n", name, a->second / b->second);
-    }
-  };
-  ratio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
-  ratio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
+  reporter.PrintRatio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
+  reporter.PrintRatio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
   benchmark::Shutdown();
   return 0;
 }

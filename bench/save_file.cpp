@@ -2,6 +2,8 @@
 // atomic replace with a flush to disk) against one plain write of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,38 +90,17 @@ BENCHMARK(BM_WriteFile)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicros
 BENCHMARK(BM_PlainWrite)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteFsync)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      // With --benchmark_repetitions the median stands for the run.
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   rf::Log::SetEcho(false);
   benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
+  rf::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* n : {"10", "1000", "60000"}) {
-    const auto ours = reporter.times.find(std::string("BM_WriteFile/") + n);
-    const auto plain = reporter.times.find(std::string("BM_PlainWrite/") + n);
-    const auto flushed = reporter.times.find(std::string("BM_PlainWriteFsync/") + n);
-    if (ours == reporter.times.end()) continue;
-    if (plain != reporter.times.end()) std::printf("ratio write_file_%s %.3f\n", n, ours->second / plain->second);
-    if (flushed != reporter.times.end()) {
-      std::printf("ratio write_file_vs_fsync_%s %.3f\n", n, ours->second / flushed->second);
-    }
+  for (std::string n : {"10", "1000", "60000"}) {
+    reporter.PrintRatio("write_file_" + n, "BM_WriteFile/" + n, "BM_PlainWrite/" + n);
+    reporter.PrintRatio("write_file_vs_fsync_" + n, "BM_WriteFile/" + n, "BM_PlainWriteFsync/" + n);
   }
   std::filesystem::remove_all(Folder());
   benchmark::Shutdown();

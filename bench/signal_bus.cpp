@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -167,19 +169,6 @@ void AssignSixFieldsByHand(benchmark::State& state) {
 BENCHMARK(AssignSixFieldsByHand);
 BENCHMARK(InjectSixFields);
 
-// Keeps each benchmark's time per iteration for the ratio lines. Without colours, so that
-// the ratio lines after the table start with "ratio".
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 }  // namespace rf
@@ -188,21 +177,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   rf::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ratio = [&](const std::string& name, const std::string& ours, const std::string& baseline) {
-    const auto a = reporter.times.find(ours);
-    const auto b = reporter.times.find(baseline);
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0) {
-      std::printf("ratio %s %.3f\n", name.c_str(), a->second / b->second);
-    }
-  };
   for (const char* n : {"1", "3", "30"}) {
-    ratio(std::string("bus_fire_") + n + "_vs_direct", std::string("BusFire/") + n, std::string("DirectCalls/") + n);
-    ratio(std::string("bus_fire_table_") + n + "_vs_direct", std::string("BusFireTableHandlers/") + n,
+    reporter.PrintRatio(std::string("bus_fire_") + n + "_vs_direct", std::string("BusFire/") + n, std::string("DirectCalls/") + n);
+    reporter.PrintRatio(std::string("bus_fire_table_") + n + "_vs_direct", std::string("BusFireTableHandlers/") + n,
           std::string("DirectCalls/") + n);
   }
-  ratio("inject_six_fields_vs_by_hand", "InjectSixFields", "AssignSixFieldsByHand");
-  const auto inject = reporter.times.find("InjectSixFields");
-  if (inject != reporter.times.end()) std::printf("inject_six_fields_ns %.1f\n", inject->second);
+  reporter.PrintRatio("inject_six_fields_vs_by_hand", "InjectSixFields", "AssignSixFieldsByHand");
+  if (double inject = reporter.Time("InjectSixFields"); inject >= 0) std::printf("inject_six_fields_ns %.1f\n", inject);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,6 +1,8 @@
 // Money labels and clock texts against a plain fmt::format of the same number,
 // and the minutes text with the device locale read per call against a fixed one.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
 #include <fmt/format.h>
 
 #include <array>
@@ -66,36 +68,17 @@ BENCHMARK(ClockText);
 BENCHMARK(MinutesFixedCulture);
 BENCHMARK(MinutesDeviceLocale);
 
-// Keeps each benchmark's time per iteration for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  rf::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ratio = [&](const char* name, const char* ours, const char* baseline) {
-    const auto a = reporter.times.find(ours);
-    const auto b = reporter.times.find(baseline);
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0) {
-      std::printf("ratio %s %.3f\n", name, a->second / b->second);
-    }
-  };
-  ratio("to_kmb_int_vs_fmt", "ToKMBInt", "BaselineIntFormat");
-  ratio("to_kmb_float_vs_fmt", "ToKMBFloat", "BaselineFloatFormat");
-  ratio("clock_text_vs_fmt", "ClockText", "BaselineClockFormat");
-  ratio("minutes_device_locale_vs_fixed", "MinutesDeviceLocale", "MinutesFixedCulture");
+  reporter.PrintRatio("to_kmb_int_vs_fmt", "ToKMBInt", "BaselineIntFormat");
+  reporter.PrintRatio("to_kmb_float_vs_fmt", "ToKMBFloat", "BaselineFloatFormat");
+  reporter.PrintRatio("clock_text_vs_fmt", "ClockText", "BaselineClockFormat");
+  reporter.PrintRatio("minutes_device_locale_vs_fixed", "MinutesDeviceLocale", "MinutesFixedCulture");
   benchmark::Shutdown();
   return 0;
 }
