@@ -12,6 +12,7 @@
 #include "platform/physics/distance_joint.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/ui/event_system.h"
 
 namespace rf {
 
@@ -34,8 +35,9 @@ void MouseCutter::OnFrame() {
   if (input.PointerPressed()) {
     a = 0;
     _lastPos = pointerInWorld();
+    _onButton = EventSystem::ButtonAt(GetEngine(), input.PointerPosition()) != nullptr;
   }
-  if (input.PointerHeld()) {
+  if (input.PointerHeld() && !_onButton) {
     ++a;
     if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) trail->SetEmitting(true);
     const Vector3 current = pointerInWorld();
