@@ -40,6 +40,10 @@ void RopeMovement::MoveToFirstPoint() {
   GetTransform().SetPosition(_points.front());
 }
 
+void RopeMovement::AppendDebugLines(std::vector<DebugLine>& out) const {
+  for (const auto& [from, to] : PathLines()) out.push_back({from, to, kPathColor});
+}
+
 std::vector<std::pair<Vector3, Vector3>> RopeMovement::PathLines() const {
   std::vector<std::pair<Vector3, Vector3>> lines;
   if (_points.size() < 2) return lines;

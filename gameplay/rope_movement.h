@@ -25,6 +25,7 @@ class RopeMovement : public Behaviour {
   // first; nothing for fewer than two points.
   std::vector<std::pair<Vector3, Vector3>> PathLines() const;
   static constexpr Color kPathColor{0, 1, 0, 1};
+  void AppendDebugLines(std::vector<DebugLine>& out) const override;
 
  protected:
   void OnFirstFrame() override;

@@ -1,7 +1,10 @@
 #pragma once
 // A part of a scene object. Built-in engine components and the game's behaviours share
 // this base and its lifecycle steps; the engine calls the steps, nothing else should.
+#include <vector>
+
 #include "platform/class_info.h"
+#include "platform/math_types.h"
 #include "platform/object.h"
 
 namespace rf {
@@ -12,10 +15,19 @@ class Engine;
 class Collider;
 struct Collision;
 
+// A line in world space that the debug overlay draws for a component.
+struct DebugLine {
+  Vector3 from, to;
+  Color color;
+};
+
 class Component : public Object {
   RF_CLASS(Component, Object)
 
  public:
+  // Lines the debug overlay (F1) draws for this component, such as a path it follows.
+  virtual void AppendDebugLines(std::vector<DebugLine>& /*out*/) const {}
+
   SceneObject& GetObject() const { return *_object; }
   Transform& GetTransform() const;
   Engine& GetEngine() const;

@@ -98,6 +98,11 @@ void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool
     list.AddLine(a, b, kLine, kJoint);
     for (Vector2 p : {a, b}) list.AddLine(p - Vector2(2, 0), p + Vector2(2, 0), 4, kJoint);
   }
+  if (hasCamera) {
+    std::vector<DebugLine> lines;
+    for (Component* c : engine.FindActive([](const Component& c) { return c.Enabled(); })) c->AppendDebugLines(lines);
+    for (const DebugLine& l : lines) list.AddLine(Apply(m, {l.from.x, l.from.y}), Apply(m, {l.to.x, l.to.y}), kLine, l.color);
+  }
   const Time& time = engine.GetTime();
   float frameMs = time.UnscaledDelta() * 1000.0f;
   std::string text = fmt::format("frame {:.1f} ms ({:.0f} fps)  draw {:.1f} ms\nbodies {}  joints {}  scale {:.2f}",

@@ -118,6 +118,11 @@ TEST_F(PropsTest, TheAnchorsEditorCommandsAndItsDrawnLoop) {
   ASSERT_EQ(lines.size(), 2u);  // there and back again
   EXPECT_EQ(lines[0], std::make_pair(Vector3(1, 2, 0), Vector3(3, 2, 0)));
   EXPECT_EQ(lines[1], std::make_pair(Vector3(3, 2, 0), Vector3(1, 2, 0)));
+  std::vector<DebugLine> overlay;
+  anchor.AppendDebugLines(overlay);  // what the debug overlay draws
+  ASSERT_EQ(overlay.size(), 2u);
+  EXPECT_EQ(overlay[1].from, Vector3(3, 2, 0));
+  EXPECT_EQ(overlay[1].color, RopeMovement::kPathColor);
 }
 
 }  // namespace
