@@ -75,12 +75,7 @@ class FlowFixture : public EngineFixture {
   }
   static std::string Num(float v) { return std::to_string(v); }
 
-  SceneObject* Find(const std::string& name) const {
-    for (SceneObject* root : engine->SceneRoots()) {
-      if (SceneObject* found = FindIn(*root, name)) return found;
-    }
-    return nullptr;
-  }
+  SceneObject* Find(const std::string& name) const { return FindNamed(name, false); }
   template <class T>
   T& Get(const std::string& name) const {
     SceneObject* object = Find(name);
@@ -116,14 +111,6 @@ class FlowFixture : public EngineFixture {
     return out;
   }
 
- private:
-  static SceneObject* FindIn(SceneObject& object, const std::string& name) {
-    if (object.Name() == name) return &object;
-    for (Transform* child : object.GetTransform().Children()) {
-      if (SceneObject* found = FindIn(child->GetObject(), name)) return found;
-    }
-    return nullptr;
-  }
 };
 
 }  // namespace rf::test

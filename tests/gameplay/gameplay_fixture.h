@@ -66,12 +66,7 @@ class GameplayFixture : public EngineFixture {
 
   SignalRecorder& Recorder() const { return *Find("Recorder")->GetComponent<SignalRecorder>(); }
 
-  SceneObject* Find(const std::string& name) const {
-    for (SceneObject* root : engine->Roots()) {
-      if (SceneObject* found = FindIn(*root, name)) return found;
-    }
-    return nullptr;
-  }
+  SceneObject* Find(const std::string& name) const { return FindNamed(name, true); }
 
   // Design-area pixels of a world point, as the input script gives them.
   Vector2 ScreenOf(Vector3 world) const {
@@ -81,13 +76,6 @@ class GameplayFixture : public EngineFixture {
 
  private:
   int _scenes = 0;
-  static SceneObject* FindIn(SceneObject& object, const std::string& name) {
-    if (object.Name() == name) return &object;
-    for (Transform* child : object.GetTransform().Children()) {
-      if (SceneObject* found = FindIn(child->GetObject(), name)) return found;
-    }
-    return nullptr;
-  }
 };
 
 }  // namespace rf::test

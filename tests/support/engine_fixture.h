@@ -51,6 +51,22 @@ class EngineFixture : public ::testing::Test {
     return path.string();
   }
 
+  // The first object of that name, depth first in root order; withKept also searches
+  // the objects kept across scene loads.
+  SceneObject* FindNamed(const std::string& name, bool withKept = true) const {
+    for (SceneObject* root : withKept ? engine->Roots() : engine->SceneRoots()) {
+      if (SceneObject* found = FindIn(*root, name)) return found;
+    }
+    return nullptr;
+  }
+  static SceneObject* FindIn(SceneObject& object, const std::string& name) {
+    if (object.Name() == name) return &object;
+    for (Transform* child : object.GetTransform().Children()) {
+      if (SceneObject* found = FindIn(child->GetObject(), name)) return found;
+    }
+    return nullptr;
+  }
+
   std::filesystem::path dataDir;
   std::unique_ptr<Engine> engine;
   LogCapture log;
