@@ -110,7 +110,6 @@ class FlowFixture : public EngineFixture {
     }
     return out;
   }
-
 };
 
 }  // namespace rf::test
