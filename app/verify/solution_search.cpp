@@ -133,16 +133,10 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
   return tracks;
 }
 
-std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const std::vector<RopeTrack>& ropes) const {
-  const std::vector<long> starts = {20, 45, 80, 130, 200, 300};
-  const std::vector<long> gaps = {10, 30, 60, 100};
-  std::vector<std::vector<Cut>> out;
-  size_t n = ropes.size();
+std::vector<std::vector<size_t>> SolutionSearch::Orders(size_t n) {
   // Orders of every non-empty subset of the ropes, fewest cuts first.
+  std::vector<std::vector<size_t>> orders;
   for (size_t k = 1; k <= n; ++k) {
-    std::vector<size_t> pick(n);
-    std::iota(pick.begin(), pick.end(), 0);
-    std::vector<std::vector<size_t>> orders;
     std::vector<bool> mask(n, false);
     std::fill(mask.begin(), mask.begin() + static_cast<long>(k), true);
     do {
@@ -154,27 +148,56 @@ std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const s
         orders.push_back(subset);
       } while (std::next_permutation(subset.begin(), subset.end()));
     } while (std::prev_permutation(mask.begin(), mask.end()));
-    for (long start : starts) {
-      for (const auto& order : orders) {
-        // Every choice of gaps between the cuts.
-        size_t combos = 1;
-        for (size_t i = 1; i < order.size(); ++i) combos *= gaps.size();
-        for (size_t c = 0; c < combos; ++c) {
-          std::vector<Cut> cuts;
-          long frame = start;
-          size_t code = c;
-          for (size_t i = 0; i < order.size(); ++i) {
-            if (i > 0) {
-              frame += gaps[code % gaps.size()];
-              code /= gaps.size();
-            }
-            cuts.push_back({order[i], frame});
-          }
-          out.push_back(std::move(cuts));
+  }
+  return orders;
+}
+
+std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const std::vector<RopeTrack>& ropes) const {
+  const std::vector<long> starts = {20, 45, 80, 130, 200, 300};
+  const std::vector<long> gaps = {10, 30, 60, 100};
+  const auto orders = Orders(ropes.size());
+  std::vector<std::vector<Cut>> out;
+  // Every cut but the last at a coarse start and pauses; the last one at `lastOffsets`
+  // after the one before it (after frame 0 when it is the only cut).
+  auto add = [&](const std::vector<size_t>& order, long start, const std::vector<long>& lastOffsets) {
+    size_t combos = 1;
+    for (size_t i = 2; i < order.size(); ++i) combos *= gaps.size();
+    for (size_t c = 0; c < combos; ++c) {
+      std::vector<Cut> cuts;
+      long frame = start;
+      size_t code = c;
+      for (size_t i = 0; i + 1 < order.size(); ++i) {
+        if (i > 0) {
+          frame += gaps[code % gaps.size()];
+          code /= gaps.size();
         }
+        cuts.push_back({order[i], frame});
+      }
+      for (long offset : lastOffsets) {
+        std::vector<Cut> full = cuts;
+        full.push_back({order.back(), (order.size() == 1 ? 0 : frame) + offset});
+        out.push_back(std::move(full));
       }
     }
+  };
+  // First pass, coarse: the start times and pauses above, simplest first.
+  for (const auto& order : orders) {
+    for (long start : starts) add(order, start, order.size() == 1 ? std::vector<long>{start} : gaps);
   }
+  // Second pass: the last cut on a fine grid. The last cut is usually the one that lets
+  // a swing go as it turns, a window of ten frames or so that the coarse pauses step over.
+  std::vector<long> fineStarts, fineGaps;
+  for (long f = kFineFirst; f <= kFineLast; f += kFineStep) fineStarts.push_back(f);
+  for (long f = kFineStep; f <= kFineGapLast; f += kFineStep) fineGaps.push_back(f);
+  for (const auto& order : orders) {
+    if (order.size() == 1) {
+      add(order, 0, fineStarts);
+      continue;
+    }
+    for (long start : starts) add(order, start, fineGaps);
+    if (out.size() >= kMaxCandidates) break;
+  }
+  if (out.size() > kMaxCandidates) out.resize(kMaxCandidates);
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Looks for an input script that wins a level: it watches the level run untouched to
 // learn where each rope's link next to its hook is at every frame, then tries orders
-// of cuts and pauses between them in parallel headless runs, simplest first.
+// of cuts and pauses between them in parallel headless runs, simplest first: a coarse
+// grid of times, then again with the last cut on a fine one.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +23,14 @@ class SolutionSearch {
  public:
   static constexpr long kProbeFrames = 900;
   static constexpr long kSettleFrames = 600;
+  // The fine pass: a lone cut from kFineFirst to kFineLast, or a last cut up to
+  // kFineGapLast frames after the one before it, every kFineStep frames.
+  static constexpr long kFineFirst = 6;
+  static constexpr long kFineLast = 480;
+  static constexpr long kFineGapLast = 360;
+  static constexpr long kFineStep = 3;
+  // Beyond this many scripts a search gives up.
+  static constexpr size_t kMaxCandidates = 12000;
 
   // level: a build index, a scene path of the build list, or its file name without ".json".
   explicit SolutionSearch(std::string level) : _level(std::move(level)) {}
@@ -39,6 +48,7 @@ class SolutionSearch {
 
   int ResolveIndex() const;
   std::vector<RopeTrack> Probe(int index);
+  static std::vector<std::vector<size_t>> Orders(size_t n);
   std::vector<std::vector<Cut>> Candidates(const std::vector<RopeTrack>& ropes) const;
   std::string Script(const std::vector<Cut>& cuts, const std::vector<RopeTrack>& ropes) const;
 
