@@ -1,6 +1,7 @@
 // The shipped build played from a fresh data folder, as a player would: boot, tap and
 // cut (the levels' own winning scripts), the win view's next button, a lost level and
 // its reload, and the random level after the last one.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,16 +39,21 @@ class ShippedGameTest : public FlowFixture {
     ASSERT_EQ(Loads(), loads + 1) << "the next button loaded no scene";
   }
   std::string LevelLabel() const { return Get<TextLabel>("Level label").Text(); }
+  // The scene file name of a build index, which names its solution.
+  std::string LevelName(int index) const {
+    return std::filesystem::path(engine->BuildList()[static_cast<size_t>(index)]).stem().string();
+  }
 };
 
 TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
-  ASSERT_EQ(engine->SceneCount(), 4);
+  const int last = engine->SceneCount() - 1;
+  ASSERT_GE(last, 3) << "the game has a boot scene and levels";
   engine->LoadSceneNow(0);
   WaitForLoad(1, 10);
   EXPECT_EQ(engine->ActiveSceneIndex(), 1);
   EXPECT_EQ(LevelLabel(), "LEVEL 1");
 
-  WinWith("level_01");
+  WinWith(LevelName(1));
   EXPECT_EQ(Get<TextLabel>("Win level").Text(), "Level 1");
   PressNext();
   EXPECT_EQ(engine->ActiveSceneIndex(), 2);
@@ -64,18 +70,25 @@ TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
   EXPECT_EQ(LevelLabel(), "LEVEL 2");
   EXPECT_EQ(ReportedLevels("level_fail"), (std::vector<int>{2}));
 
-  WinWith("level_02");
-  PressNext();
-  EXPECT_EQ(engine->ActiveSceneIndex(), 3);
-  WinWith("level_03");
-  PressNext();
+  // Every further level, in build order, by its own solution.
+  std::vector<int> starts = {1, 2, 2}, completes = {1};
+  for (int level = 2; level <= last; ++level) {
+    SCOPED_TRACE(LevelName(level));
+    ASSERT_EQ(engine->ActiveSceneIndex(), level);
+    WinWith(LevelName(level));
+    completes.push_back(level);
+    PressNext();
+    starts.push_back(level + 1);
+  }
+  // Past the last level: a random one from build index 2 on, under the next level number.
   const int random = engine->ActiveSceneIndex();
-  EXPECT_TRUE(random == 2 || random == 3) << random;
-  EXPECT_EQ(LevelLabel(), "LEVEL 4");
-  EXPECT_EQ(Pref(SceneProgression::kCurrentSceneKey, 1), 4);
+  EXPECT_GE(random, 2);
+  EXPECT_LE(random, last);
+  EXPECT_EQ(LevelLabel(), "LEVEL " + std::to_string(last + 1));
+  EXPECT_EQ(Pref(SceneProgression::kCurrentSceneKey, 1), last + 1);
   EXPECT_EQ(Pref(SceneProgression::kLastLoadedSceneKey, -1), random);
-  EXPECT_EQ(ReportedStarts(), (std::vector<int>{1, 2, 2, 3, 4}));
-  EXPECT_EQ(ReportedLevels("level_complete"), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ReportedStarts(), starts);
+  EXPECT_EQ(ReportedLevels("level_complete"), completes);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
