@@ -8,7 +8,9 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
+#include "flow/scene_progression.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/render/bitmap.h"
 
 namespace {
@@ -59,7 +61,13 @@ int main(int argc, char** argv) {
     int levels = rf::CreateGameEngine(options)->SceneCount();
     std::vector<rf::Bitmap> tiles;
     for (int i = 1; i < levels; ++i) {
+      // Each level shows its own number, as a player who got there would see it.
+      auto levelData = folder / ("level-" + std::to_string(i));
+      rf::Preferences prefs((levelData / "preferences.json").string());
+      prefs.SetInt(rf::SceneProgression::kTotalFinishedScenesKey, i);
+      prefs.SetInt(rf::SceneProgression::kCurrentSceneKey, i);
       rf::HeadlessOptions run;
+      run.dataDir = levelData.string();
       run.sceneIndex = i;
       run.frames = frame;
       run.screenshotAt = {frame};
