@@ -1,6 +1,7 @@
 #include "app/game_classes.h"
 
 #include "app/demo/demo_goal.h"
+#include "core/core_classes.h"
 #include "flow/flow_classes.h"
 #include "gameplay/gameplay_classes.h"
 #include "samples/samples_classes.h"
@@ -11,6 +12,7 @@ namespace rf {
 
 void RegisterGameClasses(ClassRegistry& registry) {
   registry.Add<DemoGoal>();
+  RegisterCoreClasses(registry);
   RegisterGameplayClasses(registry);
   RegisterFlowClasses(registry);
   RegisterServicesClasses(registry);

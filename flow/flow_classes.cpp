@@ -1,7 +1,6 @@
 #include "flow/flow_classes.h"
 
-#include "core/mono_di.h"
-#include "core/wait_system.h"
+#include "core/core_classes.h"
 #include "flow/click_tutoral_ui.h"
 #include "flow/finish_level_handler.h"
 #include "flow/finish_view.h"
@@ -23,8 +22,7 @@ namespace rf {
 void RegisterFlowClasses(ClassRegistry& registry) {
   // Every scene holds the System template, so whatever names flow classes needs the
   // framework's and the services' components that the template holds as well.
-  registry.Add<MonoDI>();
-  registry.Add<WaitSystem>();
+  RegisterCoreClasses(registry);
   RegisterServicesClasses(registry);
 
   registry.Add<SceneProgression>();

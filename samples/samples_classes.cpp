@@ -1,6 +1,6 @@
 #include "samples/samples_classes.h"
 
-#include "core/mono_di.h"
+#include "core/core_classes.h"
 #include "flow/money_system.h"
 #include "samples/injection/get_body.h"
 #include "samples/injection/input_system.h"
@@ -16,7 +16,7 @@
 namespace rf {
 
 void RegisterSamplesClasses(ClassRegistry& registry) {
-  registry.Add<MonoDI>();
+  RegisterCoreClasses(registry);
 
   registry.Add<InputSystem>();
   registry.Add<PlayerController>();

@@ -5,6 +5,7 @@
 
 #include "app/game_classes.h"
 #include "app/game_setup.h"
+#include "core/core_classes.h"
 #include "core/mono_di.h"
 #include "core/wait_system.h"
 #include "gameplay/gameplay_classes.h"
@@ -26,8 +27,7 @@ class GameplayFixture : public EngineFixture {
     RegisterGameClasses(registry);
     RegisterGameplayClasses(registry);
     // Registered here as well, while their own folders do not register them yet.
-    registry.Add<MonoDI>();
-    registry.Add<WaitSystem>();
+    RegisterCoreClasses(registry);
     registry.Add<SpriteRenderer>();
     registry.Add<LineRenderer>();
     registry.Add<TrailRenderer>();
