@@ -108,11 +108,8 @@ BENCHMARK(RawBox2D)->Args({3, 7})->Args({20, 30})->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  rf::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("engine_frame_ropes_3x7", "EngineRopes/3/7", "RawBox2D/3/7");
-  reporter.PrintRatio("engine_frame_ropes_20x30", "EngineRopes/20/30", "RawBox2D/20/30");
-  benchmark::Shutdown();
-  return 0;
+  return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    reporter.PrintRatio("engine_frame_ropes_3x7", "EngineRopes/3/7", "RawBox2D/3/7");
+    reporter.PrintRatio("engine_frame_ropes_20x30", "EngineRopes/20/30", "RawBox2D/20/30");
+  });
 }

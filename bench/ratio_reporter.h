@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+
+#include "platform/log.h"
 
 namespace rf {
 
@@ -42,5 +45,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> _times;
   std::set<std::string> _medians;
 };
+
+// A benchmark program's main: quiet log, the table, then the ratio lines it prints.
+inline int RunWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& ratios) {
+  Log::SetEcho(false);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  ratios(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace rf

@@ -158,12 +158,8 @@ BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  rf::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  rf::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
-  reporter.PrintRatio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
-  benchmark::Shutdown();
-  return 0;
+  return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    reporter.PrintRatio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
+    reporter.PrintRatio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
+  });
 }

@@ -94,15 +94,11 @@ BENCHMARK(BM_PlainWriteFsync)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  rf::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  rf::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (std::string n : {"10", "1000", "60000"}) {
-    reporter.PrintRatio("write_file_" + n, "BM_WriteFile/" + n, "BM_PlainWrite/" + n);
-    reporter.PrintRatio("write_file_vs_fsync_" + n, "BM_WriteFile/" + n, "BM_PlainWriteFsync/" + n);
-  }
-  std::filesystem::remove_all(Folder());
-  benchmark::Shutdown();
-  return 0;
+  return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    for (std::string n : {"10", "1000", "60000"}) {
+      reporter.PrintRatio("write_file_" + n, "BM_WriteFile/" + n, "BM_PlainWrite/" + n);
+      reporter.PrintRatio("write_file_vs_fsync_" + n, "BM_WriteFile/" + n, "BM_PlainWriteFsync/" + n);
+    }
+    std::filesystem::remove_all(Folder());
+  });
 }

@@ -174,16 +174,12 @@ BENCHMARK(InjectSixFields);
 }  // namespace rf
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  rf::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* n : {"1", "3", "30"}) {
-    reporter.PrintRatio(std::string("bus_fire_") + n + "_vs_direct", std::string("BusFire/") + n, std::string("DirectCalls/") + n);
-    reporter.PrintRatio(std::string("bus_fire_table_") + n + "_vs_direct", std::string("BusFireTableHandlers/") + n,
-          std::string("DirectCalls/") + n);
-  }
-  reporter.PrintRatio("inject_six_fields_vs_by_hand", "InjectSixFields", "AssignSixFieldsByHand");
-  if (double inject = reporter.Time("InjectSixFields"); inject >= 0) std::printf("inject_six_fields_ns %.1f\n", inject);
-  benchmark::Shutdown();
-  return 0;
+  return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    for (std::string n : {"1", "3", "30"}) {
+      reporter.PrintRatio("bus_fire_" + n + "_vs_direct", "BusFire/" + n, "DirectCalls/" + n);
+      reporter.PrintRatio("bus_fire_table_" + n + "_vs_direct", "BusFireTableHandlers/" + n, "DirectCalls/" + n);
+    }
+    reporter.PrintRatio("inject_six_fields_vs_by_hand", "InjectSixFields", "AssignSixFieldsByHand");
+    if (double inject = reporter.Time("InjectSixFields"); inject >= 0) std::printf("inject_six_fields_ns %.1f\n", inject);
+  });
 }

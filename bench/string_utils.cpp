@@ -72,13 +72,10 @@ BENCHMARK(MinutesDeviceLocale);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  rf::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("to_kmb_int_vs_fmt", "ToKMBInt", "BaselineIntFormat");
-  reporter.PrintRatio("to_kmb_float_vs_fmt", "ToKMBFloat", "BaselineFloatFormat");
-  reporter.PrintRatio("clock_text_vs_fmt", "ClockText", "BaselineClockFormat");
-  reporter.PrintRatio("minutes_device_locale_vs_fixed", "MinutesDeviceLocale", "MinutesFixedCulture");
-  benchmark::Shutdown();
-  return 0;
+  return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    reporter.PrintRatio("to_kmb_int_vs_fmt", "ToKMBInt", "BaselineIntFormat");
+    reporter.PrintRatio("to_kmb_float_vs_fmt", "ToKMBFloat", "BaselineFloatFormat");
+    reporter.PrintRatio("clock_text_vs_fmt", "ClockText", "BaselineClockFormat");
+    reporter.PrintRatio("minutes_device_locale_vs_fixed", "MinutesDeviceLocale", "MinutesFixedCulture");
+  });
 }
