@@ -15,6 +15,13 @@
 
 namespace rf::test {
 
+// Each coordinate within the tolerance.
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
 class EngineFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;

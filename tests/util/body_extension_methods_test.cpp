@@ -9,12 +9,6 @@ namespace {
 
 namespace B = BodyExtensionMethods;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class BodyExtensionMethodsTest : public EngineFixture {
  protected:
   Body3D* MakeBody(Quaternion rotation = Quaternion(1, 0, 0, 0)) {

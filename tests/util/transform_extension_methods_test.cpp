@@ -15,12 +15,6 @@ namespace {
 
 namespace X = ExtensionMethods;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class TransformExtensionMethodsTest : public EngineFixture {
  protected:
   Transform& Make(const std::string& name, Transform* parent, Vector3 local) {
