@@ -142,6 +142,30 @@ void FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
   SyncFolder(target.parent_path());
 }
 
+void FileSystem::Append(const std::string& path, std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileSystemError(path, "cannot open " + path + ": " + std::strerror(errno));
+  struct stat info {};
+  off_t before = ::fstat(fd, &info) == 0 ? info.st_size : -1;
+  int error = 0;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (error != 0 && done > 0 && before >= 0) {
+    [[maybe_unused]] int ignored = ::ftruncate(fd, before);  // no torn tail
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) throw FileSystemError(path, "cannot write " + path + ": " + std::strerror(error));
+}
+
 void FileSystem::CreateDirectories(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);

@@ -35,6 +35,10 @@ class FileSystem {
   // FileSystemError says why. The folder must exist.
   static void WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
 
+  // Adds the bytes at the end of the file (made when missing), whole or not at all: on a
+  // failure part-way the file is cut back to its old length, and FileSystemError says why.
+  static void Append(const std::string& path, std::span<const uint8_t> bytes);
+
   // Creates the folder and any missing parents; an existing folder is fine.
   static void CreateDirectories(const std::string& path);
 };

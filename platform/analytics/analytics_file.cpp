@@ -1,14 +1,8 @@
 #include "platform/analytics/analytics_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -28,28 +22,8 @@ void AnalyticsFile::Append(const std::vector<std::string>& lines) const {
   if (text.empty()) return;
   if (!_folder.empty()) FileSystem::CreateDirectories(_folder);
 
-  int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileSystemError(_path, fmt::format("cannot open {}: {}", _path, std::strerror(errno)));
-  struct stat info {};
-  off_t before = ::fstat(fd, &info) == 0 ? info.st_size : -1;
-
-  int error = 0;
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (error != 0 && done > 0 && before >= 0) {
-    // A torn last line would spoil the line after it too.
-    [[maybe_unused]] int ignored = ::ftruncate(fd, before);
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) throw FileSystemError(_path, fmt::format("cannot write {}: {}", _path, std::strerror(error)));
+  // A torn last line would spoil the line after it too, so the append is whole or nothing.
+  FileSystem::Append(_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 std::string AnalyticsFile::TimeStamp() {

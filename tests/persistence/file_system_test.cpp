@@ -99,6 +99,18 @@ TEST_F(FileSystemTest, FullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"slot.sav"});
 }
 
+TEST_F(FileSystemTest, AppendAddsWholeOrCutsBackOnAFullDisk) {
+  FileSystem::Append(path, Bytes(3, 1));
+  FileSystem::Append(path, Bytes(2, 2));
+  std::vector<uint8_t> expected = {1, 1, 1, 2, 2};
+  EXPECT_EQ(FileSystem::ReadAll(path), expected);
+  {
+    FileSizeLimit limit(1000);
+    EXPECT_THROW(FileSystem::Append(path, Bytes(5000, 3)), FileSystemError);
+  }
+  EXPECT_EQ(FileSystem::ReadAll(path), expected) << "no torn tail after a failed append";
+}
+
 TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
   FileSystem::WriteAtomic(path, Bytes(300, 1));
   const pid_t child = fork();
