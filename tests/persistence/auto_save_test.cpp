@@ -45,6 +45,21 @@ TEST_F(AutoSaveTest, DefaultsRecordedByGetsAreWrittenOnlyWithTheNextChange) {
   EXPECT_EQ(written.Longs, std::vector<int64_t>{5});
 }
 
+// With the worker stopped, the saves are certain to fall between two of its passes;
+// the restarted worker's first pass takes them all in one write.
+TEST_F(AutoSaveTest, SavesBetweenTwoPassesCostOneWrite) {
+  store.Dispose();
+  store.SaveInt(1, 1);
+  store.SaveInt(1, 2);
+  store.SaveFloat(2, 0.5f);
+  store.StartAutoSave();
+  ASSERT_TRUE(file->WaitForWrites(1));
+  WaitSomePasses();
+  EXPECT_EQ(file->Writes(), 1);
+  EXPECT_EQ(Written().Ints, std::vector<int32_t>{2});
+  EXPECT_EQ(Written().Floats, std::vector<float>{0.5f});
+}
+
 // Changes made while a write runs raise the counter past what that write took, so
 // they cost one more write, however many there are.
 TEST_F(AutoSaveTest, ChangesDuringAWriteCostOneMoreWrite) {
