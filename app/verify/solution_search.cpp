@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr long kStartTapFrame = 2;      // the tap that starts the level
 constexpr float kSwipeHalfLength = 45;  // pixels either side of the rope
+constexpr float kLinkLength = 0.35f;    // world units between two links of a rope
+constexpr int kCircleFrames = 12;       // frames of a swipe around a hook
 
 std::string SelfPath() {
   std::error_code error;
@@ -116,7 +119,13 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
         const auto& links = ropes[r]->ConnectedLinks();
         // The link next to the hook moves least when the weight swings.
         size_t pick = std::min<size_t>(1, links.size() ? links.size() - 1 : 0);
-        if (pick < links.size() && links[pick]) {
+        if (links.empty()) {
+          Vector3 hook = ropes[r]->GetTransform().Position();
+          Vector3 screen = camera->WorldToScreen(hook);
+          Vector3 aside = camera->WorldToScreen(hook + Vector3(kLinkLength, 0, 0));
+          track.screen[static_cast<size_t>(frame - 1)] = {screen.x, screen.y};
+          track.circleRadius = glm::length(Vector2(aside - screen));
+        } else if (pick < links.size() && links[pick]) {
           Vector3 world = links[pick]->GetTransform().Position();
           Vector3 screen = camera->WorldToScreen(world);
           track.screen[static_cast<size_t>(frame - 1)] = {screen.x, screen.y};
@@ -208,6 +217,16 @@ std::string SolutionSearch::Script(const std::vector<Cut>& cuts, const std::vect
     const RopeTrack& t = ropes[cut.rope];
     size_t at = static_cast<size_t>(std::min<long>(cut.frame + 1, static_cast<long>(t.screen.size()) - 1));
     Vector2 p = t.screen.empty() ? Vector2(270, 480) : t.screen[at];
+    if (t.circleRadius > 0) {
+      for (int i = 0; i <= kCircleFrames; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kCircleFrames;
+        Vector2 q = p + t.circleRadius * Vector2(std::cos(angle), std::sin(angle));
+        const char* what = i == 0 ? "press" : "move";
+        s << fmt::format("{} {} {:.0f} {:.0f}\n", cut.frame + i, what, q.x, q.y);
+      }
+      s << fmt::format("{} release {:.0f} {:.0f}\n", cut.frame + kCircleFrames + 1, p.x + t.circleRadius, p.y);
+      continue;
+    }
     Vector2 a = p - t.across * kSwipeHalfLength, b = p + t.across * kSwipeHalfLength;
     s << fmt::format("{} press {:.0f} {:.0f}\n", cut.frame, a.x, a.y);
     s << fmt::format("{} move {:.0f} {:.0f}\n", cut.frame + 1, p.x, p.y);
