@@ -30,7 +30,7 @@ namespace {
 
 constexpr long kStartTapFrame = 2;      // the tap that starts the level
 constexpr float kSwipeHalfLength = 45;  // pixels either side of the rope
-constexpr float kLinkLength = 0.35f;    // world units between two links of a rope
+constexpr float kLinkLength = 0.35f;    // world units between two links (the link template's distance)
 constexpr int kCircleFrames = 12;       // frames of a swipe around a hook
 
 std::string SelfPath() {
@@ -115,6 +115,7 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
     for (size_t r = 0; r < ropes.size(); ++r) {
       RopeTrack& track = tracks[r];
       track.screen.resize(static_cast<size_t>(frame), Vector2(-1000, -1000));
+      track.circleRadius.resize(static_cast<size_t>(frame), 0);
       if (!engine.FindActive<Rope>().empty() && Ref<Rope>(ropes[r]) && ropes[r]->IsAlive()) {
         const auto& links = ropes[r]->ConnectedLinks();
         // The link next to the hook moves least when the weight swings.
@@ -124,7 +125,7 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
           Vector3 screen = camera->WorldToScreen(hook);
           Vector3 aside = camera->WorldToScreen(hook + Vector3(kLinkLength, 0, 0));
           track.screen[static_cast<size_t>(frame - 1)] = {screen.x, screen.y};
-          track.circleRadius = glm::length(Vector2(aside - screen));
+          track.circleRadius[static_cast<size_t>(frame - 1)] = glm::length(Vector2(aside - screen));
         } else if (pick < links.size() && links[pick]) {
           Vector3 world = links[pick]->GetTransform().Position();
           Vector3 screen = camera->WorldToScreen(world);
@@ -217,14 +218,15 @@ std::string SolutionSearch::Script(const std::vector<Cut>& cuts, const std::vect
     const RopeTrack& t = ropes[cut.rope];
     size_t at = static_cast<size_t>(std::min<long>(cut.frame + 1, static_cast<long>(t.screen.size()) - 1));
     Vector2 p = t.screen.empty() ? Vector2(270, 480) : t.screen[at];
-    if (t.circleRadius > 0) {
+    const float radius = t.circleRadius.empty() ? 0 : t.circleRadius[at];
+    if (radius > 0) {
       for (int i = 0; i <= kCircleFrames; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / kCircleFrames;
-        Vector2 q = p + t.circleRadius * Vector2(std::cos(angle), std::sin(angle));
+        Vector2 q = p + radius * Vector2(std::cos(angle), std::sin(angle));
         const char* what = i == 0 ? "press" : "move";
         s << fmt::format("{} {} {:.0f} {:.0f}\n", cut.frame + i, what, q.x, q.y);
       }
-      s << fmt::format("{} release {:.0f} {:.0f}\n", cut.frame + kCircleFrames + 1, p.x + t.circleRadius, p.y);
+      s << fmt::format("{} release {:.0f} {:.0f}\n", cut.frame + kCircleFrames + 1, p.x + radius, p.y);
       continue;
     }
     Vector2 a = p - t.across * kSwipeHalfLength, b = p + t.across * kSwipeHalfLength;

@@ -40,10 +40,10 @@ class SolutionSearch {
   struct RopeTrack {
     std::vector<Vector2> screen;  // the cut point on screen, by frame (index 0 = frame 1)
     Vector2 across{1, 0};         // swipe direction across the rope
-    // A rope that had no links while the level ran untouched (it waits for a weight):
-    // its cut point is its hook, and the swipe circles the hook at this many pixels,
-    // about one link away, since the rope may hang from it in any direction.
-    float circleRadius = 0;
+    // By frame, for a rope that had no links yet (it waits for a weight): its cut point
+    // is its hook, and the swipe circles the hook at this many pixels, about one link
+    // away, since the rope may come to hang from it in any direction. 0 elsewhere.
+    std::vector<float> circleRadius;
   };
   struct Cut {
     size_t rope;
