@@ -46,7 +46,8 @@ DecimalNumber DecimalNumber::FromInteger(std::int64_t value) {
   return number;
 }
 
-DecimalNumber DecimalNumber::FromFloat(float value) {
+template <typename Float>
+DecimalNumber DecimalNumber::FromFloating(Float value) {
   if (!std::isfinite(value)) throw std::invalid_argument("a non-finite number has no digits");
   DecimalNumber number;
   ParseShortest(value, number._negative, number._digits, number._point);
@@ -54,13 +55,9 @@ DecimalNumber DecimalNumber::FromFloat(float value) {
   return number;
 }
 
-DecimalNumber DecimalNumber::FromDouble(double value) {
-  if (!std::isfinite(value)) throw std::invalid_argument("a non-finite number has no digits");
-  DecimalNumber number;
-  ParseShortest(value, number._negative, number._digits, number._point);
-  number.Trim();
-  return number;
-}
+DecimalNumber DecimalNumber::FromFloat(float value) { return FromFloating(value); }
+
+DecimalNumber DecimalNumber::FromDouble(double value) { return FromFloating(value); }
 
 void DecimalNumber::Trim() {
   size_t leading = 0;

@@ -39,6 +39,8 @@ class DecimalNumber {
   // The value is 0.<digits> x 10^_point, i.e. _point digits stand before the mark.
   int _point = 0;
 
+  template <typename Float>
+  static DecimalNumber FromFloating(Float value);
   void Trim();
 };
 
