@@ -469,8 +469,9 @@ void Engine::RunRoutines() {
 void Engine::Frame(float unscaledDelta) {
   _time.Advance(unscaledDelta);
   _input.BeginFrame();
-  RunPhysics();
   RunFirstFrames();
+  RunPhysics();
+  RunFirstFrames();  // components created by contact callbacks
   RunPerFrame(&Component::OnFrame, "per-frame");
   RunRoutines();
   _tweens.Step(_time.Delta());
@@ -485,12 +486,24 @@ void Engine::RunPhysics() {
   while (_physicsAccumulator + 1e-6 >= Time::kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {
     _physicsAccumulator -= Time::kPhysicsStep;
     ++steps;
+    // Components created by the last step's callbacks, or by this step's physics steps,
+    // start before anything of the step reaches them.
+    RunFirstFrames();
     _time._inPhysicsStep = true;
     RunPerFrame(&Component::OnPhysicsStep, "physics");
+    _time._inPhysicsStep = false;
+    RunFirstFrames();
+    _time._inPhysicsStep = true;
     _physics->Step(Time::kPhysicsStep);
     _time._inPhysicsStep = false;
   }
   if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = 0;  // never spiral after a stall
+}
+
+void Engine::EnsureStarted(Component& c) {
+  if (c._firstFrameDone || !c._created || !c.IsAlive() || !c.IsActiveAndEnabled()) return;
+  c._firstFrameDone = true;
+  Guarded("first-frame", c, [&c] { c.OnFirstFrame(); });
 }
 
 void Engine::RunFirstFrames() {

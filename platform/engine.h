@@ -49,8 +49,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // One frame: input, physics steps, first-frame steps, per-frame steps, routines,
+  // One frame: input, first-frame steps, physics steps, per-frame steps, routines,
   // tweens, late per-frame steps, drawing, then destructions and a requested scene load.
+  // Nothing reaches a component before its first-frame step.
   void Frame(float unscaledDelta);
 
   // Objects. A new object is active and belongs to the current scene; its components'
@@ -142,6 +143,7 @@ class Engine {
   friend class SceneObject;
   friend class Component;
   friend class LevelLoader;
+  friend class PhysicsWorld;
 
   struct RoutineEntry {
     Ref<Component> owner;
@@ -166,6 +168,8 @@ class Engine {
 
   void RunPhysics();
   void RunFirstFrames();
+  // Runs a component's first-frame step now if it is due; contacts call it first.
+  void EnsureStarted(Component& component);
   void RunPerFrame(void (Component::*step)(), const char* name);
   void RunRoutines();
   void Resume(RoutineEntry& entry);

@@ -176,13 +176,15 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Deliver() {
   auto pending = std::move(_pending);
   _pending.clear();
-  auto tell = [](Collider& self, Collider& other, const PendingContact& pc, bool selfIsA) {
+  auto tell = [this](Collider& self, Collider& other, const PendingContact& pc, bool selfIsA) {
     // Copy: a callback may add components to the object.
     std::vector<Component*> targets;
     for (auto& c : self.GetObject().Components()) targets.push_back(c.get());
     for (Component* c : targets) {
       if (!c->IsAlive() || !c->IsActiveAndEnabled() || !c->Class().isBehaviour) continue;
       if (!other.IsAlive()) return;
+      _engine.EnsureStarted(*c);
+      if (!c->IsAlive() || !c->IsActiveAndEnabled() || !other.IsAlive()) continue;
       if (pc.trigger) {
         Engine::Guarded("trigger-begin", *c, [&] { c->OnTriggerBegin(other); });
       } else {
@@ -216,6 +218,8 @@ void PhysicsWorld::Deliver() {
       for (auto& c : self->GetObject().Components()) targets.push_back(c.get());
       for (Component* c : targets) {
         if (!c->IsAlive() || !c->IsActiveAndEnabled() || !c->Class().isBehaviour || !other->IsAlive()) continue;
+        _engine.EnsureStarted(*c);
+        if (!c->IsActiveAndEnabled() || !other->IsAlive()) continue;
         Engine::Guarded("trigger-stay", *c, [&] { c->OnTriggerStay(*other); });
       }
     }
