@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/class_registry.h"
+#include "base/class_registry.h"
 
 namespace rf {
 

@@ -8,7 +8,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/render/renderer.h"
 
 namespace rf {

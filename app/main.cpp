@@ -7,7 +7,7 @@
 #include "app/verify/solution_search.h"
 #include "app/window_game.h"
 #include "platform/level_error.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 int main(int argc, char** argv) {
   rf::CommandLine line;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/distance_joint.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

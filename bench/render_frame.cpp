@@ -14,7 +14,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/distance_joint.h"

@@ -15,7 +15,7 @@
 #include "persistence/plain_file_interface.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_writer.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace {
 

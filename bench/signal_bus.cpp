@@ -1,6 +1,6 @@
 // The signal bus against direct calls through std::function, and the container's injection
 // of one component against assigning the same fields by hand.
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 
 #include <benchmark/benchmark.h>
 

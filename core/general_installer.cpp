@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/engine.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/scene_object.h"
 
 namespace rf {

@@ -3,8 +3,8 @@
 // class description tables (the same tables the level loader reads).
 #include <vector>
 
-#include "platform/class_info.h"
-#include "platform/object.h"
+#include "base/class_info.h"
+#include "base/object.h"
 
 namespace rf {
 

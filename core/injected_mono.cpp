@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/mono_di.h"
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

@@ -10,7 +10,7 @@
 #include "core/scene_object_utils.h"
 #include "core/single_mono.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {

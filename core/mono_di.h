@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/general_installer.h"
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/behaviour.h"
 
 namespace rf {

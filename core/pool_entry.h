@@ -2,7 +2,7 @@
 // A pooled object and, for engine objects, whether it still lives.
 #include <memory>
 
-#include "platform/object.h"
+#include "base/object.h"
 
 namespace rf {
 

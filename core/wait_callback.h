@@ -3,7 +3,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/object.h"
+#include "base/object.h"
 
 namespace rf {
 

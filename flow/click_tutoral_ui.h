@@ -1,9 +1,9 @@
 #pragma once
 // The click tutorial's overlay: hidden once injected; shown (at once) and animated (half
 // a second later) by its two signals, one of which also moves it on the interface.
-#include "core/i_signal.h"
+#include "core/signals/i_signal.h"
 #include "core/injected_mono.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/routine.h"
 
 namespace rf {

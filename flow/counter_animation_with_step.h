@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/object.h"
+#include "base/object.h"
 
 namespace rf {
 

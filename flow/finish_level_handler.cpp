@@ -8,7 +8,7 @@
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "services/analytics_handler.h"
 
 namespace rf {

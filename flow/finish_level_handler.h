@@ -4,7 +4,7 @@
 // level. Later signals of the same level are ignored with a warning. The first one also
 // gives a light haptic pulse, when haptics are on.
 #include "core/injected_mono.h"
-#include "flow/finish_signal.h"
+#include "flow/signals/finish_signal.h"
 
 namespace rf {
 

@@ -6,7 +6,7 @@
 
 #include "flow/scene_progression.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/ui/text_label.h"
 #include "util/string_utils.h"
 

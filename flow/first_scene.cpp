@@ -3,7 +3,7 @@
 #include "flow/scene_progression.h"
 #include "platform/analytics/progression_analytics.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "services/data_folder.h"
 
 namespace rf {

@@ -2,7 +2,7 @@
 // The money panel: shown only while the level is being played, from the start tap to
 // the level's end.
 #include "core/injected_mono.h"
-#include "flow/finish_signal.h"
+#include "flow/signals/finish_signal.h"
 #include "flow/on_start_level.h"
 
 namespace rf {

@@ -1,6 +1,6 @@
 #pragma once
 // The player tapped to start the level; fired by the start menu.
-#include "core/i_signal.h"
+#include "core/signals/i_signal.h"
 
 namespace rf {
 

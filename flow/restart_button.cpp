@@ -4,7 +4,7 @@
 
 #include "flow/scene_progression.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/ui/button.h"
 
 namespace rf {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/preferences.h"
 #include "services/analytics_handler.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/injected_mono.h"
-#include "flow/finish_signal.h"
+#include "flow/signals/finish_signal.h"
 #include "flow/on_start_level.h"
 
 namespace rf {

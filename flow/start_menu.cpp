@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
 #include "platform/transform.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/beer_can.h"
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "gameplay/finish_report.h"
 #include "platform/class_builder.h"
 #include "platform/render/particle_emitter.h"

@@ -1,6 +1,6 @@
 #include "gameplay/cut_particle.h"
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
 #include "platform/render/particle_emitter.h"
 

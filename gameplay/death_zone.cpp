@@ -1,6 +1,6 @@
 #include "gameplay/death_zone.h"
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "gameplay/finish_report.h"
 #include "gameplay/weight.h"
 #include "platform/class_builder.h"

@@ -5,7 +5,7 @@
 #include "core/scene_object_utils.h"
 #include "gameplay/weight.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

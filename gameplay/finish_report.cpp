@@ -1,7 +1,7 @@
 #include "gameplay/finish_report.h"
 
-#include "core/signal_bus.h"
-#include "flow/finish_signal.h"
+#include "core/signals/signal_bus.h"
+#include "flow/signals/finish_signal.h"
 #include "platform/engine.h"
 
 namespace rf {

@@ -5,7 +5,7 @@
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 

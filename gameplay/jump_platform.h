@@ -2,7 +2,7 @@
 // A bouncing platform: when a weight hits it, its flash sprite grows and shows, holds,
 // then shrinks to nothing and hides. The bounce itself is the level's physics data.
 #include "platform/behaviour.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

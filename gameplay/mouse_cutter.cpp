@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "gameplay/cut_signals.h"
 #include "gameplay/link.h"
 #include "gameplay/rope.h"

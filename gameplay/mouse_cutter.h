@@ -5,7 +5,7 @@
 // fourth held frame on.
 #include "core/injected_mono.h"
 #include "gameplay/layers.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

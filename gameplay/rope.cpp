@@ -8,7 +8,7 @@
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/render/line_renderer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/render/material.h"
 #include "platform/template.h"
 

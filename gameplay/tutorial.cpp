@@ -1,6 +1,6 @@
 #include "gameplay/tutorial.h"
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -2,7 +2,7 @@
 // A fan zone: every physics step it pushes each body whose collider stays in its
 // trigger, once per collider, with a continuous force in world axes.
 #include "platform/behaviour.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #include "gameplay/weight.h"
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "gameplay/beer_can.h"
 #include "gameplay/death_object.h"
 #include "gameplay/death_zone.h"

@@ -1,6 +1,6 @@
 #include "persistence/plain_file_interface.h"
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace rf {
 

@@ -15,7 +15,7 @@
 #include "persistence/savable_context.h"
 #include "persistence/savable_thread.h"
 #include "persistence/save_section.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -5,7 +5,7 @@
 #include "persistence/save_file_error.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

@@ -11,7 +11,7 @@
 #include "persistence/i_file_interface.h"
 #include "persistence/i_savable_container.h"
 #include "persistence/savable_context.h"
-#include "platform/worker_pool.h"
+#include "base/worker_pool.h"
 
 namespace rf {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An orthographic camera looking down the z axis at its object's position.
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/behaviour.h"
-#include "platform/class_info.h"
+#include "base/class_info.h"
 #include "platform/load_context.h"
-#include "platform/math_types.h"
-#include "platform/object.h"
+#include "base/math_types.h"
+#include "base/object.h"
 #include "platform/scene_callback.h"
 #include "platform/scene_object.h"
 #include "platform/template.h"

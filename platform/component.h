@@ -3,9 +3,9 @@
 // this base and its lifecycle steps; the engine calls the steps, nothing else should.
 #include <vector>
 
-#include "platform/class_info.h"
-#include "platform/math_types.h"
-#include "platform/object.h"
+#include "base/class_info.h"
+#include "base/math_types.h"
+#include "base/object.h"
 
 namespace rf {
 

@@ -9,7 +9,7 @@
 
 #include "platform/camera.h"
 #include "platform/level_loader.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/preferences.h"
 
 namespace rf {

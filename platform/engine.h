@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/class_registry.h"
+#include "base/class_registry.h"
 #include "platform/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/routine.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "platform/class_info.h"
+#include "base/class_info.h"
 #include "platform/load_context.h"
-#include "platform/object.h"
-#include "platform/math_types.h"
+#include "base/object.h"
+#include "base/math_types.h"
 #include "platform/template.h"
 
 namespace rf {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/file_system.h"
-#include "platform/log.h"
+#include "base/file_system.h"
+#include "base/log.h"
 
 namespace rf {
 

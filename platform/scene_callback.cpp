@@ -4,8 +4,8 @@
 
 #include <exception>
 
-#include "platform/class_info.h"
-#include "platform/log.h"
+#include "base/class_info.h"
+#include "base/log.h"
 
 namespace rf {
 

@@ -5,7 +5,7 @@
 // file exists.
 #include <string>
 
-#include "platform/object.h"
+#include "base/object.h"
 #include "platform/scene_object.h"
 
 namespace rf {

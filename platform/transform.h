@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/transform.h"
 
 namespace rf {

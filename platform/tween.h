@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math_types.h"
-#include "platform/object.h"
+#include "base/math_types.h"
+#include "base/object.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The samples' movement: one world unit per second in each held direction, applied in
 // the order up, down, left, right.
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Adds the sample components, with the container and the money service that their
 // System templates hold, to a registry.
-#include "platform/class_registry.h"
+#include "base/class_registry.h"
 
 namespace rf {
 

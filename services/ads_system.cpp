@@ -1,7 +1,7 @@
 #include "services/ads_system.h"
 
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "services/fake_ads_provider.h"
 
 namespace rf {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/object.h"
+#include "base/log.h"
+#include "base/object.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #include "services/services_classes.h"
 
-#include "platform/class_registry.h"
+#include "base/class_registry.h"
 #include "services/ads_system.h"
 #include "services/analytics_handler.h"
 #include "services/time_service_mono.h"

@@ -3,7 +3,7 @@
 // drag and at Speed world units per second whatever the drag's length; the height
 // never changes.
 #include "platform/behaviour.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

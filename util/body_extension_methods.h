@@ -1,6 +1,6 @@
 #pragma once
 // Helpers on 3D rigid bodies: velocity, jumps, constraints and turns.
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 class Body3D;

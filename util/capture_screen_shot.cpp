@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

@@ -1,3 +1,3 @@
 #pragma once
 // The engine's colour record, four floats from 0 to 1.
-#include "platform/math_types.h"
+#include "base/math_types.h"

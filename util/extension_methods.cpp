@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics3d/layer_table.h"
 #include "platform/scene_object.h"
 #include "util/scene_object_extension_methods.h"

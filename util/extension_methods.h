@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 class Component;

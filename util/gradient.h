@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

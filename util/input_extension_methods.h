@@ -1,7 +1,7 @@
 #pragma once
 // Pointer helpers.
 #include "platform/input.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf::InputExtensionMethods {
 

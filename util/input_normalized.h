@@ -1,6 +1,6 @@
 #pragma once
 // The pointer position in screen fractions.
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 class Engine;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/math_types.h"
+#include "base/log.h"
+#include "base/math_types.h"
 
 namespace rf::LogExtensions {
 

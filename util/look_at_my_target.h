@@ -1,6 +1,6 @@
 #pragma once
 // Turns a transform a step towards facing a point.
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 class Transform;

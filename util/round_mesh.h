@@ -3,7 +3,7 @@
 // Center), a direction and a power: the vectors "_Center" and "_Direction" and the float
 // "_Power".
 #include "platform/behaviour.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/render/material.h"
 
 namespace rf {

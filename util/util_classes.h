@@ -1,7 +1,7 @@
 #pragma once
 // Adds the helper components that level files may name (and the 3D bodies and
 // colliders they work on) to a registry.
-#include "platform/class_registry.h"
+#include "base/class_registry.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #include "app/demo/demo_goal.h"
 
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics/collider.h"
 
 namespace rf {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace rf {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/file_system.h"
-#include "platform/log.h"
+#include "base/file_system.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/file_system.h"
-#include "platform/log.h"
+#include "base/file_system.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {

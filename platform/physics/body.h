@@ -2,7 +2,7 @@
 // A 2D rigid body. Dynamic bodies write their pose to the transform after every world
 // step; moving the transform in code moves the body.
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 class b2Body;
 

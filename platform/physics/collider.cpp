@@ -4,7 +4,7 @@
 
 #include "platform/class_builder.h"
 #include "platform/engine.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics/body.h"
 
 namespace rf {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 class b2Fixture;
 class b2Body;

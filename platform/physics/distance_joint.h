@@ -4,8 +4,8 @@
 // connected anchor goes to the connected body's position (or, with no body, to the world
 // point under the anchor) and the distance is taken from the two anchors' world positions.
 #include "platform/component.h"
-#include "platform/math_types.h"
-#include "platform/object.h"
+#include "base/math_types.h"
+#include "base/object.h"
 
 class b2Joint;
 

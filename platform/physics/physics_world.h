@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/math_types.h"
-#include "platform/object.h"
+#include "base/math_types.h"
+#include "base/object.h"
 
 class b2World;
 class b2Body;

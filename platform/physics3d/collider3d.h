@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/physics3d/raycast_hit3d.h"
 
 namespace rf {

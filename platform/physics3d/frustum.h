@@ -3,7 +3,7 @@
 // a camera sees them.
 #include <array>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

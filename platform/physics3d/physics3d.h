@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/physics3d/layer_table.h"
 #include "platform/physics3d/raycast_hit3d.h"
 

@@ -3,7 +3,7 @@
 // direction is unit length; a ray that starts inside (or on) a shape meets nothing.
 #include <optional>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/physics3d/raycast_hit3d.h"
 
 namespace rf::RayShapes {

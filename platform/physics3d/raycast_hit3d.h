@@ -1,6 +1,6 @@
 #pragma once
 // A ray and what a 3D ray cast reports.
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Adds the 3D body and collider classes to a registry, for level files that name them.
-#include "platform/class_registry.h"
+#include "base/class_registry.h"
 
 namespace rf {
 

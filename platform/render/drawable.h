@@ -3,7 +3,7 @@
 // material with a per-renderer instance, a sorting order, and the drawing step that
 // the Renderer calls once a frame for every active, enabled one.
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
 #include "platform/tween.h"

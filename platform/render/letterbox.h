@@ -2,7 +2,7 @@
 // Where the design area sits in an output of another size: scaled to fit whole, centred,
 // with bars on the two sides that are left over. Design points have the origin at the
 // bottom left; output pixels at the top left, as windows and images count them.
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

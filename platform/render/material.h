@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

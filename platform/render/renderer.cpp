@@ -6,7 +6,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/graphic.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/render/sdl_text.h"
 
 namespace rf {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {

@@ -3,7 +3,7 @@
 // enabled and its object active: a pulse (a steady swell and shrink) or a tap (a quick
 // press in and out, then a rest). Disabling it puts the scale back as it was.
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

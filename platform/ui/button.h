@@ -12,8 +12,8 @@
 
 #include "platform/component.h"
 #include "platform/scene_callback.h"
-#include "platform/math_types.h"
-#include "platform/object.h"
+#include "base/math_types.h"
+#include "base/object.h"
 
 namespace rf {
 

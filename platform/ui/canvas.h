@@ -5,7 +5,7 @@
 // after that camera's world and below every overlay canvas. Among canvases of one kind
 // a higher sorting order is in front.
 #include "platform/component.h"
-#include "platform/object.h"
+#include "base/object.h"
 
 namespace rf {
 

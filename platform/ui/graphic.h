@@ -4,7 +4,7 @@
 // An element without a layout rectangle gets one when it is created (in code, add the
 // rectangle before the element, or use the one it made through Rect()).
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/render/draw_list.h"
 #include "platform/tween.h"
 #include "platform/ui/ui_rect.h"

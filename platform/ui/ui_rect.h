@@ -11,7 +11,7 @@
 // children) about its pivot; the transform's position is not used. A rectangle on the
 // canvas's own object is the canvas's area.
 #include "platform/component.h"
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/render/draw_list.h"
 
 namespace rf {

@@ -9,7 +9,7 @@
 #include "platform/browser.h"
 #include "platform/engine.h"
 #include "platform/haptics.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_backend.h"
 

@@ -25,7 +25,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 #include "platform/window/frame_pacer.h"
 
 union SDL_Event;

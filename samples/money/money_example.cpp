@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 

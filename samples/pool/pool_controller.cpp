@@ -4,7 +4,7 @@
 
 #include "core/pool.h"
 #include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "samples/pool/pool_object_mono.h"
 
 namespace rf {

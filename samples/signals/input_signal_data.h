@@ -1,6 +1,6 @@
 #pragma once
 // The direction keys held this frame, as a signal.
-#include "core/i_signal.h"
+#include "core/signals/i_signal.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #include "samples/signals/input_signal_system.h"
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
 #include "samples/signals/any_key.h"
 #include "samples/signals/input_signal_data.h"

@@ -6,7 +6,7 @@
 
 #include "core/injected_mono.h"
 #include "core/mono_di.h"
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/camera.h"
 #include "platform/class_builder.h"
 #include "support/engine_fixture.h"

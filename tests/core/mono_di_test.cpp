@@ -8,7 +8,7 @@
 
 #include "core/i_init_system.h"
 #include "core/injected_mono.h"
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "core/single_mono.h"
 #include "platform/camera.h"
 #include "platform/class_builder.h"

@@ -1,4 +1,4 @@
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 // A test level of the five-level build, opened at a build index, with the signals of
 // its bus at hand.
-#include "core/signal_bus.h"
-#include "flow/finish_signal.h"
+#include "core/signals/signal_bus.h"
+#include "flow/signals/finish_signal.h"
 #include "flow_fixture.h"
 
 namespace rf::test {

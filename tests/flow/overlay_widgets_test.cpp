@@ -4,7 +4,7 @@
 
 #include "flow/click_tutoral_ui.h"
 #include "flow/counter_animation_with_step.h"
-#include "flow/finish_signal.h"
+#include "flow/signals/finish_signal.h"
 #include "flow/first_scene.h"
 #include "flow/haptic_handler.h"
 #include "flow/scene_progression.h"

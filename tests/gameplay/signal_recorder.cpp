@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
 
 namespace rf::test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/injected_mono.h"
-#include "flow/finish_signal.h"
+#include "flow/signals/finish_signal.h"
 #include "gameplay/cut_signals.h"
 
 namespace rf::test {

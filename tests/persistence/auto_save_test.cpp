@@ -10,7 +10,7 @@
 #include "memory_file.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_reader.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {

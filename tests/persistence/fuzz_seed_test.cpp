@@ -7,7 +7,7 @@
 #include "persistence/save_file_error.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace rf {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "persistence/savable_api.h"
 #include "persistence/save_file_error.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
 #include "temp_folder.h"
 
 namespace rf {

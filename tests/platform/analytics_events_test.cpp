@@ -5,7 +5,7 @@
 
 #include "persistence/temp_folder.h"
 #include "platform/analytics/event_reporter.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "services/analytics_lines.h"
 
 namespace rf::test {

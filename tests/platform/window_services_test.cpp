@@ -4,7 +4,7 @@
 
 #include "platform/browser.h"
 #include "platform/haptics.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/engine.h"
 #include "platform/level_loader.h"
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace rf::test {
 

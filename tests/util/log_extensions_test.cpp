@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
+#include "base/log.h"
 #include "util/log_extensions.h"
 
 namespace rf::test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/camera.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/physics3d/layer_table.h"
 #include "support/engine_fixture.h"
 #include "util/extension_methods.h"

@@ -9,7 +9,7 @@
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "flow/scene_progression.h"
-#include "platform/log.h"
+#include "base/log.h"
 #include "platform/preferences.h"
 #include "platform/render/bitmap.h"
 

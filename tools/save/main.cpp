@@ -2,7 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "platform/log.h"
+#include "base/log.h"
 #include "save_tool.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 namespace rf {
 

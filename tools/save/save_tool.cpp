@@ -12,7 +12,7 @@
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
 #include "persistence/save_section.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
 #include "save_entry_text.h"
 
 namespace rf {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "persistence/save_file_reader.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace rf {
 namespace {

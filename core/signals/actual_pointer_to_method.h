@@ -3,9 +3,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/method_id.h"
-#include "platform/class_info.h"
-#include "platform/object.h"
+#include "core/signals/method_id.h"
+#include "base/class_info.h"
+#include "base/object.h"
 
 namespace rf {
 

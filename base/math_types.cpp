@@ -1,4 +1,4 @@
-#include "platform/math_types.h"
+#include "base/math_types.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // Whole-file reads and the atomic replace under failures: a full disk, a process
 // killed mid-write, a missing folder.
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "temp_folder.h"
+#include "persistence/temp_folder.h"
 
 namespace rf {
 namespace {

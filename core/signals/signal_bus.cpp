@@ -1,4 +1,4 @@
-#include "core/signal_bus.h"
+#include "core/signals/signal_bus.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/class_builder.h"
-#include "platform/log.h"
+#include "base/class_info.h"
+#include "base/log.h"
 
 namespace rf {
 namespace {
@@ -23,7 +23,7 @@ std::string Demangled(const char* name) {
 
 }  // namespace
 
-RF_DEFINE_CLASS(SignalBus, "SignalBus") {}
+RF_DEFINE_PLAIN_CLASS(SignalBus, "SignalBus")
 
 void ActualPointerToMethod::ReportFailure(const ClassInfo& targetClass, const char* signalName) {
   std::string what = "an unknown error";

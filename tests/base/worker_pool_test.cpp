@@ -1,5 +1,5 @@
 // Background work items: they run on their own threads and end promptly when stopped.
-#include "platform/worker_pool.h"
+#include "base/worker_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/actual_pointer_to_method.h"
-#include "core/i_signal.h"
-#include "platform/class_info.h"
-#include "platform/object.h"
+#include "core/signals/actual_pointer_to_method.h"
+#include "core/signals/i_signal.h"
+#include "base/class_info.h"
+#include "base/object.h"
 
 namespace rf {
 

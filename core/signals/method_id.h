@@ -5,8 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/class_info.h"
-#include "platform/object.h"
+#include "base/class_info.h"
+#include "base/object.h"
 
 namespace rf {
 

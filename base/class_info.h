@@ -98,3 +98,25 @@ class ClassInfo {
     return info;                                                                          \
   }                                                                                       \
   void Self::Describe([[maybe_unused]] ::rf::ClassBuilder<Self>& d)
+
+namespace rf {
+
+// The table of a described class that lives outside scenes: a name and a base, no fields.
+template <class T>
+ClassInfo PlainClass(const char* name) {
+  ClassInfo info;
+  info.name = name;
+  info.type = typeid(T);
+  info.base = &T::BaseClass::StaticClass();
+  return info;
+}
+
+}  // namespace rf
+
+// RF_DEFINE_CLASS for such a class; it needs no engine headers.
+#define RF_DEFINE_PLAIN_CLASS(Self, Name)                                                 \
+  const ::rf::ClassInfo& Self::StaticClass() {                                            \
+    static const ::rf::ClassInfo info = ::rf::PlainClass<Self>(Name);                    \
+    return info;                                                                          \
+  }                                                                                       \
+  void Self::Describe(::rf::ClassBuilder<Self>&) {}

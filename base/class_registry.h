@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/class_info.h"
+#include "base/class_info.h"
 
 namespace rf {
 

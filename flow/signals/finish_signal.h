@@ -3,7 +3,7 @@
 // zones; the finish flow acts on the first one a scene sees.
 #include <cstdint>
 
-#include "core/i_signal.h"
+#include "core/signals/i_signal.h"
 
 namespace rf {
 

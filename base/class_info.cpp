@@ -1,7 +1,7 @@
-#include "platform/class_info.h"
+#include "base/class_info.h"
 
-#include "platform/class_registry.h"
-#include "platform/object.h"
+#include "base/class_registry.h"
+#include "base/object.h"
 
 namespace rf {
 
