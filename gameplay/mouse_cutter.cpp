@@ -1,6 +1,7 @@
 #include "gameplay/mouse_cutter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/signals/signal_bus.h"
 #include "gameplay/cut_signals.h"
@@ -42,13 +43,27 @@ void MouseCutter::OnFrame() {
     if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) trail->SetEmitting(true);
     const Vector3 current = pointerInWorld();
     if (trail) trail->GetTransform().SetPosition({current.x, current.y, -1});
-    for (int i = 0; i < kSamplesPerFrame; ++i) {
-      const float t = std::clamp(static_cast<float>(i) / kSamplesPerFrame, 0.0f, 1.0f);
-      CheckForColls({_lastPos.x + t * (current.x - _lastPos.x), _lastPos.y + t * (current.y - _lastPos.y), 0});
-    }
+    Sweep(_lastPos, current, false);
+    _lastPos = {current.x, current.y, 0};
+  } else if (input.PointerReleased() && !_onButton) {
+    // The last stretch of the swipe, release point included; after a press in this same
+    // frame (one poll can bring both) that is a tap on the press point.
+    const Vector3 current = pointerInWorld();
+    Sweep(input.PointerPressed() ? current : _lastPos, current, true);
     _lastPos = {current.x, current.y, 0};
   }
   if (input.PointerReleased() && trail) trail->SetEmitting(false);
+}
+
+void MouseCutter::Sweep(Vector3 from, Vector3 to, bool withEnd) {
+  const float length = std::hypot(to.x - from.x, to.y - from.y);
+  int samples = kSamplesPerFrame;
+  // Capped so that a tiny radius in level data cannot stall a frame.
+  if (_cutRadius > 0) samples = std::clamp(static_cast<int>(std::ceil(length / _cutRadius)), samples, kMaxSamples);
+  for (int i = 0; i < samples + (withEnd ? 1 : 0); ++i) {
+    const float t = std::clamp(static_cast<float>(i) / static_cast<float>(samples), 0.0f, 1.0f);
+    CheckForColls({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), 0});
+  }
 }
 
 void MouseCutter::CheckForColls(Vector3 mousePos) {

@@ -1,8 +1,10 @@
 #pragma once
-// Turns a swipe into cuts: while the pointer is held it samples the pointer's path ten
-// times a frame, from the previous point towards the current one, and cuts the rope link
-// that a small circle cast finds at each sample. A trail follows the pointer from the
-// fourth held frame on.
+// Turns a swipe into cuts: while the pointer is held it samples the pointer's path from
+// the previous point towards the current one, ten times a frame or more, so that no two
+// samples lie farther apart than the cut radius, and cuts the rope link that a small
+// circle cast finds at each sample. The frame of the release samples up to and including
+// the release point; a press and release in one frame is a tap there. A trail follows
+// the pointer from the fourth held frame on.
 #include "core/injected_mono.h"
 #include "gameplay/layers.h"
 #include "base/math_types.h"
@@ -18,7 +20,8 @@ class MouseCutter : public InjectedMono {
  public:
   MouseCutter() = default;
 
-  static constexpr int kSamplesPerFrame = 10;
+  static constexpr int kSamplesPerFrame = 10;  // the least
+  static constexpr int kMaxSamples = 1024;
   static constexpr int kTrailFromHeldFrame = 4;
   // The cast finds nothing on this layer: the weight and solid scenery live there.
   static constexpr int kUncutLayer = Layers::Uncut;
@@ -29,6 +32,9 @@ class MouseCutter : public InjectedMono {
  private:
   // Tests one sample and cuts the link found there.
   void CheckForColls(Vector3 mousePos);
+  // Samples from `from` towards `to`, ten or more samples no farther apart than the cut
+  // radius; `to` itself only when withEnd.
+  void Sweep(Vector3 from, Vector3 to, bool withEnd);
 
   Ref<ParticleEmitter> _particle;  // level data that nothing reads
   Ref<TrailRenderer> _trailRenderer;

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "core/mono_di.h"
+#include "gameplay/link.h"
 #include "gameplay/rope.h"
 #include "gameplay_fixture.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
@@ -33,35 +35,99 @@ class MouseCutterTest : public GameplayFixture {
   TrailRenderer& Trail() { return *Find("Trail")->GetComponent<TrailRenderer>(); }
 };
 
-TEST_F(MouseCutterTest, ADragOfOneUnitIsSampledEveryTenthFromThePreviousPoint) {
-  std::string probes;
-  for (int i = 0; i <= 10; ++i) probes += ", " + Probe(i, 0.1f * static_cast<float>(i), 0);
-  LoadObjects(Cutter(0.02f) + probes);
+struct SweepCase {
+  const char* name;
+  float radius;
+  float length;  // world units of one frame's drag along the bar
+  size_t samples;
+};
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+class CutterSweepTest : public MouseCutterTest, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(CutterSweepTest, ADragIsSampledTenTimesOrMoreNoFartherApartThanTheRadius) {
+  const SweepCase& c = GetParam();
+  LoadObjects(Cutter(c.radius));
   Step(1);
-
-  Press({0, 0, 0});
-  Step(1);  // the frame of the press: all ten samples on the press point
-  EXPECT_THAT(Recorder().particlePositions, ::testing::Each(::testing::Eq(Vector3(0, 0, 0))));
-  EXPECT_EQ(Recorder().particlePositions.size(), 10u);
-
-  Recorder().particlePositions.clear();
-  Move({1, 0, 0});
-  Step(1);  // from the previous point towards the current one, which is not sampled yet
+  Press({-2, 3, 0});
+  Step(1);
+  Move({0.5f, 0, 0});
+  Step(1);
+  // A cuttable bar with no joint along the next frame's drag: every sample of that frame
+  // reports a cut, until the bar goes at the end of it.
+  SceneObject* bar = engine->CreateObject("Bar");
+  bar->SetLayer(8);
+  bar->GetTransform().SetPosition({0.5f + c.length / 2, 0, 0});
+  bar->AddComponent<BoxCollider>()->SetSize({c.length, 0.01f});
+  bar->AddComponent<Link>();
+  ASSERT_TRUE(Recorder().particlePositions.empty());
+  Move({0.5f + c.length, 0, 0});
+  Step(1);  // from the bar's start towards its end, which is not sampled yet
   const auto& samples = Recorder().particlePositions;
-  ASSERT_EQ(samples.size(), 9u);  // probe 0 went at the end of the last frame
+  ASSERT_EQ(samples.size(), c.samples);
+  const float spacing = c.length / static_cast<float>(c.samples);
+  EXPECT_LE(spacing, c.radius);
   for (size_t i = 0; i < samples.size(); ++i) {
-    EXPECT_NEAR(samples[i].x, 0.1f * static_cast<float>(i + 1), 1e-5f);
+    EXPECT_NEAR(samples[i].x, 0.5f + spacing * static_cast<float>(i), 1e-4f) << "sample " << i;
     EXPECT_EQ(samples[i].y, 0.0f);
     EXPECT_EQ(samples[i].z, 0.0f);
   }
-  // Released there: the current point is never sampled, so the last probe stays.
-  Release({1, 0, 0});
-  Step(2);
-  EXPECT_EQ(samples.size(), 9u);
-  EXPECT_NE(Find("Probe 10"), nullptr);
-  EXPECT_EQ(Find("Probe 9"), nullptr);
   // Links without a joint are cut all the same, with no joint to drop.
   EXPECT_EQ(Recorder().Count("hinge"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, CutterSweepTest,
+                         ::testing::Values(SweepCase{"ShortDragTenSamples", 0.2f, 1.0f, 10},
+                                           SweepCase{"OneUnitAtRadiusFiveHundredths", 0.05f, 1.01f, 21},
+                                           SweepCase{"FastFlick", 0.12f, 3.9f, 33}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MouseCutterTest, ThePressFrameSamplesTheTenAtThePressPoint) {
+  LoadObjects(Cutter(0.02f) + ", " + Probe(0, 0, 0));
+  Step(1);
+  Press({0, 0, 0});
+  Step(1);
+  EXPECT_THAT(Recorder().particlePositions, ::testing::Each(::testing::Eq(Vector3(0, 0, 0))));
+  EXPECT_EQ(Recorder().particlePositions.size(), 10u);
+}
+
+TEST_F(MouseCutterTest, TheReleaseFrameSamplesOnToTheReleasePoint) {
+  struct Case {
+    const char* name;
+    float heldTo, releasedAt, linkAt;
+  };
+  // The link shows up after the last held frame, so only the frame of the release can meet it.
+  for (const Case& c : {Case{"released where the last move ended", 1, 1, 1},
+                        Case{"released farther on", 1, 3, 2}, Case{"released on the link", 1, 3, 3}}) {
+    LoadObjects(Cutter(0.05f));
+    Step(1);
+    Press({0, 0, 0});
+    Step(1);
+    Move({c.heldTo, 0, 0});
+    Step(1);
+    SceneObject* link = engine->CreateObject("Late link");
+    link->SetLayer(8);
+    link->GetTransform().SetPosition({c.linkAt, 0, 0});
+    link->AddComponent<CircleCollider>()->SetRadius(0.01f);
+    link->AddComponent<Link>();
+    Release({c.releasedAt, 0, 0});
+    Step(1);
+    EXPECT_EQ(Find("Late link"), nullptr) << c.name;
+  }
+}
+
+TEST_F(MouseCutterTest, APressAndReleaseInOneFrameIsATapThere) {
+  LoadObjects(Cutter() + ", " + RopeJson("Rope", 0, 4, 12) + ", " + WeightJson("weight", 0, 1.1f));
+  Step(2);
+  Rope& rope = *Find("Rope")->GetComponent<Rope>();
+  Vector3 at = rope.ConnectedLinks()[5]->GetTransform().Position();
+  // One poll of the window's events brings both.
+  Press(at);
+  Release(at);
+  Step(1);
+  EXPECT_GE(Recorder().Count("hinge"), 1);
+  EXPECT_TRUE(Find("weight")->GetComponents<DistanceJoint>().empty());
+  EXPECT_FALSE(Trail().Emitting());
 }
 
 TEST_F(MouseCutterTest, TheTrailStartsOnTheFourthHeldFrameAndFollowsThePointerBefore) {
