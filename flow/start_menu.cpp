@@ -16,6 +16,11 @@ RF_DEFINE_CLASS(StartMenu, "StartMenu") {
   d.Method("OnClick", &StartMenu::OnClick);
 }
 
+void StartMenu::OnSyncStart() {
+  // The level stays as laid out until the player starts it, however long the menu waits.
+  GetEngine().HoldSimulation(true);
+}
+
 void StartMenu::OnFirstFrame() { StartRoutine(ShowView()); }
 
 Routine StartMenu::ShowView() {
@@ -53,6 +58,7 @@ Routine StartMenu::SquashRoutine(std::function<void()> callBack) {
 }
 
 void StartMenu::StartLevel() {
+  GetEngine().HoldSimulation(false);
   if (_signalBus) _signalBus->Fire(OnStartLevel{});
   if (SceneObject* view = _view.Get()) view->SetActive(false);
   GetObject().SetActive(false);

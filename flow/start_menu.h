@@ -1,7 +1,8 @@
 #pragma once
 // The tap-to-start menu of a level: shown one frame after the level starts; the first
 // release of the pointer (or OnClick from a button) squashes the squash object, then
-// fires OnStartLevel, hides the menu and deactivates the menu's object for good.
+// fires OnStartLevel, hides the menu and deactivates the menu's object for good. Until
+// then it holds the level's simulation, so the puzzle waits with the menu.
 #include <functional>
 
 #include "core/injected_mono.h"
@@ -29,6 +30,7 @@ class StartMenu : public InjectedMono {
   bool IsTap = true;
 
  protected:
+  void OnSyncStart() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 

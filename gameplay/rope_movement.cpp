@@ -20,6 +20,8 @@ void RopeMovement::OnFirstFrame() { StartRoutine(MoveRoutine()); }
 Routine RopeMovement::MoveRoutine() {
   // With no points there is nothing to wait on; the routine ends instead of spinning.
   if (_points.empty()) co_return;
+  // The anchor sets off when the level starts, wherever the player reads it first.
+  while (GetEngine().SimulationHeld()) co_await NextFrame{};
   for (;;) {
     for (size_t i = 0; i < _points.size(); ++i) {
       const Vector3 target = _points[i];

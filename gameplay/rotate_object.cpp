@@ -12,6 +12,7 @@ RF_DEFINE_CLASS(RotateObject, "RotateObject") {
 }
 
 void RotateObject::OnFrame() {
+  if (GetEngine().SimulationHeld()) return;  // the level has not started
   Transform& transform = GetTransform();
   // About the object's own position, so only the rotation changes.
   transform.SetRotation(RotationZ(_rotateSpeed * GetTime().Delta()) * transform.Rotation());

@@ -375,6 +375,7 @@ void Engine::OnSceneLoaded(std::function<void(int, const std::string&)> callback
 void Engine::UnloadScene() {
   for (SceneObject* root : std::vector<SceneObject*>(_sceneRoots)) DestroyNow(root);
   _sceneRoots.clear();
+  _simulationHeld = false;
 }
 
 // ---- routines ----------------------------------------------------------------------
@@ -481,6 +482,7 @@ void Engine::Frame(float unscaledDelta) {
 }
 
 void Engine::RunPhysics() {
+  if (_simulationHeld) return;
   _physicsAccumulator += _time.Delta();
   int steps = 0;
   while (_physicsAccumulator + 1e-6 >= Time::kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {

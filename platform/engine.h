@@ -133,6 +133,12 @@ class Engine {
   void RequestScreenshot(std::string path) { _screenshotRequest = std::move(path); }
   std::string TakeScreenshotRequest() { return std::exchange(_screenshotRequest, {}); }
 
+  // While held, no physics step runs (bodies, contacts and physics-step callbacks wait and
+  // no time builds up for them); props that move otherwise ask SimulationHeld. A level
+  // holds itself until the player starts it; every scene load lets go.
+  void HoldSimulation(bool held) { _simulationHeld = held; }
+  bool SimulationHeld() const { return _simulationHeld; }
+
   // Drawing runs here in the frame; hosts with a renderer set it.
   void SetDrawHook(std::function<void()> draw) { _draw = std::move(draw); }
 
@@ -207,6 +213,7 @@ class Engine {
   std::vector<ScenePlay> _history;
   std::string _screenshotRequest;
   int _sceneGeneration = 0;
+  bool _simulationHeld = false;
   std::optional<std::pair<int, std::string>> _loadRequest;
   std::vector<std::function<void(int, const std::string&)>> _sceneLoaded;
 };

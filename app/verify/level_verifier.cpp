@@ -1,6 +1,9 @@
 #include "app/verify/level_verifier.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
@@ -61,9 +64,15 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   run.frames = InputScript::Load(full).LastFrame() + kSettleFrames;
   check.solutionOutcome = OutcomeOf(RunHeadless(run), buildIndex);
 
+  // Doing nothing: the tap that starts the level, then no cut. (Without the tap the level
+  // never starts, which would prove nothing.)
   HeadlessOptions idle = run;
-  idle.inputPath.clear();
+  idle.inputPath = (std::filesystem::temp_directory_path() /
+                    ("ropefall-idle-" + std::to_string(::getpid()) + "-" + std::to_string(buildIndex) + ".input"))
+                       .string();
+  { std::ofstream(idle.inputPath) << "1 press 20 20\n2 release 20 20\n"; }
   check.idleOutcome = OutcomeOf(RunHeadless(idle), buildIndex);
+  std::filesystem::remove(idle.inputPath);
 
   if (check.solutionOutcome != "win") {
     check.problem = "its solution gives " + check.solutionOutcome + ", not a win";

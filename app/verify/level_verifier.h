@@ -1,6 +1,6 @@
 #pragma once
 // Checks the shipped levels: each level's solution (assets/solutions/<scene name>.input)
-// must win it headless, and doing nothing must not.
+// must win it headless, and tapping to start and then doing nothing must not.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -58,12 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::Values("level_01",
                          [](const auto& info) { return info.param; });
 
 // The order of the cuts matters in the second level: right rope first, or both at once,
-// loses it.
+// loses it. A tap starts the level first.
 TEST(LevelTwoTest, TheWrongOrderOrBothAtOnceLoses) {
   const std::vector<std::pair<std::string, std::string>> tries = {
-      {"right first", "60 press 480 660\n61 move 420 660\n62 move 360 660\n63 move 300 660\n64 release 300 660\n"
-                      "165 press 210 660\n166 move 160 660\n167 move 110 660\n168 move 60 660\n169 release 60 660\n"},
-      {"both at once", "60 press 60 660\n62 move 200 660\n64 move 340 660\n66 move 480 660\n67 release 480 660\n"}};
+      {"right first", "1 press 20 20\n2 release 20 20\n"
+                      "77 press 480 660\n78 move 420 660\n79 move 360 660\n80 move 300 660\n81 release 300 660\n"
+                      "182 press 210 660\n183 move 160 660\n184 move 110 660\n185 move 60 660\n186 release 60 660\n"},
+      {"both at once", "1 press 20 20\n2 release 20 20\n"
+                       "77 press 60 660\n79 move 200 660\n81 move 340 660\n83 move 480 660\n84 release 480 660\n"}};
   for (size_t i = 0; i < tries.size(); ++i) {
     const auto& [name, script] = tries[i];
     std::string path = ::testing::TempDir() + "/level_02_try_" + std::to_string(i) + ".input";

@@ -1,6 +1,8 @@
 // Every level of the build list leaves a person room to time the cut: its solution still
 // wins with its last cut a few frames early or late. A level whose win rests on one exact
 // frame cannot be played by hand, and breaks at the smallest change to the physics.
+// And a level is the same puzzle however long the player reads the start menu: its
+// solution wins after any wait before its first input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,17 +46,13 @@ const char* KindName(InputEvent::Kind kind) {
   return "?";
 }
 
-// The script with its last press, and every event from there on, moved by `shift` frames.
-std::string WithLastCutMoved(const InputScript& script, long shift) {
+// The script with every event from the `from`th on moved by `shift` frames.
+std::string Shifted(const InputScript& script, size_t from, long shift) {
   const auto& events = script.Events();
-  size_t lastPress = events.size();
-  for (size_t i = 0; i < events.size(); ++i) {
-    if (events[i].kind == InputEvent::Kind::Press) lastPress = i;
-  }
   std::string text;
   for (size_t i = 0; i < events.size(); ++i) {
     const InputEvent& e = events[i];
-    long frame = e.frame + (i >= lastPress ? shift : 0);
+    long frame = e.frame + (i >= from ? shift : 0);
     if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) {
       text += std::to_string(frame) + " " + KindName(e.kind) + " " + e.key + "\n";
     } else {
@@ -64,26 +62,58 @@ std::string WithLastCutMoved(const InputScript& script, long shift) {
   return text;
 }
 
+// The script with its last press, and every event from there on, moved by `shift` frames.
+std::string WithLastCutMoved(const InputScript& script, long shift) {
+  const auto& events = script.Events();
+  size_t lastPress = events.size();
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i].kind == InputEvent::Kind::Press) lastPress = i;
+  }
+  return Shifted(script, lastPress, shift);
+}
+
+// The level's outcome when played with this script text for `frames` frames.
+std::string Outcome(const Level& level, const std::string& name, const std::string& text, long frames) {
+  const std::string path = ::testing::TempDir() + "/" + level.name + "_" + name + ".input";
+  { std::ofstream(path) << text; }
+  HeadlessOptions options;
+  options.sceneIndex = level.index;
+  options.inputPath = path;
+  options.frames = frames;
+  HeadlessResult result = RunHeadless(options);
+  std::filesystem::remove(path);
+  return result.scenes.empty() ? "no scene" : result.scenes.front().outcome;
+}
+
+InputScript Solution(const Level& level) {
+  const std::string solution = std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + level.name + ".input";
+  if (!std::filesystem::exists(solution)) throw std::runtime_error("no solution at " + solution);
+  return InputScript::Load(solution);
+}
+
 class LevelTimingTest : public ::testing::TestWithParam<Level> {};
 
 TEST_P(LevelTimingTest, ItsLastCutMayComeAFewFramesEarlyOrLate) {
   const Level& level = GetParam();
-  const std::string solution = std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + level.name + ".input";
-  ASSERT_TRUE(std::filesystem::exists(solution)) << "no solution at " << solution;
-  const InputScript script = InputScript::Load(solution);
-  ASSERT_FALSE(script.Events().empty()) << solution << " has no events";
-
+  const InputScript script = Solution(level);
+  ASSERT_FALSE(script.Events().empty()) << level.name << " has no events";
   for (long shift : {-kSlack, kSlack}) {
-    const std::string path = ::testing::TempDir() + "/" + level.name + "_shift_" + std::to_string(shift) + ".input";
-    { std::ofstream(path) << WithLastCutMoved(script, shift); }
-    HeadlessOptions options;
-    options.sceneIndex = level.index;
-    options.inputPath = path;
-    options.frames = script.LastFrame() + shift + kSettleFrames;
-    HeadlessResult result = RunHeadless(options);
-    ASSERT_FALSE(result.scenes.empty());
-    EXPECT_EQ(result.scenes.front().outcome, "win") << level.name << " with its last cut " << shift << " frames off";
-    std::filesystem::remove(path);
+    EXPECT_EQ(Outcome(level, "shift_" + std::to_string(shift), WithLastCutMoved(script, shift),
+                      script.LastFrame() + shift + kSettleFrames),
+              "win")
+        << level.name << " with its last cut " << shift << " frames off";
+  }
+}
+
+TEST_P(LevelTimingTest, ItsSolutionWinsHoweverLongTheMenuWaits) {
+  const Level& level = GetParam();
+  const InputScript script = Solution(level);
+  // Nothing, five seconds and a minute before the first input.
+  for (long wait : {0L, 300L, 3600L}) {
+    EXPECT_EQ(Outcome(level, "wait_" + std::to_string(wait), Shifted(script, 0, wait),
+                      script.LastFrame() + wait + kSettleFrames),
+              "win")
+        << level.name << " after waiting " << wait << " frames";
   }
 }
 
