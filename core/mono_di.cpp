@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
-#include <functional>
 
 #include "core/i_init_system.h"
 #include "core/injected_mono.h"
@@ -13,25 +11,6 @@
 #include "base/log.h"
 
 namespace rf {
-namespace {
-
-// Runs one step of a component; a failure is logged with its stack trace and reported as false.
-bool Attempt(const char* step, const Component& component, const std::function<void()>& body) {
-  try {
-    body();
-    return true;
-  } catch (const std::exception& e) {
-    Log::Error(fmt::format("{} of {} on \"{}\" failed: {}\n{}", step, component.Class().name,
-                           component.GetObject().Name(), e.what(), Log::StackTrace(2)));
-  } catch (...) {
-    Log::Error(fmt::format("{} of {} on \"{}\" failed with an unknown error.\n{}", step, component.Class().name,
-                           component.GetObject().Name(), Log::StackTrace(2)));
-  }
-  return false;
-}
-
-}  // namespace
-
 RF_DEFINE_CLASS(MonoDI, "MonoDI") {}
 
 MonoDI* MonoDI::Instance(Engine& engine) {
@@ -61,7 +40,7 @@ void MonoDI::Init() {
 
   auto isSystem = [](const Component& c) { return dynamic_cast<const IInitSystem*>(&c) != nullptr; };
   for (Component* c : GetObject().FindComponents(isSystem)) {
-    Attempt("OnInit", *c, [c] { dynamic_cast<IInitSystem&>(*c).OnInit(); });
+    Guard(*c, "OnInit", [c] { dynamic_cast<IInitSystem&>(*c).OnInit(); });
   }
   _toInject.emplace_back(&_signal);
 }
@@ -82,10 +61,10 @@ void MonoDI::FixDependencies(InjectedMono& injectedMono) {
 void MonoDI::Process(InjectedMono& component) {
   // A failing step ends this component's processing; the container goes on with the next.
   _isInjecting = true;
-  Attempt("The injection", component, [&] { _generalInstaller.Inject(component, _toInject); }) &&
-      Attempt("The subscription", component, [&] { _generalInstaller.SubscribeSignals(_signal, component); }) &&
-      Attempt("OnSyncStart", component, [&] { component.OnSyncStart(); }) &&
-      Attempt("OnSyncAfterStart", component, [&] { component.OnSyncStartInternal(); });
+  Guard(component, "The injection", [&] { _generalInstaller.Inject(component, _toInject); }) &&
+      Guard(component, "The subscription", [&] { _generalInstaller.SubscribeSignals(_signal, component); }) &&
+      Guard(component, "OnSyncStart", [&] { component.OnSyncStart(); }) &&
+      Guard(component, "OnSyncAfterStart", [&] { component.OnSyncStartInternal(); });
   _isInjecting = false;
 }
 

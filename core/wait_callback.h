@@ -23,6 +23,7 @@ class WaitCallback {
   bool Present() const { return static_cast<bool>(_call); }
   bool Bound() const { return _target.WasSet(); }
   bool TargetAlive() const { return static_cast<bool>(_target); }
+  Object* Target() const { return _target.Get(); }
   void Invoke() const { _call(); }
 
  private:

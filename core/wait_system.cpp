@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
-
 #include "platform/class_builder.h"
 #include "base/log.h"
 
@@ -40,13 +38,7 @@ Routine WaitSystem::WaitFrameRoutine_internal(WaitCallback callBack) {
 
 void WaitSystem::ValidateAndInvokeCallBack(const WaitCallback& callBack) {
   if (!callBack.Bound() || !callBack.TargetAlive()) return;
-  try {
-    callBack.Invoke();
-  } catch (const std::exception& e) {
-    Log::Error(fmt::format("A wait callback failed: {}\n{}", e.what(), Log::StackTrace(2)));
-  } catch (...) {
-    Log::Error(fmt::format("A wait callback failed with an unknown error.\n{}", Log::StackTrace(2)));
-  }
+  Guard(*callBack.Target(), "A wait callback", [&] { callBack.Invoke(); });
 }
 
 }  // namespace rf

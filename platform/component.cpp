@@ -9,6 +9,12 @@ namespace rf {
 RF_DEFINE_CLASS(Component, "Component") {}
 RF_DEFINE_CLASS(Behaviour, "Behaviour") {}
 
+std::string GuardName(const Component& component) {
+  std::string name = component.Class().name;
+  if (component.IsAlive() && &component.GetObject()) name += " on \"" + component.GetObject().Name() + "\"";
+  return name;
+}
+
 Transform& Component::GetTransform() const { return _object->GetTransform(); }
 Engine& Component::GetEngine() const { return _object->GetEngine(); }
 

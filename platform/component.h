@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/class_info.h"
+#include "base/guard.h"
 #include "base/math_types.h"
 #include "base/object.h"
 
@@ -67,5 +68,8 @@ class Component : public Object {
   bool _firstFrameDone = false;
   bool _destroyRequested = false;
 };
+
+// A failing step names the component's class and its scene object.
+std::string GuardName(const Component& component);
 
 }  // namespace rf

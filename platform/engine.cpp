@@ -50,16 +50,6 @@ void Engine::SetScreenSize(int width, int height) {
   _options.screenHeight = std::max(1, height);
 }
 
-void Engine::Guarded(const char* step, const Component& component, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    std::string object = component.IsAlive() && &component.GetObject() ? component.GetObject().Name() : "?";
-    Log::Error(fmt::format("The {} step of {} on \"{}\" failed: {}\n{}", step, component.Class().name, object,
-                           e.what(), Log::StackTrace(2)));
-  }
-}
-
 // ---- objects ---------------------------------------------------------------------
 
 SceneObject* Engine::NewObject(const std::string& name) {
@@ -149,19 +139,19 @@ void Engine::CreateComponent(Component& component) {
   if (component._created) return;
   component._created = true;
   _pendingFirstFrame.push_back(&component);
-  Guarded("creation", component, [&] { component.OnCreate(); });
+  Guard(component, "OnCreate", [&] { component.OnCreate(); });
 }
 
 void Engine::EnableComponent(Component& component) {
   if (component._enableCalled || !component._created) return;
   component._enableCalled = true;
-  Guarded("enable", component, [&] { component.OnEnable(); });
+  Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void Engine::DisableComponent(Component& component) {
   if (!component._enableCalled) return;
   component._enableCalled = false;
-  Guarded("disable", component, [&] { component.OnDisable(); });
+  Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void Engine::Activate(SceneObject& object) {
@@ -244,7 +234,7 @@ void Engine::DestroyNow(SceneObject* object) {
     for (auto& c : o->_components) {
       if (c->_created && c->IsAlive()) {
         Component* raw = c.get();
-        Guarded("destruction", *raw, [raw] { raw->OnDestroyed(); });
+        Guard(*raw, "OnDestroyed", [raw] { raw->OnDestroyed(); });
       }
     }
   }
@@ -277,7 +267,7 @@ void Engine::DestroyComponentNow(Component* component) {
   if (!component || !component->IsAlive()) return;
   StopRoutines(*component);
   DisableComponent(*component);
-  if (component->_created) Guarded("destruction", *component, [component] { component->OnDestroyed(); });
+  if (component->_created) Guard(*component, "OnDestroyed", [component] { component->OnDestroyed(); });
   component->MarkDestroyed();
   CompactComponents();
   auto& list = component->_object->_components;
@@ -410,12 +400,11 @@ void Engine::Resume(RoutineEntry& entry) {
   state.handle.resume();
   auto& promise = state.handle.promise();
   if (promise.failure) {
-    try {
-      std::rethrow_exception(promise.failure);
-    } catch (const std::exception& e) {
-      Log::Error(fmt::format("A routine of {} failed: {}", entry.owner ? entry.owner->Class().name : "?", e.what()));
-    } catch (...) {
-      Log::Error("A routine failed with an unknown error.");
+    auto rethrow = [failure = std::exchange(promise.failure, nullptr)] { std::rethrow_exception(failure); };
+    if (Component* owner = entry.owner.Get()) {
+      Guard(*owner, "A routine", rethrow);
+    } else {
+      Guard("a destroyed component", "A routine", rethrow);
     }
     state.finished = true;
   } else if (state.handle.done()) {
@@ -473,10 +462,10 @@ void Engine::Frame(float unscaledDelta) {
   RunFirstFrames();
   RunPhysics();
   RunFirstFrames();  // components created by contact callbacks
-  RunPerFrame(&Component::OnFrame, "per-frame");
+  RunPerFrame(&Component::OnFrame, "OnFrame");
   RunRoutines();
   _tweens.Step(_time.Delta());
-  RunPerFrame(&Component::OnLateFrame, "late per-frame");
+  RunPerFrame(&Component::OnLateFrame, "OnLateFrame");
   if (_draw) _draw();
   EndOfFrame();
 }
@@ -492,7 +481,7 @@ void Engine::RunPhysics() {
     // start before anything of the step reaches them.
     RunFirstFrames();
     _time._inPhysicsStep = true;
-    RunPerFrame(&Component::OnPhysicsStep, "physics");
+    RunPerFrame(&Component::OnPhysicsStep, "OnPhysicsStep");
     _time._inPhysicsStep = false;
     RunFirstFrames();
     _time._inPhysicsStep = true;
@@ -505,7 +494,7 @@ void Engine::RunPhysics() {
 void Engine::EnsureStarted(Component& c) {
   if (c._firstFrameDone || !c._created || !c.IsAlive() || !c.IsActiveAndEnabled()) return;
   c._firstFrameDone = true;
-  Guarded("first-frame", c, [&c] { c.OnFirstFrame(); });
+  Guard(c, "OnFirstFrame", [&c] { c.OnFirstFrame(); });
 }
 
 void Engine::RunFirstFrames() {
@@ -518,7 +507,7 @@ void Engine::RunFirstFrames() {
       continue;
     }
     c->_firstFrameDone = true;
-    Guarded("first-frame", *c, [c] { c->OnFirstFrame(); });
+    Guard(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
   }
 }
 
@@ -527,7 +516,7 @@ void Engine::RunPerFrame(void (Component::*step)(), const char* name) {
   for (size_t i = 0; i < count; ++i) {
     Component* c = _components[i];
     if (!c->_firstFrameDone || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-    Guarded(name, *c, [c, step] { (c->*step)(); });
+    Guard(*c, name, [c, step] { (c->*step)(); });
   }
 }
 

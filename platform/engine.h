@@ -142,9 +142,6 @@ class Engine {
   // Drawing runs here in the frame; hosts with a renderer set it.
   void SetDrawHook(std::function<void()> draw) { _draw = std::move(draw); }
 
-  // For components: run a step and log a failure with its stack trace instead of throwing.
-  static void Guarded(const char* step, const Component& component, const std::function<void()>& body);
-
  private:
   friend class SceneObject;
   friend class Component;

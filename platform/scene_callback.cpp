@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <exception>
-
 #include "base/class_info.h"
+#include "base/guard.h"
 #include "base/log.h"
 
 namespace rf {
@@ -19,11 +18,7 @@ bool SceneCallback::Invoke(const std::string& owner) const {
     Log::Warning(fmt::format("A callback of \"{}\" found no {} to call {} on.", owner, component->name, method->name));
     return false;
   }
-  try {
-    method->invoke(*found);
-  } catch (const std::exception& e) {
-    Log::Error(fmt::format("A callback of \"{}\" failed: {}\n{}", owner, e.what(), Log::StackTrace(2)));
-  }
+  Guard(*found, method->name, [&] { method->invoke(*found); });
   return true;
 }
 

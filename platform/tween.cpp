@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/guard.h"
 #include "base/log.h"
 #include "platform/transform.h"
 
@@ -79,7 +80,7 @@ void Tweens::Step(float scaledDelta) {
       state->killed = true;
       continue;
     }
-    try {
+    bool ok = Guard(*state->target, "A tween", [&] {
       if (!state->started) {
         state->started = true;
         if (state->begin) state->begin();
@@ -91,10 +92,8 @@ void Tweens::Step(float scaledDelta) {
         state->done = true;
         if (state->onComplete) state->onComplete();
       }
-    } catch (const std::exception& e) {
-      state->killed = true;
-      Log::Error(std::string("A tween failed: ") + e.what());
-    }
+    });
+    if (!ok) state->killed = true;
   }
   std::erase_if(_tweens, [](const auto& s) { return s->killed || s->done; });
 }

@@ -2,14 +2,11 @@
 // The registered listeners of a service, in registration order, duplicates allowed.
 // Listeners that are engine objects are passed over once destroyed, so one that forgot
 // to unregister is never reached after its end.
-#include <fmt/format.h>
-
 #include <cstddef>
-#include <exception>
 #include <memory>
 #include <vector>
 
-#include "base/log.h"
+#include "base/guard.h"
 #include "base/object.h"
 
 namespace rf {
@@ -41,9 +38,9 @@ class ListenerList {
   // Calls call(listener) for each entry by index while the index is below the current
   // length, read again before every step: a listener added during the pass is reached
   // in it, and one removed during it shifts the ones after it. A failing call is logged
-  // as an error naming `what`, and the pass goes on.
+  // as an error naming the listener and `method`, and the pass goes on.
   template <class Call>
-  void ForEach(const char* what, Call call) {
+  void ForEach(const char* method, Call call) {
     if (_passes == 0) Prune();
     ++_passes;
     struct PassEnd {
@@ -53,17 +50,19 @@ class ListenerList {
     for (size_t i = 0; i < _entries.size(); ++i) {
       if (!Live(_entries[i])) continue;
       T* listener = _entries[i].listener;
-      try {
-        call(*listener);
-      } catch (const std::exception& e) {
-        Log::Error(fmt::format("{} failed: {}\n{}", what, e.what(), Log::StackTrace()));
-      } catch (...) {
-        Log::Error(fmt::format("{} failed with an unknown error.\n{}", what, Log::StackTrace()));
-      }
+      Guard(ListenerName{listener}, method, [&] { call(*listener); });
     }
   }
 
  private:
+  // A listener that is an engine object is named by its class.
+  struct ListenerName {
+    T* listener;
+    friend std::string GuardName(const ListenerName& n) {
+      auto* object = dynamic_cast<const Object*>(n.listener);
+      return object ? GuardName(*object) : std::string("a listener");
+    }
+  };
   struct Entry {
     T* listener;
     std::weak_ptr<ObjectLife> life;

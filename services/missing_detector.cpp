@@ -30,7 +30,7 @@ void MissingDetector::OnUpdate(float& /*deltaTime*/) {
 }
 
 void MissingDetector::FireMissingEvent(double secondsMissing) {
-  _list.ForEach("A missing-time handler", [secondsMissing](IMissingHandler& h) { h.OnMissing(secondsMissing); });
+  _list.ForEach("OnMissing", [secondsMissing](IMissingHandler& h) { h.OnMissing(secondsMissing); });
 }
 
 }  // namespace rf

@@ -4,7 +4,7 @@ namespace rf {
 
 void TimeService::UpdateFromMono(float deltaTime) {
   float delta = deltaTime;
-  _list.ForEach("An updater", [&delta](IUpdater& updater) { updater.OnUpdate(delta); });
+  _list.ForEach("OnUpdate", [&delta](IUpdater& updater) { updater.OnUpdate(delta); });
 }
 
 }  // namespace rf

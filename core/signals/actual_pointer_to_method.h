@@ -5,6 +5,7 @@
 
 #include "core/signals/method_id.h"
 #include "base/class_info.h"
+#include "base/guard.h"
 #include "base/object.h"
 
 namespace rf {
@@ -23,15 +24,13 @@ class ActualPointerToMethod {
   }
 
   // Calls the method with the record. Skips a destroyed target and a withdrawn
-  // subscription; a failure of the handler is logged with a stack trace, not thrown.
+  // subscription; a failure of the handler is logged, not thrown.
   void CallAll(const void* data, const char* signalName) const {
     if (!_obj || !_info || !_life->alive) return;
-    const ClassInfo* targetClass = _class;  // the handler may move this entry
-    try {
-      _info.Call(_obj, data);
-    } catch (...) {
-      ReportFailure(*targetClass, signalName);
-    }
+    // The handler may move this entry: call through copies.
+    const MethodId info = _info;
+    void* const obj = _obj;
+    Guard(_class->name, HandlerOf{signalName}, [&] { info.Call(obj, data); });
   }
 
   // The very object obj (by address) and the same method.
@@ -41,7 +40,11 @@ class ActualPointerToMethod {
   bool Withdrawn() const { return !_info; }
 
  private:
-  static void ReportFailure(const ClassInfo& targetClass, const char* signalName);
+  // Names a failing handler by the signal it handles.
+  struct HandlerOf {
+    const char* signalName;
+  };
+  friend std::string GuardName(const HandlerOf& handler);
 
   void* _obj;
   MethodId _info;

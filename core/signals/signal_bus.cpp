@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 
 #include "base/class_info.h"
 #include "base/log.h"
@@ -25,16 +24,8 @@ std::string Demangled(const char* name) {
 
 RF_DEFINE_PLAIN_CLASS(SignalBus, "SignalBus")
 
-void ActualPointerToMethod::ReportFailure(const ClassInfo& targetClass, const char* signalName) {
-  std::string what = "an unknown error";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  Log::Error(fmt::format("A handler of {} on {} failed: {}\n{}", Demangled(signalName), targetClass.name, what,
-                         Log::StackTrace(2)));
+std::string GuardName(const ActualPointerToMethod::HandlerOf& handler) {
+  return "A handler of " + Demangled(handler.signalName);
 }
 
 SignalBus::~SignalBus() = default;

@@ -186,7 +186,7 @@ void PhysicsWorld::Deliver() {
       _engine.EnsureStarted(*c);
       if (!c->IsAlive() || !c->IsActiveAndEnabled() || !other.IsAlive()) continue;
       if (pc.trigger) {
-        Engine::Guarded("trigger-begin", *c, [&] { c->OnTriggerBegin(other); });
+        Guard(*c, "OnTriggerBegin", [&] { c->OnTriggerBegin(other); });
       } else {
         Collision col;
         col.collider = &other;
@@ -194,7 +194,7 @@ void PhysicsWorld::Deliver() {
         col.point = pc.point;
         col.normal = selfIsA ? pc.normal : -pc.normal;
         col.relativeVelocity = selfIsA ? pc.relativeVelocity : -pc.relativeVelocity;
-        Engine::Guarded("collision-begin", *c, [&] { c->OnCollisionBegin(col); });
+        Guard(*c, "OnCollisionBegin", [&] { c->OnCollisionBegin(col); });
       }
     }
   };
@@ -220,7 +220,7 @@ void PhysicsWorld::Deliver() {
         if (!c->IsAlive() || !c->IsActiveAndEnabled() || !c->Class().isBehaviour || !other->IsAlive()) continue;
         _engine.EnsureStarted(*c);
         if (!c->IsActiveAndEnabled() || !other->IsAlive()) continue;
-        Engine::Guarded("trigger-stay", *c, [&] { c->OnTriggerStay(*other); });
+        Guard(*c, "OnTriggerStay", [&] { c->OnTriggerStay(*other); });
       }
     }
   }

@@ -65,17 +65,10 @@ void Button::RemoveListener(int id) {
 bool Button::Click() {
   if (!IsAlive() || !IsActiveAndEnabled() || !_interactable) return false;
   const std::string& name = GetObject().Name();
-  auto guarded = [&](const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const std::exception& e) {
-      Log::Error(fmt::format("A click listener of button \"{}\" failed: {}\n{}", name, e.what(), Log::StackTrace(2)));
-    }
-  };
   for (const SceneCallback& b : std::vector<SceneCallback>(_onClick)) b.Invoke("button \"" + name + "\"");
   // A copy: a listener may add or remove listeners.
   auto listeners = _listeners;
-  for (auto& [id, listener] : listeners) guarded(listener);
+  for (auto& [id, listener] : listeners) Guard(*this, "A click listener", listener);
   return true;
 }
 

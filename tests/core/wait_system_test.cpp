@@ -147,7 +147,7 @@ TEST_F(WaitSystemTest, AFailingCallbackIsLoggedAndOtherWaitsGoOn) {
   system->WaitFrameRoutine(WaitCallback(w, &Waiter::Done));
   Step();
   EXPECT_EQ(calls, std::vector<std::string>{"after"});
-  ASSERT_TRUE(log.Contains(LogLevel::Error, "A wait callback failed: callback failed"));
+  ASSERT_TRUE(log.Contains(LogLevel::Error, "A wait callback of Waiter failed: callback failed"));
   EXPECT_NE(log.Lines().back().text.find("#"), std::string::npos) << "with a stack trace";
 }
 

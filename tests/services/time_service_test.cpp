@@ -85,7 +85,7 @@ TEST(TimeService, AFailingUpdaterIsLoggedAndTheOthersAreStillUpdated) {
   service.Register(next);
   service.UpdateFromMono(1);
   EXPECT_EQ(seen, (std::vector<std::string>{Seen("failing", 1), Seen("next", 1)}));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "An updater failed: broken updater"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "OnUpdate of a listener failed: broken updater"));
 }
 
 // An updater that is a component of the scene.

@@ -1,0 +1,58 @@
+#include "base/guard.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+#include "base/class_info.h"
+#include "base/log.h"
+#include "base/object.h"
+#include "base/throw_site.h"
+
+namespace rf {
+namespace {
+
+std::string Demangled(const char* name) {
+  int status = 0;
+  char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : name;
+  std::free(plain);
+  return out;
+}
+
+// What the exception being handled says about itself.
+std::string WhatFailed() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return type ? "a thrown " + Demangled(type->name()) : "an unknown error";
+  }
+}
+
+}  // namespace
+
+std::string GuardName(const Object& who) { return who.Class().name; }
+
+void LogFailure(const std::string& who, const std::string& method) noexcept {
+  try {
+    std::string what = WhatFailed();
+    std::string where;
+    if (!ThrowSite::Recorded()) {
+      where = "\n(this build does not record where exceptions are thrown)";
+    } else if (std::string trace = ThrowSite::LastTrace(); !trace.empty()) {
+      where = "\nThrown at: " + trace;
+    }
+    std::string head = who.empty() ? fmt::format("{} failed", method) : fmt::format("{} of {} failed", method, who);
+    Log::Error(fmt::format("{}: {}{}", head, what, where));
+  } catch (...) {
+    // Nothing is left to report with.
+  }
+}
+
+}  // namespace rf
