@@ -13,15 +13,15 @@
 #include "base/throw_site.h"
 
 namespace rf {
-namespace {
-
-std::string Demangled(const char* name) {
+std::string ReadableTypeName(const char* mangled) {
   int status = 0;
-  char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = status == 0 && plain ? plain : name;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : mangled;
   std::free(plain);
   return out;
 }
+
+namespace {
 
 // What the exception being handled says about itself.
 std::string WhatFailed() {
@@ -31,7 +31,7 @@ std::string WhatFailed() {
     return e.what();
   } catch (...) {
     const std::type_info* type = abi::__cxa_current_exception_type();
-    return type ? "a thrown " + Demangled(type->name()) : "an unknown error";
+    return type ? "a thrown " + ReadableTypeName(type->name()) : "an unknown error";
   }
 }
 

@@ -15,6 +15,9 @@ std::string GuardName(const Object& who);
 inline std::string GuardName(const char* who) { return who ? who : ""; }
 inline const std::string& GuardName(const std::string& who) { return who; }
 
+// A type's name as written in C++, from typeid(T).name().
+std::string ReadableTypeName(const char* mangled);
+
 // Logs the exception being handled as a failure of who's method; call it only inside a
 // catch block.
 [[gnu::cold]] void LogFailure(const std::string& who, const std::string& method) noexcept;

@@ -1,31 +1,18 @@
 #include "core/signals/signal_bus.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/class_info.h"
 #include "base/log.h"
 
 namespace rf {
-namespace {
-
-std::string Demangled(const char* name) {
-  int status = 0;
-  char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = status == 0 && plain ? plain : name;
-  std::free(plain);
-  return out;
-}
-
-}  // namespace
 
 RF_DEFINE_PLAIN_CLASS(SignalBus, "SignalBus")
 
 std::string GuardName(const ActualPointerToMethod::HandlerOf& handler) {
-  return "A handler of " + Demangled(handler.signalName);
+  return "A handler of " + ReadableTypeName(handler.signalName);
 }
 
 SignalBus::~SignalBus() = default;
@@ -80,7 +67,7 @@ SignalBus& SignalBus::Remove(std::type_index type, const void* obj, const Method
 SignalBus& SignalBus::Sub(std::type_index type, Object& obj, const HandlerInfo& info) {
   if (type != info.signalType) {
     Log::Error(fmt::format("The handler {} of {} takes {}, so it cannot be subscribed under {}.", info.name,
-                           obj.Class().name, Demangled(info.signalType.name()), Demangled(type.name())));
+                           obj.Class().name, ReadableTypeName(info.signalType.name()), ReadableTypeName(type.name())));
     return *this;
   }
   return Add(type, ActualPointerToMethod(obj, info));
