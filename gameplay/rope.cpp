@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "gameplay/link.h"
 #include "gameplay/wait_routine.h"
@@ -21,7 +22,7 @@ RF_DEFINE_CLASS(Rope, "Rope") {
   d.Field("_linkTemplate", &Rope::_linkTemplate);
   d.Field("_targetWeight", &Rope::_targetWeight);
   d.Field("_lineRendererMaterial", &Rope::_lineRendererMaterial);
-  d.Field("_linksCount", &Rope::_linksCount);
+  d.Field("_linksCount", &Rope::_linksCount).Within(INT_MIN, 200);  // below one: no links
   d.Field("_linksMass", &Rope::_linksMass);
   d.Method("DestroyAllRow", &Rope::DestroyAllRow);
 }

@@ -3,6 +3,8 @@
 // the table (after RF_DEFINE_CLASS); headers need only class_info.h.
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <limits>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -33,28 +35,30 @@ struct FieldCodec<bool> {
   }
 };
 
+// A whole number within [min, max], or a failure naming the range.
+long long ReadWhole(const nlohmann::json& j, long long min, long long max, LoadContext& ctx);
+// A finite decimal number within the level limits.
+double ReadNumber(const nlohmann::json& j, LoadContext& ctx);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonKind(j));
-    out = j.get<T>();
+    using Limits = std::numeric_limits<T>;
+    constexpr long long max = Limits::max() > LLONG_MAX ? LLONG_MAX : static_cast<long long>(Limits::max());
+    out = static_cast<T>(ReadWhole(j, static_cast<long long>(Limits::min()), max, ctx));
   }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonKind(j));
-    out = static_cast<T>(j.get<int>());
+    out = static_cast<T>(ReadWhole(j, INT_MIN, INT_MAX, ctx));
   }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, got " + JsonKind(j));
-    out = j.get<T>();
-  }
+  static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) { out = static_cast<T>(ReadNumber(j, ctx)); }
 };
 
 template <>
@@ -66,6 +70,10 @@ struct FieldCodec<std::string> {
 };
 
 void ReadVector(float* out, int size, const nlohmann::json& j, LoadContext& ctx);
+// A number (or each number of a list) within [min, max].
+void CheckWithin(const nlohmann::json& j, double min, double max, LoadContext& ctx);
+// A list no longer than the level limits allow.
+void CheckList(const nlohmann::json& j, LoadContext& ctx);
 
 template <>
 struct FieldCodec<Vector2> {
@@ -126,7 +134,7 @@ struct FieldCodec<Ref<T>> {
 template <class E>
 struct FieldCodec<std::vector<E>> {
   static void Read(std::vector<E>& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected a list, got " + JsonKind(j));
+    CheckList(j, ctx);
     out.clear();
     out.resize(j.size());  // sized first: references resolve into the elements later
     std::string place = ctx.Place();
@@ -141,7 +149,7 @@ struct FieldCodec<std::vector<E>> {
 template <class E>
 struct FieldCodec<std::list<E>> {
   static void Read(std::list<E>& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected a list, got " + JsonKind(j));
+    CheckList(j, ctx);
     out.clear();
     std::string place = ctx.Place();
     for (size_t i = 0; i < j.size(); ++i) {
@@ -197,6 +205,29 @@ class ClassBuilder {
     _info.fields.push_back(MakeField(name, FieldMark::Data, member));
     return *this;
   }
+  // A file named in level data, kept as the path it resolves to (empty: none).
+  ClassBuilder& FileField(const char* name, std::string T::*member) {
+    FieldInfo f = MakeField(name, FieldMark::Data, member);
+    f.load = [member](Object& target, const nlohmann::json& j, LoadContext& ctx) {
+      std::string path;
+      FieldCodec<std::string>::Read(path, j, ctx);
+      static_cast<T&>(target).*member = path.empty() ? path : ctx.AssetFile(path);
+    };
+    _info.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Limits the number the field before this one reads from a level file: counts that
+  // size allocations or loops, for instance.
+  ClassBuilder& Within(double min, double max) {
+    auto load = std::move(_info.fields.back().load);
+    _info.fields.back().load = [load, min, max](Object& target, const nlohmann::json& j, LoadContext& ctx) {
+      CheckWithin(j, min, max, ctx);
+      load(target, j, ctx);
+    };
+    return *this;
+  }
+
   template <class F>
   ClassBuilder& In(const char* name, F T::*member) {
     return Marked(name, FieldMark::In, member);

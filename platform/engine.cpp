@@ -286,7 +286,11 @@ void Engine::CompactComponents() {
 
 // ---- templates and scenes ----------------------------------------------------------
 
-Template Engine::LoadTemplate(const std::string& path) { return _templates.Get(_options.assetsRoot, path); }
+Template Engine::LoadTemplate(const std::string& path) { return _templates.Get(AssetPath(path), path); }
+
+Template Engine::LoadTemplate(const std::string& fullPath, const std::string& shownPath) {
+  return _templates.Get(fullPath, shownPath);
+}
 
 SceneObject* Engine::Instantiate(const Template& tmpl, SceneObject* parent) {
   return LevelLoader(*this).Instantiate(tmpl, parent, nullptr, nullptr);
@@ -341,16 +345,24 @@ void Engine::LoadSceneNow(int buildIndex) {
 }
 
 void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
-  UnloadScene();
+  // The new scene is built before the old one goes, so a file that cannot be loaded
+  // leaves the current scene playing.
+  std::vector<SceneObject*> old = _sceneRoots;
   ++_sceneGeneration;
+  LevelLoader loader(*this);
+  LevelLoader::BuiltScene built;
+  try {
+    built = loader.BuildScene(path, LevelLoader::ParseFile(AssetPath(path), path));
+  } catch (const LevelError& e) {
+    Log::Error(e.what());
+    _loadFailures.push_back(e.what());
+    return;
+  }
+  for (SceneObject* root : old) DestroyNow(root);
   _sceneIndex = buildIndex;
   _scenePath = path;
   _history.push_back({buildIndex, path, ""});
-  try {
-    LevelLoader(*this).LoadScene(path);
-  } catch (const LevelError& e) {
-    Log::Error(e.what());
-  }
+  loader.Activate(built);
   for (auto& callback : std::vector(_sceneLoaded)) callback(_sceneIndex, _scenePath);
 }
 

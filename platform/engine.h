@@ -65,6 +65,8 @@ class Engine {
   SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
   SceneObject* Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, SceneObject* parent = nullptr);
   Template LoadTemplate(const std::string& path);
+  // Reads the file at fullPath; messages name it shownPath.
+  Template LoadTemplate(const std::string& fullPath, const std::string& shownPath);
 
   // Root objects: the current scene's in order, then those kept across loads.
   std::vector<SceneObject*> Roots() const;
@@ -97,6 +99,8 @@ class Engine {
   void LoadScenePathNow(const std::string& path, int buildIndex = -1);
   int ActiveSceneIndex() const { return _sceneIndex; }
   const std::string& ActiveScenePath() const { return _scenePath; }
+  // The messages of scene loads that failed (the scene before stays), oldest first.
+  const std::vector<std::string>& LoadFailures() const { return _loadFailures; }
   // Called after each scene load, with the build index (-1 outside the list) and path.
   void OnSceneLoaded(std::function<void(int, const std::string&)> callback);
 
@@ -205,6 +209,7 @@ class Engine {
   double _physicsAccumulator = 0;
 
   std::vector<std::string> _buildList;
+  std::vector<std::string> _loadFailures;
   int _sceneIndex = -1;
   std::string _scenePath;
   std::vector<ScenePlay> _history;

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/class_builder.h"
 #include "platform/engine.h"
+#include "platform/level_limits.h"
 #include "platform/level_loader.h"
 
 namespace rf {
@@ -19,18 +21,50 @@ std::string JsonKind(const nlohmann::json& value) {
   }
 }
 
+long long ReadWhole(const nlohmann::json& j, long long min, long long max, LoadContext& ctx) {
+  if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonKind(j));
+  bool inside = j.is_number_unsigned() ? j.get<unsigned long long>() <= static_cast<unsigned long long>(max)
+                                       : j.get<long long>() >= min && j.get<long long>() <= max;
+  if (!inside) ctx.Fail(fmt::format("expected a whole number from {} to {}, got {}", min, max, j.dump()));
+  return j.get<long long>();
+}
+
+double ReadNumber(const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected a number, got " + JsonKind(j));
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::abs(v) > LevelLimits::kNumber)
+    ctx.Fail(fmt::format("expected a number from {:g} to {:g}, got {}", -LevelLimits::kNumber, LevelLimits::kNumber,
+                         j.dump()));
+  return v;
+}
+
+void CheckWithin(const nlohmann::json& j, double min, double max, LoadContext& ctx) {
+  if (j.is_array()) {
+    for (const auto& element : j) CheckWithin(element, min, max, ctx);
+    return;
+  }
+  if (j.is_number() && !(j.get<double>() >= min && j.get<double>() <= max))
+    ctx.Fail(fmt::format("expected a number from {:g} to {:g}, got {}", min, max, j.dump()));
+}
+
+void CheckList(const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_array()) ctx.Fail("expected a list, got " + JsonKind(j));
+  if (j.size() > LevelLimits::kListLength)
+    ctx.Fail(fmt::format("a list holds at most {} elements, this one {}", LevelLimits::kListLength, j.size()));
+}
+
 void ReadVector(float* out, int size, const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_array() || static_cast<int>(j.size()) != size)
     ctx.Fail(fmt::format("expected a list of {} numbers, got {}", size, JsonKind(j)));
   for (int i = 0; i < size; ++i) {
     if (!j[static_cast<size_t>(i)].is_number()) ctx.Fail(fmt::format("expected a list of {} numbers", size));
-    out[i] = j[static_cast<size_t>(i)].get<float>();
+    out[i] = static_cast<float>(ReadNumber(j[static_cast<size_t>(i)], ctx));
   }
 }
 
 void FieldCodec<Quaternion>::Read(Quaternion& out, const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_number()) {
-    out = RotationZ(j.get<float>());
+    out = RotationZ(static_cast<float>(ReadNumber(j, ctx)));
     return;
   }
   Vector3 euler;
@@ -103,18 +137,17 @@ void FieldCodec<SceneCallback>::Read(SceneCallback& out, const nlohmann::json& j
   FieldCodec<Ref<SceneObject>>::Read(out.target, j["target"], ctx);
 }
 
-Template TemplateCache::Get(const std::string& assetsRoot, const std::string& path) {
-  auto it = _cache.find(path);
-  if (it != _cache.end()) return it->second;
-  std::string full = std::filesystem::path(path).is_absolute() ? path : assetsRoot + "/" + path;
+Template TemplateCache::Get(const std::string& full, const std::string& path) {
+  auto it = _cache.find(full);
+  if (it != _cache.end()) return Template(path, it->second.Shared(), full);
   nlohmann::json j = LevelLoader::ParseFile(full, path);
   if (!j.is_object() || !j.contains("object") || !j["object"].is_object())
     throw LevelError(path, "", "a template file is {\"object\": {...}}");
   for (auto k = j.begin(); k != j.end(); ++k) {
     if (k.key() != "object") throw LevelError(path, "", "unknown key \"" + k.key() + "\"");
   }
-  Template t(path, std::make_shared<const nlohmann::json>(j["object"]));
-  _cache.emplace(path, t);
+  Template t(path, std::make_shared<const nlohmann::json>(std::move(j["object"])), full);
+  _cache.emplace(full, t);
   return t;
 }
 

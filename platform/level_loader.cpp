@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/class_builder.h"
 #include "platform/engine.h"
+#include "platform/level_limits.h"
 #include "platform/scene_object.h"
 
 namespace rf {
 namespace {
 
-constexpr int kMaxTemplateDepth = 16;
 thread_local int templateDepth = 0;
 
 const std::set<std::string> kObjectKeys = {"id", "name", "active", "layer", "position", "rotation", "scale",
@@ -28,16 +28,27 @@ struct DepthGuard {
 }  // namespace
 
 nlohmann::json LevelLoader::ParseFile(const std::string& fullPath, const std::string& shownPath) {
+  std::error_code error;
+  auto status = std::filesystem::status(fullPath, error);
+  if (error || !std::filesystem::exists(status)) throw LevelError(shownPath, "", "cannot open the file");
+  if (!std::filesystem::is_regular_file(status)) throw LevelError(shownPath, "", "is not a regular file");
+  auto size = std::filesystem::file_size(fullPath, error);
+  if (!error && size > LevelLimits::kFileBytes)
+    throw LevelError(shownPath, "", fmt::format("is {} bytes; a level file holds at most {}", size, LevelLimits::kFileBytes));
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) throw LevelError(shownPath, "", "cannot open the file");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  std::string text(LevelLimits::kFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > LevelLimits::kFileBytes)
+    throw LevelError(shownPath, "", fmt::format("a level file holds at most {} bytes", LevelLimits::kFileBytes));
+  return ParseText(text, shownPath);
+}
+
+nlohmann::json LevelLoader::ParseText(const std::string& text, const std::string& shownPath) {
+  auto where = [&](size_t byte) {
     size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
       if (text[i] == '\n') {
         ++line;
         column = 1;
@@ -45,10 +56,48 @@ nlohmann::json LevelLoader::ParseFile(const std::string& fullPath, const std::st
         ++column;
       }
     }
+    return fmt::format("line {} column {}", line, column);
+  };
+  // Nesting is checked before parsing: copies, dumps and destruction of a parsed value
+  // recurse as deep as it nests.
+  int depth = 0;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inText) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > LevelLimits::kJsonDepth)
+        throw LevelError(shownPath, where(i), fmt::format("nests deeper than {} levels", LevelLimits::kJsonDepth));
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     auto cut = what.find("]: ");
     if (cut != std::string::npos) what = what.substr(cut + 3);
-    throw LevelError(shownPath, fmt::format("line {} column {}", line, column), "not valid JSON: " + what);
+    throw LevelError(shownPath, where(e.byte > 0 ? e.byte - 1 : 0), "not valid JSON: " + what);
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double: the message quotes it, which finds the place.
+    std::string what = e.what();
+    auto cut = what.find("] ");
+    if (cut != std::string::npos) what = what.substr(cut + 2);
+    std::string place;
+    auto open = what.find('\''), close = what.rfind('\'');
+    if (open != std::string::npos && close > open) {
+      auto at = text.find(what.substr(open + 1, close - open - 1));
+      if (at != std::string::npos) place = where(at);
+    }
+    throw LevelError(shownPath, place, "not valid JSON: " + what);
   }
 }
 
@@ -57,13 +106,17 @@ void LevelLoader::LoadScene(const std::string& path) {
 }
 
 void LevelLoader::LoadSceneJson(const std::string& name, const nlohmann::json& root) {
+  Activate(BuildScene(name, root));
+}
+
+LevelLoader::BuiltScene LevelLoader::BuildScene(const std::string& name, const nlohmann::json& root) {
   LoadContext ctx(_engine, name);
   if (!root.is_object()) ctx.Fail("expected an object with \"objects\"");
   for (auto it = root.begin(); it != root.end(); ++it) {
     if (it.key() != "objects") ctx.Fail("unknown key \"" + it.key() + "\"");
   }
   if (!root.contains("objects") || !root["objects"].is_array()) ctx.Fail("expected \"objects\": [ ... ]");
-  std::vector<std::pair<SceneObject*, bool>> built;
+  BuiltScene built;
   try {
     const auto& objects = root["objects"];
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -74,8 +127,12 @@ void LevelLoader::LoadSceneJson(const std::string& name, const nlohmann::json& r
     ctx.ResolveAll();
   } catch (...) {
     for (auto& [o, want] : built) _engine.DestroyNow(o);
-    throw;
+    Rethrow(ctx);
   }
+  return built;
+}
+
+void LevelLoader::Activate(const BuiltScene& built) {
   // Every root of the file is active before the first creation step runs.
   for (auto& [o, want] : built) {
     if (!o->IsAlive() || !want) continue;
@@ -90,7 +147,7 @@ void LevelLoader::LoadSceneJson(const std::string& name, const nlohmann::json& r
 SceneObject* LevelLoader::Instantiate(const Template& tmpl, SceneObject* parent, const Vector3* position,
                                       const Quaternion* rotation) {
   if (!tmpl) throw LevelError("(template)", "", "the template is not set");
-  LoadContext ctx(_engine, tmpl.Path());
+  LoadContext ctx(_engine, tmpl.Path(), FolderOf(tmpl));
   bool want = true;
   SceneObject* root = nullptr;
   try {
@@ -98,12 +155,31 @@ SceneObject* LevelLoader::Instantiate(const Template& tmpl, SceneObject* parent,
     ctx.ResolveAll();
   } catch (...) {
     if (root) _engine.DestroyNow(root);
-    throw;
+    Rethrow(ctx);
   }
   if (position) root->GetTransform().SetPosition(*position);
   if (rotation) root->GetTransform().SetRotation(*rotation);
   if (want) root->SetActive(true);
   return root;
+}
+
+void LevelLoader::Rethrow(const LoadContext& ctx) {
+  try {
+    throw;
+  } catch (const nlohmann::json::exception& e) {
+    // A value of a kind no check above expected; still one message with the place.
+    std::string what = e.what();
+    auto cut = what.find("] ");
+    ctx.Fail("unexpected value: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
+  } catch (const std::bad_alloc&) {
+    ctx.Fail("the file needs more memory than there is");
+  } catch (const std::length_error&) {
+    ctx.Fail("the file needs more memory than there is");
+  }
+}
+
+std::string LevelLoader::FolderOf(const Template& tmpl) {
+  return tmpl.FullPath().empty() ? "" : std::filesystem::path(tmpl.FullPath()).parent_path().string();
 }
 
 SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, LoadContext& ctx,
@@ -113,6 +189,10 @@ SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, Lo
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!kObjectKeys.count(it.key())) ctx.Fail("unknown key \"" + it.key() + "\"");
   }
+  for (const char* key : {"name", "id"}) {
+    if (j.contains(key) && !j[key].is_string()) ctx.Fail(std::string("\"") + key + "\" expects a text, got " + JsonKind(j[key]));
+  }
+  ctx.CountObject();
   auto readBool = [&](const char* key, bool fallback) {
     if (!j.contains(key)) return fallback;
     ctx.SetPlace(place + "." + key);
@@ -130,9 +210,11 @@ SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, Lo
     ctx.SetPlace(place + ".template");
     Template tmpl;
     FieldCodec<Template>::Read(tmpl, j["template"], ctx);
-    if (templateDepth >= kMaxTemplateDepth) ctx.Fail("templates nest too deeply (does one include itself?)");
+    if (!tmpl) ctx.Fail("expected a template path, got null");
+    if (templateDepth >= LevelLimits::kTemplateDepth) ctx.Fail("templates nest too deeply (does one include itself?)");
     DepthGuard depth;
-    LoadContext inner(_engine, tmpl.Path());
+    LoadContext inner(_engine, tmpl.Path(), FolderOf(tmpl));
+    inner.ShareCountWith(ctx);
     bool innerActive = true;
     object = Build(*tmpl.Root(), parent, inner, "object", innerActive);
     try {
@@ -146,6 +228,7 @@ SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, Lo
         for (auto it = overrides.begin(); it != overrides.end(); ++it) {
           std::string oplace = place + ".overrides." + it.key();
           ctx.SetPlace(oplace);
+          if (!it.value().is_object()) ctx.Fail("expected {name: value}, got " + JsonKind(it.value()));
           const ClassInfo* info = _engine.Registry().Find(it.key());
           if (!info) ctx.Fail("unknown component type \"" + it.key() + "\"");
           Component* target = object->FindComponent([info](const Component& c) { return c.Class().DerivesFrom(*info); });
@@ -238,7 +321,7 @@ void LevelLoader::ReadTransform(SceneObject& object, const nlohmann::json& j, Lo
     const auto& s = j["scale"];
     Vector3 v(1, 1, 1);
     if (s.is_number()) {
-      v = Vector3(s.get<float>());
+      v = Vector3(static_cast<float>(ReadNumber(s, ctx)));
     } else if (s.is_array() && s.size() == 2) {
       Vector2 xy;
       FieldCodec<Vector2>::Read(xy, s, ctx);

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/class_info.h"
 #include "platform/load_context.h"
@@ -28,10 +30,18 @@ class LevelLoader {
   // Throws LevelError; on error nothing of the file is left in the scene.
   void LoadScene(const std::string& path);
   void LoadSceneJson(const std::string& name, const nlohmann::json& root);
+  // The two halves of LoadSceneJson: the roots built but not yet active (each with
+  // whether it wants to be), and their activation. Between them the old scene can go,
+  // so a file that fails leaves the current scene as it was.
+  using BuiltScene = std::vector<std::pair<SceneObject*, bool>>;
+  BuiltScene BuildScene(const std::string& name, const nlohmann::json& root);
+  void Activate(const BuiltScene& built);
   SceneObject* Instantiate(const Template& tmpl, SceneObject* parent, const Vector3* position,
                            const Quaternion* rotation);
 
+  // Reads and parses a level, template or material file within the level limits.
   static nlohmann::json ParseFile(const std::string& fullPath, const std::string& shownPath);
+  static nlohmann::json ParseText(const std::string& text, const std::string& shownPath);
 
  private:
   SceneObject* Build(const nlohmann::json& j, SceneObject* parent, LoadContext& ctx, const std::string& place,
@@ -40,6 +50,10 @@ class LevelLoader {
   void ReadComponent(SceneObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& place);
   void ReadFields(Object& target, const ClassInfo& info, const nlohmann::json& fields, LoadContext& ctx,
                   const std::string& place);
+
+  // Turns what escaped the checks into a LevelError at the context's place.
+  [[noreturn]] static void Rethrow(const LoadContext& ctx);
+  static std::string FolderOf(const Template& tmpl);
 
   Engine& _engine;
 };

@@ -16,7 +16,9 @@ class SceneObject;
 
 class LoadContext {
  public:
-  LoadContext(Engine& engine, std::string file) : _engine(engine), _file(std::move(file)) {}
+  // folder: where the file lives, for paths relative to it; empty: the folder of the
+  // file's path under the assets root.
+  LoadContext(Engine& engine, std::string file, std::string folder = "");
 
   Engine& GetEngine() const { return _engine; }
   const std::string& File() const { return _file; }
@@ -30,13 +32,24 @@ class LoadContext {
   void ResolveLater(std::function<void(LoadContext&)> resolve);
   void ResolveAll();
   Template LoadTemplate(const std::string& path);
+  // Where a file named in level data lives: a relative path that stays within the assets
+  // folder or within this file's own folder. Anything else fails here, so level data
+  // cannot read other files of the machine.
+  std::string AssetFile(const std::string& path) const;
+  // Counts the objects one load builds, failing past the limit.
+  void CountObject();
+  // Template copies count against the file that placed them.
+  void ShareCountWith(LoadContext& outer) { _objects = outer._objects; }
 
  private:
   Engine& _engine;
   std::string _file;
+  std::string _folder;
   std::string _place;
   std::map<std::string, SceneObject*> _ids;
   std::vector<std::pair<std::string, std::function<void(LoadContext&)>>> _later;
+  int* _objects;
+  int _ownObjects = 0;
 };
 
 }  // namespace rf

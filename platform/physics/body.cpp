@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -80,6 +82,9 @@ void Body::RefreshMass() {
     data.I = mass * 0.05f;
   }
   data.mass = mass;
+  // Box2D asserts that the inertia about the centre stays positive; without one the
+  // body does not turn.
+  if (!(data.I - mass * b2Dot(data.center, data.center) > 0) || !std::isfinite(data.I)) data.I = 0;
   _body->SetMassData(&data);
 }
 

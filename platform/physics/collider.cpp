@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "base/log.h"
 #include "platform/physics/body.h"
+#include "platform/physics/shape_check.h"
 
 namespace rf {
 
@@ -38,8 +39,19 @@ void Collider::CreateFixture() {
   b2Body* native = nullptr;
   Vector3 scale3 = GetTransform().LossyScale();
   Vector2 scale(std::abs(scale3.x), std::abs(scale3.y));
+  std::unique_ptr<b2Shape> shape = MakeShape(_offset * scale, scale);
+  if (!shape) return;
+  float density = _density > 0 ? _density : 1;
+  std::string problem = ShapeProblem(*shape);
   if (body) {
     body->EnsureCreated();
+    if (problem.empty() && body->_body) problem = MassProblem(*body->_body, *shape, density);
+  }
+  if (!problem.empty()) {
+    Log::Error("The collider on \"" + GetObject().Name() + "\" " + problem + "; it is left out of the physics.");
+    return;
+  }
+  if (body) {
     native = body->_body;
     _attached = body;
   }
@@ -54,14 +66,12 @@ void Collider::CreateFixture() {
     native = _ownBody;
     _attached = nullptr;
   }
-  std::unique_ptr<b2Shape> shape = MakeShape(_offset * scale, scale);
-  if (!shape) return;
   b2FixtureDef def;
   def.shape = shape.get();
   def.isSensor = _isTrigger;
   def.friction = _friction;
   def.restitution = _bounciness;
-  def.density = _density > 0 ? _density : 1;
+  def.density = density;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   _fixture = native->CreateFixture(&def);
   if (body) body->RefreshMass();
@@ -129,10 +139,8 @@ std::unique_ptr<b2Shape> PolygonCollider::MakeShape(Vector2 offset, Vector2 scal
   }
   std::vector<b2Vec2> points;
   for (Vector2 p : _points) points.emplace_back(p.x * scale.x + offset.x, p.y * scale.y + offset.y);
-  float twiceArea = 0;
-  for (size_t i = 0; i < points.size(); ++i) twiceArea += b2Cross(points[i], points[(i + 1) % points.size()]);
-  if (std::abs(twiceArea) < 1e-4f) {
-    Log::Error("A polygon collider on \"" + GetObject().Name() + "\" has points that make no area.");
+  if (std::string problem = PolygonProblem(points); !problem.empty()) {
+    Log::Error("A polygon collider on \"" + GetObject().Name() + "\" " + problem + ".");
     return nullptr;
   }
   auto shape = std::make_unique<b2PolygonShape>();

@@ -4,6 +4,7 @@
 
 #include "platform/class_builder.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/physics/body.h"
 
 namespace rf {
@@ -56,6 +57,10 @@ void DistanceJoint::Connect() {
   b2DistanceJointDef def;
   def.bodyA = own->Native();
   def.bodyB = other ? other->Native() : physics.GroundBody();
+  if (def.bodyA == def.bodyB) {
+    Log::Error("The distance joint on \"" + GetObject().Name() + "\" is connected to its own body; it holds nothing.");
+    return;
+  }
   def.localAnchorA = def.bodyA->GetLocalPoint(b2Vec2(a.x, a.y));
   def.localAnchorB = def.bodyB->GetLocalPoint(b2Vec2(b.x, b.y));
   def.length = std::max(_distance, b2_linearSlop);

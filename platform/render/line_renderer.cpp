@@ -13,8 +13,8 @@ RF_DEFINE_CLASS(LineRenderer, "LineRenderer") {
   d.Field("_endWidth", &LineRenderer::_endWidth);
   d.Field("_startColor", &LineRenderer::_startColor);
   d.Field("_endColor", &LineRenderer::_endColor);
-  d.Field("_cornerVertices", &LineRenderer::_cornerVertices);
-  d.Field("_capVertices", &LineRenderer::_capVertices);
+  d.Field("_cornerVertices", &LineRenderer::_cornerVertices).Within(0, 64);
+  d.Field("_capVertices", &LineRenderer::_capVertices).Within(0, 64);
   d.Field("_useWorldSpace", &LineRenderer::_useWorldSpace);
 }
 

@@ -105,12 +105,13 @@ void FieldCodec<MaterialRef, void>::Read(MaterialRef& out, const nlohmann::json&
     if (!j["material"].is_string()) ctx.Fail("\"material\" is a file path");
     path = j["material"].get<std::string>();
   }
+  std::string full = path.empty() ? "" : ctx.AssetFile(path);
   try {
     if (path.empty()) {
       out = Material::FromJson(j);
       return;
     }
-    nlohmann::json file = LevelLoader::ParseFile(ctx.GetEngine().AssetPath(path), path);
+    nlohmann::json file = LevelLoader::ParseFile(full, path);
     out = Material::FromJson(file);
   } catch (const LevelError& e) {
     ctx.Fail(std::string("the material cannot be read: ") + e.what());

@@ -13,8 +13,8 @@ RF_DEFINE_CLASS(ParticleEmitter, "ParticleEmitter") {
   d.Field("_playOnStart", &ParticleEmitter::_playOnStart);
   d.Field("_looping", &ParticleEmitter::_looping);
   d.Field("_duration", &ParticleEmitter::_duration);
-  d.Field("_rate", &ParticleEmitter::_rate);
-  d.Field("_maxParticles", &ParticleEmitter::_maxParticles);
+  d.Field("_rate", &ParticleEmitter::_rate).Within(0, 10000);
+  d.Field("_maxParticles", &ParticleEmitter::_maxParticles).Within(0, 10000);
   d.Field("_lifetime", &ParticleEmitter::_lifetime);
   d.Field("_speed", &ParticleEmitter::_speed);
   d.Field("_speedVariation", &ParticleEmitter::_speedVariation);

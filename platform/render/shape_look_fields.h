@@ -10,8 +10,8 @@ template <class T>
 void ShapeLook::DescribeLook(ClassBuilder<T>& d) {
   d.template Field<SpriteShape>("_shape", &T::_shape);
   d.template Field<float>("_cornerRadius", &T::_cornerRadius);
-  d.template Field<int>("_spikeCount", &T::_spikeCount);
-  d.template Field<std::string>("_image", &T::_image);
+  d.template Field<int>("_spikeCount", &T::_spikeCount).Within(0, 256);
+  d.FileField("_image", &T::_image);
   d.template Field<Color>("_outlineColor", &T::_outlineColor);
   d.template Field<float>("_outlineWidth", &T::_outlineWidth);
   d.template Field<bool>("_useGradient", &T::_useGradient);

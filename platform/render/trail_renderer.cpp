@@ -16,8 +16,8 @@ RF_DEFINE_CLASS(TrailRenderer, "TrailRenderer") {
   d.Field("_startColor", &TrailRenderer::_startColor);
   d.Field("_endColor", &TrailRenderer::_endColor);
   d.Field("_minVertexDistance", &TrailRenderer::_minVertexDistance);
-  d.Field("_cornerVertices", &TrailRenderer::_cornerVertices);
-  d.Field("_capVertices", &TrailRenderer::_capVertices);
+  d.Field("_cornerVertices", &TrailRenderer::_cornerVertices).Within(0, 64);
+  d.Field("_capVertices", &TrailRenderer::_capVertices).Within(0, 64);
 }
 
 double TrailRenderer::Now() const { return GetEngine().GetTime().TimeSinceStart(); }

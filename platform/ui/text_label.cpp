@@ -6,7 +6,7 @@ namespace rf {
 
 RF_DEFINE_CLASS(TextLabel, "TextLabel") {
   d.Field("_text", &TextLabel::_text);
-  d.Field("_fontSize", &TextLabel::_fontSize);
+  d.Field("_fontSize", &TextLabel::_fontSize).Within(1, 512);
   d.Field("_horizontal", &TextLabel::_horizontal);
   d.Field("_vertical", &TextLabel::_vertical);
 }

@@ -53,14 +53,15 @@ class ScenesTest : public EngineFixture {
 
 TEST_F(ScenesTest, ASceneFileSetsFieldsAndResolvesReferencesInAnyOrder) {
   WriteFile("assets/t.json", R"({"object": {"name": "spawned"}})");
+  // A template path is relative: to the assets folder, or, as here, to the scene's own folder.
   LoadJson(R"({"objects": [
     {"id": "a", "name": "A", "position": [1, 2], "rotation": 90, "components": [{"type": "Tag", "fields": {
        "count": 3, "speed": 1.5, "text": "hi", "flag": true, "point": [1, 2, 3],
        "other": {"ref": "b"}, "otherTag": {"ref": "b"}, "list": [{"ref": "b"}, {"ref": "a"}],
-       "spawn": {"template": ")" + (dataDir / "assets/t.json").string() + R"("}}}]},
+       "spawn": {"template": "assets/t.json"}}}]},
     {"id": "b", "name": "B", "active": false, "components": [{"type": "Tag"}],
      "children": [{"name": "B child", "layer": 4}]}
-  ]})");
+  ]})", (dataDir / "scene.json").string());
   SceneObject* a = Named("A");
   ASSERT_TRUE(a);
   Tag* tag = a->GetComponent<Tag>();
@@ -117,7 +118,7 @@ TEST_F(ScenesTest, ALevelFileWithAnErrorFailsWithOneMessageNamingTheFileAndThePl
   }
 }
 
-TEST_F(ScenesTest, TheGameLogsABrokenSceneAndCarriesOn) {
+TEST_F(ScenesTest, ASceneThatCannotBeLoadedIsLoggedAndTheCurrentSceneStays) {
   std::string good = WriteFile("good.json", R"({"objects": [{"name": "kept", "keep": true}, {"name": "plain"}]})");
   std::string bad = WriteFile("bad.json", R"({"objects": [{"components": [{"type": "Nope"}]}]})");
   WriteFile("build.json", "{\"scenes\": [\"" + good + "\", \"" + bad + "\"]}");
@@ -127,10 +128,16 @@ TEST_F(ScenesTest, TheGameLogsABrokenSceneAndCarriesOn) {
   engine->LoadScene(1);
   EXPECT_TRUE(Named("plain")) << "the load waits for the end of the frame";
   Step();
-  EXPECT_FALSE(Named("plain"));
-  EXPECT_TRUE(Named("kept")) << "objects kept across loads survive";
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown component type \"Nope\""));
-  EXPECT_EQ(engine->ActiveSceneIndex(), 1);
+  EXPECT_TRUE(Named("plain")) << "the current scene plays on";
+  EXPECT_TRUE(Named("kept"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.json: objects[0].components[0]: unknown component type \"Nope\""));
+  EXPECT_EQ(engine->ActiveSceneIndex(), 0);
+  ASSERT_EQ(engine->LoadFailures().size(), 1u);
+  EXPECT_EQ(engine->History().size(), 1u) << "a scene that never loaded was not played";
+  SceneObject* before = Named("plain");
+  engine->LoadSceneNow(0);
+  EXPECT_NE(Named("plain"), before) << "a good scene still replaces the current one";
+  EXPECT_TRUE(Named("kept"));
   engine->LoadScene(7);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no scene at build index 7"));
 }
