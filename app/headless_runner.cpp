@@ -72,7 +72,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
     renderer = Renderer::Offscreen(*engine);
     renderer->SetDrawEveryFrame(false);
   }
-  for (long frame = 1; frame <= options.frames; ++frame) {
+  for (long frame = 1; frame <= options.frames && engine->LoadFailures().empty(); ++frame) {
     script.Feed(frame, engine->GetInput());
     if (renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end()) {
       renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
@@ -85,6 +85,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   for (const auto& play : engine->History()) {
     result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome});
   }
+  result.loadFailures = engine->LoadFailures();
   auto now = Log::Counts();
   result.logInfo = now[0] - counts[0];
   result.logWarning = now[1] - counts[1];

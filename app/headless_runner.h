@@ -31,6 +31,8 @@ struct HeadlessResult {
   long frames = 0;
   std::vector<SceneRecord> scenes;
   int logInfo = 0, logWarning = 0, logError = 0;
+  // Scene loads that failed; the run stops at the first, and then it failed.
+  std::vector<std::string> loadFailures;
 };
 
 // Throws on a run that cannot start (bad input script, missing build list).

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
         rf::PrintSummary(result, std::cout);
-        return 0;
+        if (result.loadFailures.empty()) return 0;
+        std::cerr << "ropefall: the run stopped because a scene could not be loaded\n";
+        return 1;
       }
     }
   } catch (const rf::InputScriptError& e) {

@@ -24,7 +24,17 @@ int RunWindowGame(const std::string& dataDir, int sceneIndex, const std::string&
     } else {
       engine->LoadSceneNow(sceneIndex);
     }
-    return host.Run();
+    // A level that cannot be loaded is shown to the player; the scene before plays on.
+    const auto& failures = engine->LoadFailures();
+    if (!failures.empty()) {
+      host.ShowError("Ropefall cannot load the level", failures.front());
+      return 1;
+    }
+    size_t shown = 0;
+    while (host.RunFrame()) {
+      for (; shown < failures.size(); ++shown) host.ShowError("Ropefall cannot load the level", failures[shown]);
+    }
+    return 0;
   } catch (const NoDisplayError& e) {
     std::cerr << "ropefall: " << e.what() << "\n";
     return 1;

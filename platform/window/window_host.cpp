@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <thread>
 
 #include "platform/browser.h"
@@ -205,6 +206,12 @@ bool WindowHost::RunFrame() {
   float delta = _pacer.BeginFrame(FramePacer::Clock::now());
   _engine.Frame(delta);
   return !_quit;
+}
+
+void WindowHost::ShowError(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0)
+    std::cerr << title << ": " << text << "\n";
+  _pacer.BeginFrame(FramePacer::Clock::now());  // the time the box was open is not game time
 }
 
 int WindowHost::Run() {

@@ -64,6 +64,8 @@ class WindowHost {
   // for the next. False once quit is asked.
   bool RunFrame();
   void RequestQuit() { _quit = true; }
+  // A message box over the window; returns when the player closes it.
+  void ShowError(const std::string& title, const std::string& text);
   bool QuitRequested() const { return _quit; }
 
   Renderer& GetRenderer() { return *_renderer; }

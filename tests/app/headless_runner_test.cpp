@@ -90,5 +90,16 @@ TEST(HeadlessRunnerTest, TheSummaryListsFramesScenesAndLogCounts) {
             "log info 1 warning 0 error 0\n");
 }
 
+TEST(HeadlessRunnerTest, ARunStopsAndFailsWhenASceneCannotBeLoaded) {
+  HeadlessOptions options;
+  options.frames = 120;
+  options.scenePath = "assets/demo";  // a folder
+  auto result = RunHeadless(options);
+  EXPECT_EQ(result.frames, 0);
+  ASSERT_EQ(result.loadFailures.size(), 1u);
+  EXPECT_EQ(result.loadFailures[0], "assets/demo: is not a regular file");
+  EXPECT_TRUE(result.scenes.empty());
+}
+
 }  // namespace
 }  // namespace rf::test
