@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "base/log.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/physics/body.h"
 
 namespace rf {

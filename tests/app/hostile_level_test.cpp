@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "base/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace rf::test {
 namespace {
