@@ -1,0 +1,119 @@
+#include "render.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rf::sound {
+namespace {
+
+constexpr int kFilterUpdate = 16;  // samples between cutoff updates of a sweeping filter
+
+double Slide(double from, double to, double u, bool exponential) {
+  if (to <= 0) return from;
+  return exponential ? from * std::pow(to / from, u) : from + (to - from) * u;
+}
+
+// Adds one layer at one pitch into out, starting at sample `at`; a loop wraps around.
+void AddLayer(const Layer& l, double frequency, double gate, double gain, long at, bool wrap, std::vector<float>& out) {
+  const double duration = gate + std::max(l.envelope.release, 0.001);
+  const long count = std::lround(duration * kRate);
+  std::vector<Oscillator> voices;
+  for (int k = 0; k < l.unison; ++k) {
+    // Spread evenly over the detune, each with its own start phase, so unison does not phase.
+    const double phase = l.unison > 1 ? std::fmod(0.618034 * k, 1.0) : 0.0;
+    voices.emplace_back(l.wave, l.seed + static_cast<uint32_t>(k) * 7919u, phase);
+  }
+  auto detune = [&](int k) {
+    if (l.unison < 2) return 1.0;
+    const double cents = l.detuneCents * (static_cast<double>(k) / (l.unison - 1) - 0.5);
+    return std::pow(2.0, cents / 1200.0);
+  };
+  Biquad filter;
+  const double unisonGain = 1.0 / std::sqrt(static_cast<double>(l.unison));
+  const long size = static_cast<long>(out.size());
+  for (long i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double u = static_cast<double>(i) / static_cast<double>(count);
+    if (l.filter != FilterKind::None && i % kFilterUpdate == 0) {
+      filter.Set(l.filter, Slide(l.cutoff, l.cutoffTo, u, true), l.q);
+    }
+    double f = Slide(frequency, l.frequencyTo, u, l.exponentialSlide);
+    if (l.vibratoRate > 0) f *= std::pow(2.0, l.vibratoCents * std::sin(2 * std::numbers::pi * l.vibratoRate * t) / 1200.0);
+    double sum = 0;
+    for (int k = 0; k < l.unison; ++k) sum += voices[static_cast<size_t>(k)].Next(f * detune(k));
+    const double value = filter.Process(static_cast<float>(sum * unisonGain)) * l.envelope.At(t, gate) * gain;
+    long index = at + i;
+    if (wrap) index %= size;
+    if (index < size) out[static_cast<size_t>(index)] += static_cast<float>(value);
+  }
+}
+
+// Removes the offset below about 20 Hz. A loop runs twice round so it starts settled.
+void BlockDc(std::vector<float>& samples, bool loop) {
+  const double r = 1.0 - 2 * std::numbers::pi * 20.0 / kRate;
+  double x1 = 0, y1 = 0;
+  for (int pass = loop ? 0 : 1; pass < 2; ++pass) {
+    for (float& s : samples) {
+      const double y = s - x1 + r * y1;
+      x1 = s;
+      y1 = y;
+      if (pass == 1) s = static_cast<float>(y);
+    }
+  }
+}
+
+void Fade(std::vector<float>& samples) {
+  const size_t in = std::min<size_t>(samples.size() / 4, kRate / 1000);
+  const size_t out = std::min<size_t>(samples.size() / 4, 3 * kRate / 1000);
+  for (size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(in);
+  for (size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+}
+
+void Normalize(std::vector<float>& samples, double peakDb) {
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  if (peak <= 0) return;
+  const float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0)) / peak;
+  for (float& s : samples) s *= gain;
+}
+
+}  // namespace
+
+std::vector<float> Render(const Recipe& recipe) {
+  const long size = std::lround(recipe.length * kRate);
+  std::vector<float> out(static_cast<size_t>(size), 0.0f);
+  auto check = [&](const std::string& what, double end) {
+    if (!recipe.loop && end > recipe.length + 1e-9)
+      throw RecipeError(fmt::format("{}: {} rings until {:.3f} s, past the sound's length of {:.3f} s", recipe.source,
+                                    what, end, recipe.length));
+  };
+  for (size_t i = 0; i < recipe.layers.size(); ++i) {
+    const Layer& l = recipe.layers[i];
+    const double release = std::max(l.envelope.release, 0.001);
+    const double gate = std::max(0.0, l.duration - release);
+    check(fmt::format("layers[{}]", i), l.start + gate + release);
+    AddLayer(l, l.frequency, gate, l.gain, std::lround(l.start * kRate), recipe.loop, out);
+  }
+  const double beat = 60.0 / recipe.tempo;
+  for (size_t i = 0; i < recipe.tracks.size(); ++i) {
+    const Track& track = recipe.tracks[i];
+    for (size_t k = 0; k < track.notes.size(); ++k) {
+      const Note& n = track.notes[k];
+      const double gate = n.beats * beat;
+      check(fmt::format("tracks[{}].notes[{}]", i, k), n.beat * beat + gate + track.instrument.envelope.release);
+      for (double f : n.frequencies) {
+        AddLayer(track.instrument, f, gate, track.instrument.gain * n.velocity, std::lround(n.beat * beat * kRate),
+                 recipe.loop, out);
+      }
+    }
+  }
+  BlockDc(out, recipe.loop);
+  if (!recipe.loop) Fade(out);
+  Normalize(out, recipe.peakDb);
+  return out;
+}
+
+}  // namespace rf::sound
