@@ -1,7 +1,9 @@
 #include "app/game_setup.h"
 
 #include "app/game_classes.h"
+#include "flow/settings_handler.h"
 #include "gameplay/layers.h"
+#include "platform/audio/audio.h"
 
 namespace rf {
 
@@ -23,6 +25,10 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   auto engine = std::make_unique<Engine>(std::move(options));
   RegisterGameClasses(engine->Registry());
   ConfigureGamePhysics(*engine);
+  // The player's switches, asked at every sound and every frame.
+  Engine* e = engine.get();
+  e->GetAudio().SetGates([e] { return SettingsHandler::IsSound(e->Prefs()); },
+                         [e] { return SettingsHandler::IsMusic(e->Prefs()); });
   engine->LoadBuildList();
   return engine;
 }

@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "base/log.h"
+#include "platform/audio/audio.h"
 #include "platform/render/renderer.h"
 
 namespace rf {
@@ -54,6 +55,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   }
   auto counts = Log::Counts();
   auto engine = CreateGameEngine(engineOptions);
+  Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;
   if (!options.scenePath.empty()) {
@@ -82,6 +84,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
     if (afterFrame) afterFrame(*engine, frame);
   }
   renderer.reset();  // before its engine
+  result.sounds = engine->GetAudio().Counts();
   for (const auto& play : engine->History()) {
     result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome});
   }
@@ -96,6 +99,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
 void PrintSummary(const HeadlessResult& result, std::ostream& out) {
   out << "frames " << result.frames << "\n";
   for (const auto& s : result.scenes) out << "scene " << s.index << " " << s.path << ": " << s.outcome << "\n";
+  for (const auto& [name, count] : result.sounds) out << "sound " << name << " " << count << "\n";
   out << "log info " << result.logInfo << " warning " << result.logWarning << " error " << result.logError << "\n";
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rf {
@@ -30,6 +31,7 @@ struct SceneRecord {
 struct HeadlessResult {
   long frames = 0;
   std::vector<SceneRecord> scenes;
+  std::vector<std::pair<std::string, int>> sounds;  // starts by sound, in order of the first
   int logInfo = 0, logWarning = 0, logError = 0;
   // Scene loads that failed; the run stops at the first, and then it failed.
   std::vector<std::string> loadFailures;

@@ -1,3 +1,4 @@
+#include "platform/audio/sound_player.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics/body.h"
@@ -35,6 +36,8 @@ void RegisterBuiltInClasses(ClassRegistry& registry) {
   registry.Add<Button>();
   registry.Add<EventSystem>();
   registry.Add<Animator>();
+  registry.Add<SoundPlayer>();
+  registry.Add<MusicPlayer>();
 }
 
 }  // namespace rf

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/level_loader.h"
 #include "base/log.h"
@@ -19,6 +20,8 @@ constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
   if (_options.assetsRoot.empty()) _options.assetsRoot = ROPEFALL_SOURCE_DIR;
+  if (_options.soundRoot.empty()) _options.soundRoot = ROPEFALL_SOUND_ROOT;
+  _audio = std::make_unique<Audio>(*this);
   _physics = std::make_unique<PhysicsWorld>(*this);
   RegisterBuiltInClasses(_registry);
 }
@@ -480,6 +483,7 @@ void Engine::Frame(float unscaledDelta) {
   RunPerFrame(&Component::OnLateFrame, "OnLateFrame");
   if (_draw) _draw();
   EndOfFrame();
+  _audio->Update(unscaledDelta);
 }
 
 void Engine::RunPhysics() {

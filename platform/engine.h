@@ -20,6 +20,7 @@
 
 namespace rf {
 
+class Audio;
 class Camera;
 class Preferences;
 class Behaviour;
@@ -27,6 +28,7 @@ class Behaviour;
 struct EngineOptions {
   std::string assetsRoot;  // folder that holds assets/; paths in level files are relative to it
   std::string dataDir;     // the player's data folder (preferences, analytics, saves)
+  std::string soundRoot;   // folder that holds sounds/, the generated sounds
   unsigned seed = 1;
   int screenWidth = 540;
   int screenHeight = 960;
@@ -115,6 +117,7 @@ class Engine {
   PhysicsWorld& Physics() { return *_physics; }
   Tweens& GetTweens() { return _tweens; }
   Preferences& Prefs();
+  Audio& GetAudio() { return *_audio; }
   std::mt19937& Random() { return _random; }
   ScreenSettings& Screen() { return _screen; }
   Vector2 ScreenSize() const { return {static_cast<float>(_options.screenWidth), static_cast<float>(_options.screenHeight)}; }
@@ -193,6 +196,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> _physics;
   Tweens _tweens;
   std::unique_ptr<Preferences> _prefs;
+  std::unique_ptr<Audio> _audio;
   std::mt19937 _random;
   ScreenSettings _screen;
   std::function<void()> _draw;

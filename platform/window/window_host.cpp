@@ -7,6 +7,8 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/sdl_mixer_output.h"
 #include "platform/browser.h"
 #include "platform/engine.h"
 #include "platform/haptics.h"
@@ -68,10 +70,12 @@ WindowHost::WindowHost(Engine& engine, WindowOptions options) : _engine(engine),
   }
   Browser::SetOpener(&Browser::OpenWithSystem);
   Haptics::SetDevice(Haptics::MakeSdlDevice());
+  _engine.GetAudio().OpenOutput(&SdlMixerOutput::Open);
   ApplyScreenSettings();
 }
 
 WindowHost::~WindowHost() {
+  _engine.GetAudio().CloseOutput();
   Haptics::SetDevice(nullptr);
   Browser::SetOpener(nullptr);
   _renderer.reset();
@@ -128,6 +132,12 @@ void WindowHost::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
       // Nothing stays held while the window is away, or the game would see a drag never end.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        _engine.GetAudio().SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      // An unplugged headset: carry on through the default device, or silent.
+      if (!e.adevice.iscapture) _engine.GetAudio().ReopenOutput();
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE) {

@@ -15,7 +15,8 @@
 // keeps seeing the 540x960 design area, letterboxed in the window. Frames are paced to
 // the engine's target frame rate (Screen().targetFrameRate; vsync where available), the
 // screen is kept awake while Screen().keepAwake is set, and the host installs the
-// system's browser and SDL rumble for Browser and Haptics while it lives.
+// system's browser and SDL rumble for Browser and Haptics while it lives, and opens the
+// sound device (losing focus pauses the music; no device, and the game plays silent).
 //
 // Input: the mouse's left button and the first finger on a touch screen are the primary
 // pointer, in design-area pixels with the origin at the bottom left. Keys are fed by

@@ -87,7 +87,7 @@ TEST(HeadlessRunnerTest, TheSummaryListsFramesScenesAndLogCounts) {
   EXPECT_EQ(out.str(),
             "frames 120\n"
             "scene -1 assets/demo/falling_body.json: win\n"
-            "log info 1 warning 0 error 0\n");
+            "log info 2 warning 0 error 0\n");
 }
 
 TEST(HeadlessRunnerTest, ARunStopsAndFailsWhenASceneCannotBeLoaded) {

@@ -1,0 +1,20 @@
+#pragma once
+// A sound ready for the mixer: mono samples in [-1, 1] at the mixer's rate.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rf {
+
+struct SoundClip {
+  std::string name;  // the file's stem; what run summaries count
+  std::vector<float> samples;
+
+  double Seconds(int rate) const { return static_cast<double>(samples.size()) / rate; }
+
+  // Reads a WAV file of any rate, width and channel count that SDL reads, converted to
+  // mono at rate. Returns none and sets error when the file cannot be read.
+  static std::shared_ptr<const SoundClip> LoadWav(const std::string& path, int rate, std::string& error);
+};
+
+}  // namespace rf
