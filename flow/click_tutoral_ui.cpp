@@ -1,6 +1,7 @@
 #include "flow/click_tutoral_ui.h"
 
 #include "core/wait_system.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/ui_rect.h"
@@ -11,6 +12,7 @@ RF_DEFINE_CLASS(ClickTutoralUi, "ClickTutoralUi") {
   d.Field("_view", &ClickTutoralUi::_view);
   d.Field("_animator1", &ClickTutoralUi::_animator1);
   d.In("_waitSystem", &ClickTutoralUi::_waitSystem);
+  d.Field("_appearSound", &ClickTutoralUi::_appearSound);
   d.Sub("OnTutorialSignal", &ClickTutoralUi::OnTutorialSignal);
   d.Sub("OnTutorialPos", &ClickTutoralUi::OnTutorialPos);
 }
@@ -33,6 +35,7 @@ void ClickTutoralUi::Show(bool value) {
 }
 
 void ClickTutoralUi::StartAnimation() {
+  GetEngine().GetAudio().Play(_appearSound, 1, 1, 0);
   if (UiRect* view = _view.Get()) view->GetObject().SetActive(true);
   _delayedStart.Stop();
   if (_waitSystem) {

@@ -1,6 +1,8 @@
 #pragma once
 // The click tutorial's overlay: hidden once injected; shown (at once) and animated (half
 // a second later) by its two signals, one of which also moves it on the interface.
+#include <string>
+
 #include "core/signals/i_signal.h"
 #include "core/injected_mono.h"
 #include "base/math_types.h"
@@ -44,6 +46,7 @@ class ClickTutoralUi : public InjectedMono {
   Ref<Animator> _animator1;
   Ref<WaitSystem> _waitSystem;
   RoutineHandle _delayedStart;
+  std::string _appearSound;
 };
 
 }  // namespace rf

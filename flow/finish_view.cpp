@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "flow/scene_progression.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "base/log.h"
 #include "platform/ui/text_label.h"
@@ -19,6 +20,8 @@ RF_DEFINE_CLASS(FinishView, "FinishView") {
   d.Field("_levelText", &FinishView::_levelText);
   d.Field("_view", &FinishView::_view);
   d.Field("_onPress", &FinishView::_onPress);
+  d.Field("_showSound", &FinishView::_showSound);
+  d.Field("_tickSound", &FinishView::_tickSound);
   d.Method("OnCollect", &FinishView::OnCollect);
 }
 
@@ -37,6 +40,7 @@ bool FinishView::IsShown() const {
 
 void FinishView::Show(bool showEarn, int32_t amountEarn) {
   if (SceneObject* view = _view.Get()) view->SetActive(true);
+  GetEngine().GetAudio().Play(_showSound, 1, 1, 0);
   if (SceneObject* earn = _earn.Get()) earn->SetActive(showEarn);
   if (TextLabel* earnText = _earnText.Get()) {
     auto format = [](int32_t value) { return StringUtils::ToKMB(value); };
@@ -54,7 +58,12 @@ void FinishView::Show(bool showEarn, int32_t amountEarn) {
 }
 
 void FinishView::OnFrame() {
-  if (_counter && !_counter->UpdateStep()) _counter.reset();
+  if (!_counter) return;
+  if (_counter->UpdateStep()) {
+    GetEngine().GetAudio().Play(_tickSound, 1, 1, 0);
+  } else {
+    _counter.reset();
+  }
 }
 
 void FinishView::OnCollect() {

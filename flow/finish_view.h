@@ -3,6 +3,7 @@
 // the level line and, when asked, the earned money rolling up on the earn panel.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/injected_mono.h"
@@ -41,6 +42,8 @@ class FinishView : public InjectedMono {
   std::vector<SceneCallback> _onPress;
 
   std::optional<CounterAnimationWithStep> _counter;
+  std::string _showSound;  // the win jingle
+  std::string _tickSound;  // one step of the count-up
 };
 
 }  // namespace rf

@@ -14,17 +14,33 @@ RF_DEFINE_CLASS(SettingsHandler, "SettingsHandler") {
   d.Field("_root", &SettingsHandler::_root);
   d.Field("_hapticOn", &SettingsHandler::_hapticOn);
   d.Field("_hapticOff", &SettingsHandler::_hapticOff);
+  d.Field("_soundOn", &SettingsHandler::_soundOn);
+  d.Field("_soundOff", &SettingsHandler::_soundOff);
+  d.Field("_musicOn", &SettingsHandler::_musicOn);
+  d.Field("_musicOff", &SettingsHandler::_musicOff);
   d.Sub("OnFinishLevel", &SettingsHandler::OnFinishLevel);
   d.Sub("OnStart", &SettingsHandler::OnStart);
   d.Method("OpenView", &SettingsHandler::OpenView);
   d.Method("OnEnableHaptic", &SettingsHandler::OnEnableHaptic);
   d.Method("OnDisableHaptic", &SettingsHandler::OnDisableHaptic);
+  d.Method("OnEnableSound", &SettingsHandler::OnEnableSound);
+  d.Method("OnDisableSound", &SettingsHandler::OnDisableSound);
+  d.Method("OnEnableMusic", &SettingsHandler::OnEnableMusic);
+  d.Method("OnDisableMusic", &SettingsHandler::OnDisableMusic);
   d.Method("OpenPrivacyPolicy", &SettingsHandler::OpenPrivacyPolicy);
 }
 
 bool SettingsHandler::IsHaptic(const Preferences& prefs) { return prefs.GetInt(HapticId, 0) != 1; }
 
 void SettingsHandler::SetIsHaptic(Preferences& prefs, bool on) { prefs.SetInt(HapticId, on ? 0 : 1); }
+
+bool SettingsHandler::IsSound(const Preferences& prefs) { return prefs.GetInt(SoundId, 0) != 1; }
+
+void SettingsHandler::SetIsSound(Preferences& prefs, bool on) { prefs.SetInt(SoundId, on ? 0 : 1); }
+
+bool SettingsHandler::IsMusic(const Preferences& prefs) { return prefs.GetInt(MusicId, 0) != 1; }
+
+void SettingsHandler::SetIsMusic(Preferences& prefs, bool on) { prefs.SetInt(MusicId, on ? 0 : 1); }
 
 void SettingsHandler::OnSyncStart() {
   CloseView();
@@ -54,9 +70,14 @@ void SettingsHandler::CloseView() {
 }
 
 void SettingsHandler::UpdateView() {
-  const bool on = IsHaptic(GetEngine().Prefs());
-  if (SceneObject* face = _hapticOn.Get()) face->SetActive(!on);
-  if (SceneObject* face = _hapticOff.Get()) face->SetActive(on);
+  const Preferences& prefs = GetEngine().Prefs();
+  auto show = [](const Ref<SceneObject>& turnOn, const Ref<SceneObject>& turnOff, bool on) {
+    if (SceneObject* face = turnOn.Get()) face->SetActive(!on);
+    if (SceneObject* face = turnOff.Get()) face->SetActive(on);
+  };
+  show(_hapticOn, _hapticOff, IsHaptic(prefs));
+  show(_soundOn, _soundOff, IsSound(prefs));
+  show(_musicOn, _musicOff, IsMusic(prefs));
 }
 
 void SettingsHandler::OnLateFrame() {
@@ -65,16 +86,21 @@ void SettingsHandler::OnLateFrame() {
   UpdateView();
 }
 
-void SettingsHandler::OnEnableHaptic() {
-  SetIsHaptic(GetEngine().Prefs(), true);
+void SettingsHandler::Switch(void (*store)(Preferences&, bool), bool on) {
+  store(GetEngine().Prefs(), on);
   UpdateView();
+}
+
+void SettingsHandler::OnEnableHaptic() {
+  Switch(&SetIsHaptic, true);
   HapticHandler::SmallHaptic(GetEngine().Prefs());  // so the player feels what was turned on
 }
 
-void SettingsHandler::OnDisableHaptic() {
-  SetIsHaptic(GetEngine().Prefs(), false);
-  UpdateView();
-}
+void SettingsHandler::OnDisableHaptic() { Switch(&SetIsHaptic, false); }
+void SettingsHandler::OnEnableSound() { Switch(&SetIsSound, true); }
+void SettingsHandler::OnDisableSound() { Switch(&SetIsSound, false); }
+void SettingsHandler::OnEnableMusic() { Switch(&SetIsMusic, true); }
+void SettingsHandler::OnDisableMusic() { Switch(&SetIsMusic, false); }
 
 void SettingsHandler::OpenPrivacyPolicy() { Browser::Open(_url); }
 

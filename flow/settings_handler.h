@@ -5,7 +5,9 @@
 //
 // The haptics setting is stored under "Haptic": a stored 1 means off, anything else
 // (or nothing) means on. The switch has two faces: _hapticOff shows while haptics are
-// on and turns them off; _hapticOn shows while they are off and turns them on.
+// on and turns them off; _hapticOn shows while they are off and turns them on. The sound
+// effects ("Sound") and the music ("Music") are switched the same way, with the same
+// stored meaning; the game's audio asks IsSound and IsMusic at every use.
 #include <string>
 
 #include "core/injected_mono.h"
@@ -22,8 +24,15 @@ class SettingsHandler : public InjectedMono {
  public:
   static constexpr const char* HapticId = "Haptic";
 
+  static constexpr const char* SoundId = "Sound";
+  static constexpr const char* MusicId = "Music";
+
   static bool IsHaptic(const Preferences& prefs);
   static void SetIsHaptic(Preferences& prefs, bool on);
+  static bool IsSound(const Preferences& prefs);
+  static void SetIsSound(Preferences& prefs, bool on);
+  static bool IsMusic(const Preferences& prefs);
+  static void SetIsMusic(Preferences& prefs, bool on);
 
   SettingsHandler() = default;
 
@@ -31,6 +40,10 @@ class SettingsHandler : public InjectedMono {
   void OpenView();  // toggles the panel
   void OnEnableHaptic();
   void OnDisableHaptic();
+  void OnEnableSound();
+  void OnDisableSound();
+  void OnEnableMusic();
+  void OnDisableMusic();
   void OpenPrivacyPolicy();
 
   bool IsOpen() const { return _isOpen; }
@@ -44,6 +57,7 @@ class SettingsHandler : public InjectedMono {
   void OnStart(OnStartLevel obj);
   void CloseView();
   void UpdateView();
+  void Switch(void (*store)(Preferences&, bool), bool on);
   void SetRootShown(bool shown);
 
   std::string _url;
@@ -51,6 +65,10 @@ class SettingsHandler : public InjectedMono {
   Ref<SceneObject> _root;
   Ref<SceneObject> _hapticOn;
   Ref<SceneObject> _hapticOff;
+  Ref<SceneObject> _soundOn;  // shown while sound is off, as for haptics
+  Ref<SceneObject> _soundOff;
+  Ref<SceneObject> _musicOn;
+  Ref<SceneObject> _musicOff;
   bool _isOpen = false;
 };
 

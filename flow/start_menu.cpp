@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/signals/signal_bus.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/transform.h"
 
@@ -13,6 +14,7 @@ RF_DEFINE_CLASS(StartMenu, "StartMenu") {
   d.Field("_view", &StartMenu::_view);
   d.Field("IsTap", &StartMenu::IsTap);
   d.Field("_squashObject", &StartMenu::_squashObject);
+  d.Field("_startSound", &StartMenu::_startSound);
   d.Method("OnClick", &StartMenu::OnClick);
 }
 
@@ -59,6 +61,7 @@ Routine StartMenu::SquashRoutine(std::function<void()> callBack) {
 
 void StartMenu::StartLevel() {
   GetEngine().HoldSimulation(false);
+  GetEngine().GetAudio().Play(_startSound);
   if (_signalBus) _signalBus->Fire(OnStartLevel{});
   if (SceneObject* view = _view.Get()) view->SetActive(false);
   GetObject().SetActive(false);

@@ -4,6 +4,7 @@
 // fires OnStartLevel, hides the menu and deactivates the menu's object for good. Until
 // then it holds the level's simulation, so the puzzle waits with the menu.
 #include <functional>
+#include <string>
 
 #include "core/injected_mono.h"
 #include "flow/on_start_level.h"
@@ -42,6 +43,7 @@ class StartMenu : public InjectedMono {
   Ref<SceneObject> _view;
   Ref<Transform> _squashObject;
   bool _clicked = false;
+  std::string _startSound;
 };
 
 }  // namespace rf

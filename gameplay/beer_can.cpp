@@ -2,6 +2,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "gameplay/finish_report.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/render/particle_emitter.h"
 
@@ -10,12 +11,14 @@ namespace rf {
 RF_DEFINE_CLASS(BeerCan, "BeerCan") {
   d.Field("_isRightFinish", &BeerCan::_isRightFinish);
   d.Field("_particle", &BeerCan::_particle);
+  d.Field("_finishSound", &BeerCan::_finishSound);
 }
 
 void BeerCan::Finish() {
   if (_finished) return;
   _finished = true;
   if (ParticleEmitter* effect = _particle.Get()) effect->Play();
+  GetEngine().GetAudio().Play(_finishSound);
   FireFinish(GetEngine(), _signalBus.Get(), _isRightFinish);
 }
 

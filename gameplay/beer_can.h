@@ -1,6 +1,8 @@
 #pragma once
 // The finish object: the target weight reaching it ends the level, won or lost as its
 // own flag says. It reports once per level.
+#include <string>
+
 #include "core/injected_mono.h"
 
 namespace rf {
@@ -22,6 +24,7 @@ class BeerCan : public InjectedMono {
   bool _isRightFinish = true;
   Ref<ParticleEmitter> _particle;
   bool _finished = false;
+  std::string _finishSound;
 };
 
 }  // namespace rf

@@ -4,6 +4,7 @@
 
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "base/log.h"
 #include "platform/physics/collider.h"
@@ -17,6 +18,7 @@ RF_DEFINE_CLASS(JumpPlatform, "JumpPlatform") {
   d.Field("_delay", &JumpPlatform::_delay);
   d.Field("_fadeOutDuration", &JumpPlatform::_fadeOutDuration);
   d.Field("_fadeMinScale", &JumpPlatform::_fadeMinScale);
+  d.Field("_bounceSound", &JumpPlatform::_bounceSound);
   d.Method("SaveMinScale", &JumpPlatform::SaveMinScale);
 }
 
@@ -38,7 +40,9 @@ void JumpPlatform::OnCreate() {
 }
 
 void JumpPlatform::OnCollisionBegin(const Collision& collision) {
-  if (collision.collider && collision.collider->GetObject().GetComponent<Weight>()) OnJump();
+  if (!collision.collider || !collision.collider->GetObject().GetComponent<Weight>()) return;
+  GetEngine().GetAudio().Play(_bounceSound);
+  OnJump();
 }
 
 void JumpPlatform::OnJump() {

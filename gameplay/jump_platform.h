@@ -1,6 +1,8 @@
 #pragma once
 // A bouncing platform: when a weight hits it, its flash sprite grows and shows, holds,
 // then shrinks to nothing and hides. The bounce itself is the level's physics data.
+#include <string>
+
 #include "platform/behaviour.h"
 #include "base/math_types.h"
 
@@ -29,6 +31,7 @@ class JumpPlatform : public Behaviour {
   float _fadeInDuration = 0;
   float _delay = 0;
   float _fadeOutDuration = 0;
+  std::string _bounceSound;
   Ref<Transform> _fadeTransform;
   Vector3 _fadeMaxScale{1, 1, 1};
   Vector3 _fadeMinScale{0, 0, 0};

@@ -7,6 +7,7 @@
 #include "gameplay/cut_signals.h"
 #include "gameplay/link.h"
 #include "gameplay/rope.h"
+#include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/class_builder.h"
 #include "platform/physics/collider.h"
@@ -21,6 +22,7 @@ RF_DEFINE_CLASS(MouseCutter, "MouseCutter") {
   d.Field("_particle", &MouseCutter::_particle);
   d.Field("_trailRenderer", &MouseCutter::_trailRenderer);
   d.Field("_cutRadius", &MouseCutter::_cutRadius);
+  d.Field("_cutSound", &MouseCutter::_cutSound);
 }
 
 void MouseCutter::OnFrame() {
@@ -81,6 +83,7 @@ void MouseCutter::CheckForColls(Vector3 mousePos) {
     removeHinge.joint = Ref<Link>(link);
     bus->Fire(removeHinge);
   }
+  GetEngine().GetAudio().Play(_cutSound);
   if (!_removedTutor) {
     _removedTutor = true;
     if (bus) bus->Fire(RemoveTutorial{});

@@ -5,6 +5,8 @@
 // circle cast finds at each sample. The frame of the release samples up to and including
 // the release point; a press and release in one frame is a tap there. A trail follows
 // the pointer from the fourth held frame on.
+#include <string>
+
 #include "core/injected_mono.h"
 #include "gameplay/layers.h"
 #include "base/math_types.h"
@@ -39,6 +41,7 @@ class MouseCutter : public InjectedMono {
   Ref<ParticleEmitter> _particle;  // level data that nothing reads
   Ref<TrailRenderer> _trailRenderer;
   float _cutRadius = 0.05f;
+  std::string _cutSound;
   int a = 0;  // frames held since the last press, the press included
   bool _removedTutor = false;
   Vector3 _lastPos{0, 0, 0};

@@ -8,6 +8,7 @@
 #include "gameplay/link.h"
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "base/log.h"
 #include "platform/physics/body.h"
@@ -24,6 +25,7 @@ RF_DEFINE_CLASS(Rope, "Rope") {
   d.Field("_lineRendererMaterial", &Rope::_lineRendererMaterial);
   d.Field("_linksCount", &Rope::_linksCount).Within(INT_MIN, 200);  // below one: no links
   d.Field("_linksMass", &Rope::_linksMass);
+  d.Field("_fallSound", &Rope::_fallSound);
   d.Method("DestroyAllRow", &Rope::DestroyAllRow);
 }
 
@@ -128,7 +130,10 @@ void Rope::OnFrame() {
   }
 }
 
-void Rope::DisableMaterial() { StartRoutine(WaitRoutine(kFadeDelay, [this] { Fade(); })); }
+void Rope::DisableMaterial() {
+  GetEngine().GetAudio().Play(_fallSound);
+  StartRoutine(WaitRoutine(kFadeDelay, [this] { Fade(); }));
+}
 
 void Rope::Fade() {
   for (const Ref<LineRenderer>& line : _lineRenderers) {

@@ -1,6 +1,8 @@
 #pragma once
 // A rope: a chain of link bodies held by distance joints from a hook to a weight. It
 // draws every unbroken run of links as one polyline, and fades out after a cut.
+#include <string>
+
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -51,6 +53,7 @@ class Rope : public Behaviour {
   MaterialRef _lineRendererMaterial;
   int _linksCount = 7;
   float _linksMass = 5.0f;
+  std::string _fallSound;  // a cut piece falling away
   std::vector<Ref<SpriteRenderer>> _spriteRenderers;
   std::vector<Ref<LineRenderer>> _lineRenderers;
   std::vector<Ref<DistanceJoint>> _connectedLinks;

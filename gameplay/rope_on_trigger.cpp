@@ -1,13 +1,17 @@
 #include "gameplay/rope_on_trigger.h"
 
 #include "gameplay/weight.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rf {
 
-RF_DEFINE_CLASS(RopeOnTrigger, "RopeOnTrigger") { d.Field("_roundImage", &RopeOnTrigger::_roundImage); }
+RF_DEFINE_CLASS(RopeOnTrigger, "RopeOnTrigger") {
+  d.Field("_roundImage", &RopeOnTrigger::_roundImage);
+  d.Field("_catchSound", &RopeOnTrigger::_catchSound);
+}
 
 void RopeOnTrigger::OnTriggerBegin(Collider& other) {
   if (_generated) return;
@@ -15,6 +19,7 @@ void RopeOnTrigger::OnTriggerBegin(Collider& other) {
   if (!weight) return;
   _generated = true;
   GenerateRope(*weight);
+  GetEngine().GetAudio().Play(_catchSound);
   DisableImage();
 }
 

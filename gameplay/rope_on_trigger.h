@@ -1,6 +1,8 @@
 #pragma once
 // A rope that waits, marked by a round image, until a weight enters its trigger, and
 // then generates itself to that weight (target or not) once.
+#include <string>
+
 #include "gameplay/rope.h"
 
 namespace rf {
@@ -23,6 +25,7 @@ class RopeOnTrigger : public Rope {
 
   Ref<SpriteRenderer> _roundImage;
   bool _generated = false;
+  std::string _catchSound;
 };
 
 }  // namespace rf

@@ -1,6 +1,11 @@
 #include "gameplay/rotate_object.h"
 
+#include <algorithm>
+
+#include "gameplay/weight.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/body.h"
 #include "platform/transform.h"
 
@@ -9,6 +14,7 @@ namespace rf {
 RF_DEFINE_CLASS(RotateObject, "RotateObject") {
   d.Field("_rigidbody", &RotateObject::_rigidbody);
   d.Field("_rotateSpeed", &RotateObject::_rotateSpeed);
+  d.Field("_hitSound", &RotateObject::_hitSound);
 }
 
 void RotateObject::OnFrame() {
@@ -16,6 +22,15 @@ void RotateObject::OnFrame() {
   Transform& transform = GetTransform();
   // About the object's own position, so only the rotation changes.
   transform.SetRotation(RotationZ(_rotateSpeed * GetTime().Delta()) * transform.Rotation());
+}
+
+void RotateObject::OnCollisionBegin(const Collision& collision) {
+  if (!collision.collider || !collision.collider->GetObject().GetComponent<Weight>()) return;
+  // A weight resting against the bar touches it again and again; only blows are heard.
+  constexpr float kSilentBelow = 0.4f, kFullAt = 5.0f;
+  const float speed = glm::length(collision.relativeVelocity);
+  if (speed < kSilentBelow) return;
+  GetEngine().GetAudio().Play(_hitSound, std::clamp(speed / kFullAt, 0.3f, 1.0f));
 }
 
 }  // namespace rf

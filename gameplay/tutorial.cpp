@@ -1,12 +1,13 @@
 #include "gameplay/tutorial.h"
 
 #include "core/signals/signal_bus.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rf {
 
-RF_DEFINE_CLASS(Tutorial, "Tutorial") {}
+RF_DEFINE_CLASS(Tutorial, "Tutorial") { d.Field("_appearSound", &Tutorial::_appearSound); }
 
 void Tutorial::OnSyncStart() {
   _spriteRenderers.clear();
@@ -14,6 +15,7 @@ void Tutorial::OnSyncStart() {
     if (sprite->Enabled()) _spriteRenderers.emplace_back(sprite);
   }
   if (_signalBus) _signalBus->Sub(this, &Tutorial::HideTutorial);
+  if (!_spriteRenderers.empty()) GetEngine().GetAudio().Play(_appearSound, 1, 1, 0);
 }
 
 void Tutorial::HideTutorial(RemoveTutorial /*data*/) {

@@ -1,5 +1,7 @@
 #pragma once
 // The tutorial's sprites, which fade out at the first cut of the level.
+#include <string>
+
 #include <vector>
 
 #include "core/injected_mono.h"
@@ -23,6 +25,7 @@ class Tutorial : public InjectedMono {
   void HideTutorial(RemoveTutorial data);
 
   std::vector<Ref<SpriteRenderer>> _spriteRenderers;
+  std::string _appearSound;
 };
 
 }  // namespace rf

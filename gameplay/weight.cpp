@@ -6,6 +6,7 @@
 #include "gameplay/death_zone.h"
 #include "gameplay/finish_report.h"
 #include "gameplay/link.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -18,6 +19,7 @@ RF_DEFINE_CLASS(Weight, "Weight") {
   d.Field("_isTargetWeight", &Weight::_isTargetWeight);
   d.Field("_distanceFromLastChain", &Weight::_distanceFromLastChain);
   d.Field("_particleSystem", &Weight::_particleSystem);
+  d.Field("_lossSound", &Weight::_lossSound);
 }
 
 void Weight::OnSyncStart() {
@@ -61,7 +63,10 @@ void Weight::OnTriggerBegin(Collider& other) {
     }
   }
   if (touched.GetComponent<DeathObject>()) Die();
-  if (touched.GetComponent<DeathZone>()) FireFinish(GetEngine(), _signalBus.Get(), false);
+  if (touched.GetComponent<DeathZone>()) {
+    GetEngine().GetAudio().Play(_lossSound);
+    FireFinish(GetEngine(), _signalBus.Get(), false);
+  }
 }
 
 void Weight::Die() {
@@ -69,6 +74,7 @@ void Weight::Die() {
     effect->Play();
     effect->GetObject().SetParent(nullptr);  // the effect outlives the weight
   }
+  GetEngine().GetAudio().Play(_lossSound);
   FireFinish(GetEngine(), _signalBus.Get(), false);
   Destroy(&GetObject());
 }

@@ -2,6 +2,8 @@
 // The body the player brings to the finish. It hangs from its ropes by joints of its own,
 // drops a rope's joint when any link of that rope is cut, and, as the target weight,
 // ends the level at a finish object (freezing there), a death object or a death zone.
+#include <string>
+
 #include "core/injected_mono.h"
 #include "gameplay/cut_signals.h"
 
@@ -35,6 +37,7 @@ class Weight : public InjectedMono {
   float _distanceFromLastChain = 0.6f;  // level data that nothing reads
   Ref<ParticleEmitter> _particleSystem;
   Ref<Body> _rigidbody;
+  std::string _lossSound;  // touching spikes or a hazard
 };
 
 }  // namespace rf
