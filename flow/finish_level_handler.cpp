@@ -45,6 +45,8 @@ void FinishLevelHandler::OnFinishLevel(FinishSignal obj) {
   if (obj.IsWin) {
     _wait->WaitRoutine(_delayOnWin, WaitCallback(this, [this, obj] { Win(obj); }));
   } else {
+    // The player is told at once, while the level waits to reload.
+    if (FinishView* view = _fail.Get()) view->Show(false, 0);
     _wait->WaitRoutine(_delayOnLose, WaitCallback(this, [this] { Lose(); }));
   }
 }

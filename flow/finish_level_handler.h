@@ -1,7 +1,7 @@
 #pragma once
 // Turns the first FinishSignal of a level into what the player sees: after a delay of
 // scaled game time, a win pays its reward and shows the win view; a loss reloads the
-// level. Later signals of the same level are ignored with a warning. The first one also
+// level, showing the lose view meanwhile. Later signals of the same level are ignored with a warning. The first one also
 // gives a light haptic pulse, when haptics are on.
 #include "core/injected_mono.h"
 #include "flow/signals/finish_signal.h"
@@ -36,7 +36,7 @@ class FinishLevelHandler : public InjectedMono {
   Ref<MoneySystem> _money;
   Ref<WaitSystem> _wait;
   Ref<FinishView> _success;
-  Ref<FinishView> _fail;  // a lose view for scenes that want one; the flow does not show it
+  Ref<FinishView> _fail;  // the lose view, shown at the loss while the level waits to reload; optional
   float _delayOnWin = 2;
   float _delayOnLose = 2;
   bool _wasCalled = false;

@@ -8,6 +8,7 @@
 #include "gameplay/hand.h"
 #include "gameplay/jump_platform.h"
 #include "gameplay/link.h"
+#include "gameplay/lost_weight_watch.h"
 #include "gameplay/mouse_cutter.h"
 #include "gameplay/rope_movement.h"
 #include "gameplay/rope_on_trigger.h"
@@ -25,6 +26,7 @@ void RegisterGameplayClasses(ClassRegistry& registry) {
   registry.Add<RopeOnTrigger>();
   registry.Add<Link>();
   registry.Add<Weight>();
+  registry.Add<LostWeightWatch>();
   registry.Add<BeerCan>();
   registry.Add<DeathZone>();
   registry.Add<DeathObject>();

@@ -1,4 +1,4 @@
-// The end of a level: the delays in scaled time, the first signal only, the reward and
+// The end of a level: the delays in scaled time, the lose view, the first signal only, the reward and
 // the win view with its level line, earn panel and next button.
 #include "flow/finish_view.h"
 #include "flow/money_system.h"
@@ -12,6 +12,7 @@ namespace {
 class FinishFlowTest : public LevelSceneFixture {
  protected:
   FinishView& WinView() const { return Get<FinishView>("Win"); }
+  FinishView& LoseView() const { return Get<FinishView>("Lose"); }
   MoneySystem& Money() const { return *engine->FindFirstActive<MoneySystem>(); }
   int StoredMoney() const { return Pref(MoneySystem::PlayerMoneyPrefsId, 0); }
 };
@@ -31,11 +32,16 @@ TEST_F(FinishFlowTest, TheWinViewWaitsTwoSecondsOfScaledTime) {
   EXPECT_EQ(Get<TextLabel>("Win level").Text(), "Level 1");
 }
 
-TEST_F(FinishFlowTest, ALossReloadsTheLevelAfterTwoSecondsWithoutAView) {
+TEST_F(FinishFlowTest, ALossSaysTryAgainAtOnceAndReloadsTheLevelWithinASecond) {
   Open(3);
   const size_t loads = Loads();
+  EXPECT_FALSE(LoseView().IsShown()) << "hidden from injection on";
   Finish(false);
-  StepSeconds(1.9f);
+  EXPECT_TRUE(LoseView().IsShown());
+  auto labels = Find("Lose view")->GetComponentsInChildren<TextLabel>();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->Text(), "TRY AGAIN");
+  StepSeconds(0.7f);
   EXPECT_EQ(Loads(), loads);
   EXPECT_FALSE(WinView().IsShown());
   StepSeconds(0.2f);

@@ -1,0 +1,115 @@
+// A lost level says so at once and is back quickly: a target weight thrown off the
+// screen, or left resting short of the cup, loses at once; "TRY AGAIN" shows, and the
+// level reloads within a second of the loss.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/headless_runner.h"
+#include "gameplay/weight.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui/text_label.h"
+
+namespace rf::test {
+namespace {
+
+// Frames of one play of a level, from its first frame: -1 for what did not happen.
+struct LossTimes {
+  long leftScreen = -1;  // the target weight's circle lies wholly outside the view
+  long lost = -1;        // the scene's outcome became "loss"
+  long tryAgain = -1;    // "TRY AGAIN" shows
+  long reloaded = -1;    // the next scene began
+};
+
+bool OutsideView(Engine& engine, Weight& weight) {
+  Camera* camera = engine.MainCamera();
+  if (!camera) return false;
+  const Vector2 half = camera->ViewSize() * 0.5f;
+  const Vector3 centre = camera->GetTransform().Position();
+  const Vector3 at = weight.GetTransform().Position();
+  constexpr float kRadius = 0.4f;  // the weight template's circle
+  return at.x + kRadius < centre.x - half.x || at.x - kRadius > centre.x + half.x ||
+         at.y + kRadius < centre.y - half.y || at.y - kRadius > centre.y + half.y;
+}
+
+bool TryAgainShows(Engine& engine) {
+  for (TextLabel* label : engine.FindActive<TextLabel>()) {
+    if (label->Text() == "TRY AGAIN") return true;
+  }
+  return false;
+}
+
+LossTimes Play(int buildIndex, const std::string& name, const std::string& script, long frames) {
+  const std::string path = ::testing::TempDir() + "/loss_" + name + ".input";
+  { std::ofstream(path) << script; }
+  HeadlessOptions options;
+  options.sceneIndex = buildIndex;
+  options.inputPath = path;
+  options.frames = frames;
+  LossTimes times;
+  RunHeadless(options, [&](Engine& engine, long frame) {
+    if (times.reloaded >= 0) return;
+    if (engine.History().size() > 1) {
+      times.reloaded = frame;
+      return;
+    }
+    for (Weight* weight : engine.FindActive<Weight>()) {
+      if (weight->IsTargetWeight() && times.leftScreen < 0 && OutsideView(engine, *weight)) times.leftScreen = frame;
+    }
+    if (times.lost < 0 && engine.SceneOutcome() == "loss") times.lost = frame;
+    if (times.tryAgain < 0 && TryAgainShows(engine)) times.tryAgain = frame;
+  });
+  std::filesystem::remove(path);
+  return times;
+}
+
+constexpr std::string_view kStartTap = "1 press 20 20\n2 release 20 20\n";
+
+TEST(FastLossTest, AWeightThrownOffTheScreenLosesWithinHalfASecondAndTheLevelIsBackWithinASecond) {
+  // Level 3: the rope cut as the swing rises to the right throws the weight out past the
+  // right edge.
+  const LossTimes t = Play(3, "thrown", std::string(kStartTap) + "60 press 180 690\n61 move 270 690\n62 move 360 690\n63 release 360 690\n", 600);
+  ASSERT_GE(t.leftScreen, 0) << "the weight never left the screen";
+  ASSERT_GE(t.lost, 0) << "the level was not lost";
+  EXPECT_LE(t.lost - t.leftScreen, 30);
+  EXPECT_EQ(t.tryAgain, t.lost);
+  ASSERT_GE(t.reloaded, 0);
+  EXPECT_LE(t.reloaded - t.lost, 60);
+}
+
+TEST(FastLossTest, AWeightLeftRestingOnACupsRimLosesWithinTwoSecondsOfLanding) {
+  // Level 15 with its last rope cut a little early: the weight lands on the green cup's
+  // outer rim and stays there.
+  const std::string script = std::string(kStartTap) +
+                             "57 press 96 672\n58 move 116 680\n59 move 136 688\n60 move 156 696\n61 release 156 696\n"
+                             "87 press 204 684\n88 move 224 684\n89 move 244 684\n90 move 264 684\n91 release 264 684\n"
+                             "194 press 300 700\n195 move 380 700\n196 release 460 700\n";
+  const std::string path = ::testing::TempDir() + "/loss_rim.input";
+  { std::ofstream(path) << script; }
+  HeadlessOptions options;
+  options.sceneIndex = 15;
+  options.inputPath = path;
+  options.frames = 700;
+  std::vector<Vector3> track;  // the target weight by frame, until the loss
+  long lost = -1;
+  RunHeadless(options, [&](Engine& engine, long frame) {
+    if (lost >= 0 || engine.History().size() > 1) return;
+    for (Weight* weight : engine.FindActive<Weight>()) {
+      if (weight->IsTargetWeight()) track.push_back(weight->GetTransform().Position());
+    }
+    if (engine.SceneOutcome() == "loss") lost = frame;
+  });
+  std::filesystem::remove(path);
+  ASSERT_GE(lost, 0) << "the weight on the rim never lost the level";
+  ASSERT_FALSE(track.empty());
+  // It landed when it came to within a hair of where it lay at the loss, for good.
+  long landed = static_cast<long>(track.size());
+  while (landed > 0 && glm::distance(track[static_cast<size_t>(landed - 1)], track.back()) < 0.05f) --landed;
+  EXPECT_GT(track.back().x, 3.5f) << "not on the green cup's outer rim";
+  EXPECT_LE(lost - landed, 120) << "landed in frame " << landed << ", lost in frame " << lost;
+}
+
+}  // namespace
+}  // namespace rf::test
