@@ -28,7 +28,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_o
 
 Engine::~Engine() {
   UnloadScene();
-  for (SceneObject* root : std::vector<SceneObject*>(_keptRoots)) DestroyNow(root);
+  DestroyRoots(_keptRoots);
   for (auto& entry : _routines) {
     if (entry.state->handle) entry.state->handle.destroy();
   }
@@ -378,9 +378,23 @@ void Engine::OnSceneLoaded(std::function<void(int, const std::string&)> callback
 }
 
 void Engine::UnloadScene() {
-  for (SceneObject* root : std::vector<SceneObject*>(_sceneRoots)) DestroyNow(root);
-  _sceneRoots.clear();
+  DestroyRoots(_sceneRoots);
   _simulationHeld = false;
+}
+
+void Engine::DestroyRoots(std::vector<SceneObject*>& roots) {
+  // A destruction step may create objects; they belong to what is being unloaded and go
+  // with it (unless marked to survive), so repeat until nothing new is left.
+  constexpr int kMaxRounds = 64;
+  for (int round = 0; !roots.empty(); ++round) {
+    if (round == kMaxRounds) {
+      Log::Error(fmt::format("Destruction steps kept creating objects; {} were dropped after {} rounds.",
+                             roots.size(), kMaxRounds));
+      break;
+    }
+    for (SceneObject* root : std::vector<SceneObject*>(roots)) DestroyNow(root);
+  }
+  roots.clear();
 }
 
 // ---- routines ----------------------------------------------------------------------

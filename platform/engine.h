@@ -187,6 +187,7 @@ class Engine {
   void DestroyNow(SceneObject* object);
   void DestroyComponentNow(Component* component);
   void UnloadScene();
+  void DestroyRoots(std::vector<SceneObject*>& roots);
   void CompactComponents();
 
   EngineOptions _options;

@@ -157,6 +157,57 @@ TEST_F(ScenesTest, ASceneLoadDestroysTheOldSceneWithItsDestructionSteps) {
   EXPECT_EQ(engine->Roots().back(), survivor) << "kept objects come after the scene's roots";
 }
 
+// Counts its per-frame steps.
+class FrameCounter : public Behaviour {
+  RF_CLASS(FrameCounter, Behaviour)
+
+ public:
+  static inline int frames = 0;
+
+ protected:
+  void OnFrame() override { ++frames; }
+};
+RF_DEFINE_CLASS(FrameCounter, "FrameCounter") {}
+
+// Creates an object from its destruction step, as a component dropping a keepsake would.
+class Dropper : public Behaviour {
+  RF_CLASS(Dropper, Behaviour)
+
+ public:
+  bool keep = false;
+  static inline Ref<SceneObject> dropped;
+
+ protected:
+  void OnDestroyed() override {
+    SceneObject* o = GetEngine().CreateObject(keep ? "kept keepsake" : "keepsake");
+    if (keep) GetEngine().KeepAcrossLoads(o);
+    o->AddComponent<FrameCounter>();
+    dropped = Ref<SceneObject>(o);
+  }
+};
+RF_DEFINE_CLASS(Dropper, "Dropper") {}
+
+TEST_F(ScenesTest, AnObjectCreatedWhileASceneUnloadsGoesWithItUnlessKept) {
+  std::string first = WriteFile("one.json", R"({"objects": [{"name": "old"}]})");
+  std::string second = WriteFile("two.json", R"({"objects": [{"name": "new"}]})");
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "not kept");
+    engine->LoadScenePathNow(first);
+    Named("old")->AddComponent<Dropper>()->keep = keep;
+    Dropper::dropped = {};
+    engine->LoadScenePath(second);
+    Step();
+    ASSERT_TRUE(Dropper::dropped.WasSet()) << "the destruction step ran";
+    EXPECT_EQ(static_cast<bool>(Dropper::dropped), keep);
+    EXPECT_EQ(Named(keep ? "kept keepsake" : "keepsake") != nullptr, keep);
+    FrameCounter::frames = 0;
+    Step(2);
+    EXPECT_EQ(FrameCounter::frames, keep ? 2 : 0) << "a dropped object runs no steps";
+    if (SceneObject* kept = Dropper::dropped.Get()) engine->Destroy(kept);
+    Step();
+  }
+}
+
 TEST_F(ScenesTest, PreferencesSurviveARestartAndADamagedFileReadsAsEmpty) {
   engine->Prefs().SetInt("CurrentScene", 4);
   engine->Prefs().SetInt("PlayerMoney", -7);
