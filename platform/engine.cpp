@@ -361,7 +361,12 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
     _loadFailures.push_back(e.what());
     return;
   }
-  for (SceneObject* root : old) DestroyNow(root);
+  std::unordered_set<SceneObject*> leaving(old.begin(), old.end());
+  std::vector<SceneObject*> fresh;
+  for (SceneObject* root : _sceneRoots) {
+    if (!leaving.count(root)) fresh.push_back(root);
+  }
+  DestroyRoots(_sceneRoots, fresh);
   _sceneIndex = buildIndex;
   _scenePath = path;
   _history.push_back({buildIndex, path, ""});
@@ -382,19 +387,24 @@ void Engine::UnloadScene() {
   _simulationHeld = false;
 }
 
-void Engine::DestroyRoots(std::vector<SceneObject*>& roots) {
+void Engine::DestroyRoots(const std::vector<SceneObject*>& roots, const std::vector<SceneObject*>& spare) {
   // A destruction step may create objects; they belong to what is being unloaded and go
   // with it (unless marked to survive), so repeat until nothing new is left.
   constexpr int kMaxRounds = 64;
-  for (int round = 0; !roots.empty(); ++round) {
-    if (round == kMaxRounds) {
-      Log::Error(fmt::format("Destruction steps kept creating objects; {} were dropped after {} rounds.",
-                             roots.size(), kMaxRounds));
-      break;
+  std::unordered_set<SceneObject*> spared(spare.begin(), spare.end());
+  for (int round = 0;; ++round) {
+    std::vector<SceneObject*> doomed;
+    for (SceneObject* root : roots) {
+      if (!spared.count(root)) doomed.push_back(root);
     }
-    for (SceneObject* root : std::vector<SceneObject*>(roots)) DestroyNow(root);
+    if (doomed.empty()) return;
+    if (round == kMaxRounds) {
+      Log::Error(fmt::format("Destruction steps kept creating objects; {} were left after {} rounds.", doomed.size(),
+                             kMaxRounds));
+      return;
+    }
+    for (SceneObject* root : doomed) DestroyNow(root);
   }
-  roots.clear();
 }
 
 // ---- routines ----------------------------------------------------------------------

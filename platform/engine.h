@@ -187,7 +187,9 @@ class Engine {
   void DestroyNow(SceneObject* object);
   void DestroyComponentNow(Component* component);
   void UnloadScene();
-  void DestroyRoots(std::vector<SceneObject*>& roots);
+  // Destroys every root of the list but the spared ones, and the roots that their
+  // destruction steps create.
+  void DestroyRoots(const std::vector<SceneObject*>& roots, const std::vector<SceneObject*>& spare = {});
   void CompactComponents();
 
   EngineOptions _options;
