@@ -7,14 +7,14 @@ namespace rf {
 namespace {
 
 constexpr double kPauseSeconds = 0.15;
+constexpr float kCeiling = 0.97f;  // about -0.3 dBFS
 
-// Leaves quiet sums alone and bends loud ones smoothly towards full scale, so several
-// loud voices at once never clip.
-float Limit(float x) {
-  constexpr float kKnee = 0.8f;
+// Bends what still reaches past the knee smoothly towards the ceiling.
+float Bend(float x) {
+  constexpr float kKnee = 0.85f;
   const float a = std::abs(x);
   if (a <= kKnee) return x;
-  const float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+  const float bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
   return x < 0 ? -bent : bent;
 }
 
@@ -201,11 +201,21 @@ void Mixer::Render(float* out, int frames) {
 }
 
 void Mixer::Mix(int16_t* out, int frames) {
+  constexpr float kTarget = 0.85f;
+  const float release = static_cast<float>(1.0 / (0.25 * kRate));  // back to full gain in a quarter second
   while (frames > 0) {
     const int n = std::min(frames, kChunk);
     Render(_scratch.data(), n);
+    // Several loud voices at once are turned down together, so the sum keeps its shape.
+    float peak = 0;
+    for (int i = 0; i < n; ++i) peak = std::max(peak, std::abs(_scratch[static_cast<size_t>(i)]));
+    const float wanted = peak > kTarget ? kTarget / peak : 1.0f;
+    const float end = wanted < _limiterGain ? wanted : std::min(wanted, _limiterGain + release * static_cast<float>(n));
+    const float step = (end - _limiterGain) / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
-      const auto value = static_cast<int16_t>(std::lround(Limit(_scratch[static_cast<size_t>(i)]) * 32767.0f));
+      _limiterGain += step;
+      const float limited = Bend(_scratch[static_cast<size_t>(i)] * _limiterGain);
+      const auto value = static_cast<int16_t>(std::lround(limited * 32767.0f));
       out[2 * i] = value;
       out[2 * i + 1] = value;
     }

@@ -102,6 +102,7 @@ class Mixer {
   std::array<BusState, 2> _buses;
   std::array<float, kChunk> _scratch{};
   int64_t _frame = 0;
+  float _limiterGain = 1;  // the device thread's alone
   uint32_t _nextId = 1;
 };
 
