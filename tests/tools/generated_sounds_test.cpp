@@ -1,0 +1,91 @@
+// The sounds that the build makes from assets/sound_recipes, read as the game reads
+// them: each as long as its recipe says, loud enough to hear, below -1 dBFS, centred on
+// zero, without a click at its ends, and the loops joined end to start without a seam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_clip.h"
+
+namespace rf {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRecipes = fs::path(ROPEFALL_SOURCE_DIR) / "assets/sound_recipes";
+const fs::path kSounds = fs::path(ROPEFALL_SOUND_ROOT) / "sounds";
+
+double Db(double level) { return 20 * std::log10(std::max(level, 1e-9)); }
+
+std::string Text(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(GeneratedSoundsTest, EverySoundIsItsLengthAudibleUnclippedCentredAndClickFree) {
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(kRecipes)) {
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    const auto recipe = nlohmann::json::parse(Text(entry.path()));
+    const bool loop = recipe.value("loop", false);
+    const double seconds = loop ? recipe.at("beats").get<double>() * 60 / recipe.value("tempo", 120.0)
+                                : recipe.at("length").get<double>();
+    std::string error;
+    auto clip = SoundClip::LoadWav((kSounds / (name + ".wav")).string(), Mixer::kRate, error);
+    ASSERT_TRUE(clip) << error;
+    const std::vector<float>& s = clip->samples;
+    EXPECT_NEAR(static_cast<double>(s.size()), seconds * Mixer::kRate, 1.0);
+
+    double peak = 0, sum = 0, largestStep = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      peak = std::max(peak, static_cast<double>(std::abs(s[i])));
+      sum += s[i];
+      if (i > 0) largestStep = std::max(largestStep, static_cast<double>(std::abs(s[i] - s[i - 1])));
+    }
+    EXPECT_LT(Db(peak), -1.0);
+    EXPECT_GT(Db(peak), -30.0) << "all but silent";
+    EXPECT_LT(Db(std::abs(sum / static_cast<double>(s.size()))), -50.0) << "an offset from zero";
+    if (loop) {
+      // Played round, the last sample runs into the first like any two neighbours do.
+      EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+    } else {
+      EXPECT_LT(Db(std::abs(s.front())), -50.0) << "it starts with a click";
+      EXPECT_LT(Db(std::abs(s.back())), -50.0) << "it stops with a click";
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no recipes in " << kRecipes;
+}
+
+// A name that no recipe makes would play nothing, without a word until it is asked for.
+TEST(GeneratedSoundsTest, EverySoundTheShippedLevelsNameIsMade) {
+  const std::regex named("\"(sounds/[A-Za-z0-9_]+)\\.wav\"");
+  std::set<std::string> missing;
+  int names = 0;
+  for (const char* folder : {"assets/templates", "assets/scenes"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(ROPEFALL_SOURCE_DIR) / folder)) {
+      const std::string text = Text(entry.path());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+        ++names;
+        const std::string sound = fs::path((*it)[1].str()).filename().string();
+        if (!fs::exists(kRecipes / (sound + ".json"))) missing.insert((*it)[1].str() + " in " + entry.path().filename().string());
+      }
+    }
+  }
+  EXPECT_GT(names, 10);
+  EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+}  // namespace
+}  // namespace rf
