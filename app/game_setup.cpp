@@ -21,14 +21,17 @@ void ConfigureGamePhysics(Engine& engine) {
   physics.SetLayerCollision(Layers::RopeLinks, Layers::Uncut, false);
 }
 
+void ConfigureGameAudio(Engine& engine) {
+  Engine* e = &engine;
+  e->GetAudio().SetGates([e] { return SettingsHandler::IsSound(e->Prefs()); },
+                         [e] { return SettingsHandler::IsMusic(e->Prefs()); });
+}
+
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   auto engine = std::make_unique<Engine>(std::move(options));
   RegisterGameClasses(engine->Registry());
   ConfigureGamePhysics(*engine);
-  // The player's switches, asked at every sound and every frame.
-  Engine* e = engine.get();
-  e->GetAudio().SetGates([e] { return SettingsHandler::IsSound(e->Prefs()); },
-                         [e] { return SettingsHandler::IsMusic(e->Prefs()); });
+  ConfigureGameAudio(*engine);
   engine->LoadBuildList();
   return engine;
 }

@@ -11,4 +11,7 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
 // The physics settings every level is made for.
 void ConfigureGamePhysics(Engine& engine);
 
+// The player's SOUND and MUSIC switches, asked at every sound and every frame.
+void ConfigureGameAudio(Engine& engine);
+
 }  // namespace rf

@@ -29,6 +29,7 @@ class FlowFixture : public EngineFixture {
     EngineFixture::MakeEngine();
     RegisterGameClasses(engine->Registry());
     ConfigureGamePhysics(*engine);
+    ConfigureGameAudio(*engine);
   }
 
   // The scene's objects after a camera and the System template.

@@ -1,10 +1,13 @@
 // The level's interface as the player meets it: the start menu, the labels, the money
 // panel and the settings button and panel, pressed where they are drawn.
+#include <algorithm>
+
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
 #include "flow/start_menu.h"
 #include "level_scene.h"
+#include "platform/audio/audio.h"
 #include "platform/browser.h"
 #include "platform/class_builder.h"
 #include "platform/preferences.h"
@@ -151,6 +154,50 @@ TEST_F(LevelInterfaceTest, TheHapticsSwitchShowsItsStateAndSwitchesIt) {
   Play(Tap(ScreenCentre("Vibration on")), 1);
   Open(2);
   EXPECT_EQ(Face(), "off");
+}
+
+TEST_F(LevelInterfaceTest, TheSoundAndMusicSwitchesShowTheirStateAndAreHeardAtOnce) {
+  struct Case {
+    const char* name;  // of the switch's faces, "NAME on" and "NAME off"
+    const char* key;
+    bool (*isOn)(const Preferences&);
+  };
+  for (const Case& c : {Case{"Sound", SettingsHandler::SoundId, &SettingsHandler::IsSound},
+                        Case{"Music", SettingsHandler::MusicId, &SettingsHandler::IsMusic}}) {
+    SCOPED_TRACE(c.name);
+    engine->Prefs().DeleteKey(c.key);
+    const std::string onFace = std::string(c.name) + " on", offFace = std::string(c.name) + " off";
+    Open();
+    Start();
+    Audio& audio = engine->GetAudio();
+    auto Up = [&](const std::string& face) { return Find(face)->ActiveSelf(); };  // the panel may be closed
+    auto taps = [&] {
+      return std::count_if(audio.History().begin(), audio.History().end(), [](const auto& p) { return p.name == "tap"; });
+    };
+    EXPECT_TRUE(c.isOn(engine->Prefs())) << "nothing stored: on";
+    EXPECT_TRUE(Up(onFace));
+    EXPECT_FALSE(Up(offFace));
+    EXPECT_TRUE(audio.MusicPlaying());
+    Play(Tap(ScreenCentre("Settings button")), 1);
+
+    auto before = taps();
+    Play(Tap(ScreenCentre(onFace)), 1);
+    EXPECT_EQ(Pref(c.key, 0), 1) << "a stored 1 means off";
+    EXPECT_TRUE(Up(offFace));
+    EXPECT_FALSE(Up(onFace));
+    if (std::string(c.name) == "Sound") {
+      EXPECT_EQ(taps(), before) << "the press that turns sound off is not heard";
+    } else {
+      EXPECT_FALSE(audio.MusicPlaying()) << "at once";
+    }
+
+    before = taps();
+    Play(Tap(ScreenCentre(offFace)), 1);
+    EXPECT_EQ(Pref(c.key, 1), 0);
+    EXPECT_TRUE(Up(onFace));
+    EXPECT_TRUE(audio.MusicPlaying());
+    EXPECT_EQ(taps(), before + 1) << "the tap that turns it on is heard";
+  }
 }
 
 TEST_F(LevelInterfaceTest, AnyStoredValueButOneMeansHapticsOn) {
