@@ -71,7 +71,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   std::unique_ptr<Renderer> renderer;
   if (!options.screenshotAt.empty()) {
     std::filesystem::create_directories(options.screenshotDir);
-    renderer = Renderer::Offscreen(*engine);
+    const int scale = std::max(1, options.screenshotScale);
+    renderer = Renderer::Offscreen(*engine, 540 * scale, 960 * scale);
     renderer->SetDrawEveryFrame(false);
   }
   for (long frame = 1; frame <= options.frames && engine->LoadFailures().empty(); ++frame) {

@@ -20,6 +20,7 @@ struct HeadlessOptions {
   std::string scenePath;  // runs this file instead of the build list's scene
   std::vector<long> screenshotAt;
   std::string screenshotDir = ".";
+  int screenshotScale = 1;  // screenshots this many times the design area's 540x960
 };
 
 struct SceneRecord {

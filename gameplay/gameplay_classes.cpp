@@ -17,6 +17,7 @@
 #include "gameplay/tutorial.h"
 #include "gameplay/ventilator.h"
 #include "gameplay/weight.h"
+#include "gameplay/weight_face.h"
 
 namespace rf {
 
@@ -27,6 +28,7 @@ void RegisterGameplayClasses(ClassRegistry& registry) {
   registry.Add<Link>();
   registry.Add<Weight>();
   registry.Add<LostWeightWatch>();
+  registry.Add<WeightFace>();
   registry.Add<BeerCan>();
   registry.Add<DeathZone>();
   registry.Add<DeathObject>();

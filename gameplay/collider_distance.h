@@ -1,0 +1,13 @@
+#pragma once
+// How far a world point lies from a collider's shape (0 inside it), for boxes and
+// circles; other shapes count from their object's position.
+#include "base/math_types.h"
+
+namespace rf {
+
+class Collider;
+
+// The point of the collider's shape nearest to `point`, in world units.
+Vector3 NearestPointOf(const Collider& collider, Vector3 point);
+
+}  // namespace rf
