@@ -15,6 +15,7 @@
 #include "gameplay/rotate_object.h"
 #include "gameplay/rotation_rope.h"
 #include "gameplay/tutorial.h"
+#include "gameplay/tutorial_swipe.h"
 #include "gameplay/ventilator.h"
 #include "gameplay/weight.h"
 #include "gameplay/weight_face.h"
@@ -36,6 +37,7 @@ void RegisterGameplayClasses(ClassRegistry& registry) {
   registry.Add<MouseCutter>();
   registry.Add<CutParticle>();
   registry.Add<Tutorial>();
+  registry.Add<TutorialSwipe>();
   registry.Add<JumpPlatform>();
   registry.Add<Ventilator>();
   registry.Add<RotateObject>();

@@ -42,7 +42,7 @@ void MouseCutter::OnFrame() {
   }
   if (input.PointerHeld() && !_onButton) {
     ++a;
-    if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) trail->SetEmitting(true);
+    if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) SetTrailEmitting(*trail, true);
     const Vector3 current = pointerInWorld();
     if (trail) trail->GetTransform().SetPosition({current.x, current.y, -1});
     Sweep(_lastPos, current, false);
@@ -54,7 +54,12 @@ void MouseCutter::OnFrame() {
     Sweep(input.PointerPressed() ? current : _lastPos, current, true);
     _lastPos = {current.x, current.y, 0};
   }
-  if (input.PointerReleased() && trail) trail->SetEmitting(false);
+  if (input.PointerReleased() && trail) SetTrailEmitting(*trail, false);
+}
+
+void MouseCutter::SetTrailEmitting(TrailRenderer& trail, bool on) {
+  // The trail and the ones that ride with it (a glow around the blade).
+  for (TrailRenderer* t : trail.GetObject().GetComponentsInChildren<TrailRenderer>()) t->SetEmitting(on);
 }
 
 void MouseCutter::Sweep(Vector3 from, Vector3 to, bool withEnd) {

@@ -37,6 +37,7 @@ class MouseCutter : public InjectedMono {
   // Samples from `from` towards `to`, ten or more samples no farther apart than the cut
   // radius; `to` itself only when withEnd.
   void Sweep(Vector3 from, Vector3 to, bool withEnd);
+  static void SetTrailEmitting(TrailRenderer& trail, bool on);
 
   Ref<ParticleEmitter> _particle;  // level data that nothing reads
   Ref<TrailRenderer> _trailRenderer;

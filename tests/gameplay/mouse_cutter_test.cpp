@@ -260,6 +260,30 @@ TEST_F(MouseCutterTest, ACutParticleBurstsFiveAtTheSample) {
   EXPECT_FALSE(emitter->IsPlaying());
 }
 
+TEST_F(MouseCutterTest, ACutSparksOncePerPlaceAFrameAndItsRingFlashesOut) {
+  LoadObjects(R"({"template": "assets/templates/cut_particle.json"})");
+  Step(1);
+  auto* spark = Find("Spark")->GetComponent<ParticleEmitter>();
+  auto* ring = Find("Flash")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(ring->DrawMaterial()->GetColor().a, 0.0f) << "no ring before a cut";
+  TriggerCutParticle signal;
+  signal.Pos = {1, 1, 0};
+  SignalBus& bus = MonoDI::Instance(*engine)->Signal();
+  // Several samples of one frame on one link, then a cut elsewhere in the same frame.
+  bus.Fire(signal);
+  bus.Fire(signal);
+  const int once = spark->ParticleCount();
+  EXPECT_GT(once, 0);
+  signal.Pos = {-2, 1, 0};
+  bus.Fire(signal);
+  EXPECT_EQ(spark->ParticleCount(), 2 * once);
+  EXPECT_EQ(ring->GetTransform().Position().x, -2.0f);
+  EXPECT_EQ(ring->DrawMaterial()->GetColor().a, 1.0f);
+  Step(15);
+  EXPECT_NEAR(ring->DrawMaterial()->GetColor().a, 0.0f, 1e-4f) << "faded within a quarter second";
+  EXPECT_EQ(Find("Cut particle")->GetComponent<ParticleEmitter>()->ParticleCount(), 15) << "five a sample, as before";
+}
+
 TEST_F(MouseCutterTest, TheTutorialFadesItsSpritesOverHalfASecondAndStays) {
   LoadObjects(R"({"template": "assets/templates/tutorial_hand.json"})");
   Step(1);
