@@ -37,6 +37,15 @@ std::shared_ptr<const SoundClip> Audio::Clip(const std::string& asset) {
   return clip;
 }
 
+std::shared_ptr<const SoundClip> Audio::Clip(const std::string& asset, float pitch) {
+  auto clip = Clip(asset);
+  const int step = static_cast<int>(std::lround((std::clamp(pitch, 0.25f, 4.0f) - 1.0) / kPitchStep));
+  if (!clip || step == 0) return clip;
+  auto& pitched = _pitched[{asset, step}];
+  if (!pitched) pitched = clip->Pitched(1.0 + step * kPitchStep);
+  return pitched;
+}
+
 float Audio::Spread(float spread) {
   // xorshift: the same numbers on every platform for the same seed.
   _random ^= _random << 13;
@@ -50,12 +59,11 @@ void Audio::Record(const SoundClip& clip) { _history.push_back({clip.name, _engi
 
 bool Audio::Play(const std::string& asset, float volume, float pitch, float spread) {
   if (asset.empty() || !EffectsOpen()) return false;
-  auto clip = Clip(asset);
+  auto clip = Clip(asset, pitch * Spread(spread));
   if (!clip) return false;
   Mixer::Request request;
   request.clip = clip;
   request.volume = volume;
-  request.pitch = pitch * Spread(spread);
   request.scene = Scene();
   auto result = _mixer.Play(request);
   if (result.outcome != Mixer::Outcome::Started) return false;

@@ -34,6 +34,7 @@ class Engine;
 class Audio {
  public:
   static constexpr float kPitchSpread = 0.04f;  // a repeat sounds alive, not mechanical
+  static constexpr double kPitchStep = 0.005;   // pitches are kept resampled in steps of about 9 cents
   static constexpr double kMusicFadeIn = 1.5;
   static constexpr double kMusicFadeOut = 0.6;
 
@@ -92,6 +93,7 @@ class Audio {
   };
 
   std::shared_ptr<const SoundClip> Clip(const std::string& asset);
+  std::shared_ptr<const SoundClip> Clip(const std::string& asset, float pitch);
   bool EffectsOpen() const { return !_effectsGate || _effectsGate(); }
   bool MusicOpen() const { return !_musicGate || _musicGate(); }
   int Scene() const;
@@ -106,6 +108,7 @@ class Audio {
   AudioOutputFactory _factory;
   std::function<bool()> _effectsGate, _musicGate;
   std::map<std::string, std::shared_ptr<const SoundClip>> _clips;  // none: could not be read
+  std::map<std::pair<std::string, int>, std::shared_ptr<const SoundClip>> _pitched;  // by pitch step
   std::vector<Loop> _loops;
   uint32_t _nextLoop = 1;
   std::string _musicAsset;

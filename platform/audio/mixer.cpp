@@ -62,7 +62,7 @@ Mixer::Result Mixer::Play(const Request& request) {
       if (!Heard(v) || v.bus != Bus::Effects) continue;
       ++heard;
       if (!v.loop && (!oldestOneShot || v.started < oldestOneShot->started)) oldestOneShot = &v;
-      if (v.clip != request.clip) continue;
+      if (v.clip->name != request.clip->name) continue;  // any pitch of it
       ++same;
       if (!newest || v.started > newest->started) newest = &v;
       if (!oldestSame || v.started < oldestSame->started) oldestSame = &v;
@@ -144,38 +144,70 @@ int Mixer::Voices(Bus bus) const {
   return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [bus](const Voice& v) { return Heard(v) && v.bus == bus; }));
 }
 
-void Mixer::RenderVoice(Voice& v, float busGain, float busStep, float* out, int frames) {
-  const std::vector<float>& s = v.clip->samples;
-  const double length = static_cast<double>(s.size());
-  for (int i = 0; i < frames; ++i) {
-    if (v.position >= length) {
-      if (!v.loop) {
-        v.id = 0;
-        v.clip.reset();
-        return;
-      }
-      v.position -= length;
+void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int frames) {
+  // The voice's fade over this chunk; the product of the two fades is taken as a line
+  // from its start to its end, which is smooth enough over one chunk.
+  const float fadeStart = v.gain;
+  float fadeEnd = v.gain + v.gainStep * static_cast<float>(frames);
+  if (v.gainStep != 0 && ((v.gainStep > 0 && fadeEnd >= v.target) || (v.gainStep < 0 && fadeEnd <= v.target))) {
+    fadeEnd = v.target;
+    v.gainStep = 0;
+  }
+  v.gain = fadeEnd;
+  float gain = v.volume * fadeStart * busStart;
+  const float gainStep = (v.volume * fadeEnd * busEnd - gain) / static_cast<float>(frames);
+
+  const float* s = v.clip->samples.data();
+  const auto size = static_cast<double>(v.clip->samples.size());
+  const double last = size - 1;  // from here on the next sample is past the end
+  int i = 0;
+  while (i < frames) {
+    if (v.position >= size) {
+      if (!v.loop) break;
+      v.position -= size;
     }
+    // The span in which every read stays inside the clip: one tight loop.
+    int span = frames - i;
+    if (v.position < last) span = std::min(span, static_cast<int>((last - v.position) / v.step) + 1);
+    if (v.position < last && span > 0) {
+      // Each sample from its own index, not from the one before: no chain of additions
+      // for the processor to wait on.
+      const double base = v.position;
+      const double step = v.step;
+      if (out && step == 1.0 && base == std::floor(base)) {
+        // Unpitched, on whole samples: a plain scaled add, which the compiler vectorises.
+        float* o = out + i;
+        const float* from = s + static_cast<int64_t>(base);
+        for (int k = 0; k < span; ++k) o[k] += from[k] * (gain + gainStep * static_cast<float>(k));
+      } else if (out) {
+        float* o = out + i;
+        for (int k = 0; k < span; ++k) {
+          const double position = base + step * k;
+          const auto at = static_cast<int64_t>(position);
+          const float frac = static_cast<float>(position - static_cast<double>(at));
+          o[k] += (s[at] + (s[at + 1] - s[at]) * frac) * (gain + gainStep * static_cast<float>(k));
+        }
+      }
+      gain += gainStep * static_cast<float>(span);
+      // A span may end a step past the last whole pair; that sample is read again below.
+      v.position = base + step * span;
+      i += span;
+      if (v.position < last) continue;
+    }
+    if (i >= frames || v.position >= size) continue;
+    // The last sample runs into the first again for a loop, into silence for a one-shot.
     const auto at = static_cast<size_t>(v.position);
     const float frac = static_cast<float>(v.position - static_cast<double>(at));
-    // The sample after the last is the first again for a loop, silence for a one-shot.
-    const float next = at + 1 < s.size() ? s[at + 1] : (v.loop ? s[0] : 0.0f);
-    const float value = s[at] + (next - s[at]) * frac;
-    if (out) out[i] += value * v.volume * v.gain * busGain;
-    busGain += busStep;
+    const float next = v.loop ? s[0] : 0.0f;
+    if (out) out[i] += (s[at] + (next - s[at]) * frac) * gain;
+    gain += gainStep;
     v.position += v.step;
-    if (v.gainStep != 0) {
-      v.gain += v.gainStep;
-      if ((v.gainStep > 0 && v.gain >= v.target) || (v.gainStep < 0 && v.gain <= v.target)) {
-        v.gain = v.target;
-        v.gainStep = 0;
-      }
-    }
-    if (v.stopping && v.gainStep == 0 && v.gain <= 0) {
-      v.id = 0;
-      v.clip.reset();
-      return;
-    }
+    ++i;
+  }
+  const bool ended = !v.loop && v.position >= size;
+  if (ended || (v.stopping && v.gainStep == 0 && v.gain <= 0)) {
+    v.id = 0;
+    v.clip.reset();
   }
 }
 
@@ -186,14 +218,12 @@ void Mixer::Render(float* out, int frames) {
   for (int b = 0; b < 2; ++b) {
     BusState& bus = _buses[static_cast<size_t>(b)];
     const float target = bus.paused ? 0.0f : bus.base;
-    const float step = static_cast<float>(bus.base / pauseFrames) * (target > bus.gain ? 1.0f : -1.0f);
-    float end = bus.gain + step * static_cast<float>(frames);
-    end = target > bus.gain ? std::min(end, target) : std::max(end, target);
-    const float perFrame = (end - bus.gain) / static_cast<float>(frames);
+    const float most = static_cast<float>(bus.base / pauseFrames) * static_cast<float>(frames);
+    const float end = target > bus.gain ? std::min(bus.gain + most, target) : std::max(bus.gain - most, target);
     // A bus that has faded out all the way holds its voices still.
     if (bus.paused && bus.gain <= 0) continue;
     for (Voice& v : _voices) {
-      if (v.id != 0 && static_cast<int>(v.bus) == b) RenderVoice(v, bus.gain, perFrame, out, frames);
+      if (v.id != 0 && static_cast<int>(v.bus) == b) RenderVoice(v, bus.gain, end, out, frames);
     }
     bus.gain = end;
   }
@@ -215,7 +245,8 @@ void Mixer::Mix(int16_t* out, int frames) {
     for (int i = 0; i < n; ++i) {
       _limiterGain += step;
       const float limited = Bend(_scratch[static_cast<size_t>(i)] * _limiterGain);
-      const auto value = static_cast<int16_t>(std::lround(limited * 32767.0f));
+      const float scaled = limited * 32767.0f;
+      const auto value = static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
       out[2 * i] = value;
       out[2 * i + 1] = value;
     }

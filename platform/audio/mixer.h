@@ -2,7 +2,8 @@
 // The software mixer: voices of mono clips with volume and pitch, two buses (effects and
 // music) and a cap on effect voices, mixed into 16-bit stereo for the device.
 //
-// The cap: at most kMaxVoices effect voices at once, at most kMaxSameSound of one clip.
+// The cap: at most kMaxVoices effect voices at once, at most kMaxSameSound of one sound
+// (clips of one name, whatever their pitch).
 // A start of a clip within kMergeSeconds of the last start of that clip is merged into
 // that voice (it gets a little louder) instead of starting another; a clip at its own cap
 // is dropped; a full mixer takes the slot of its oldest one-shot, faded out quickly.
@@ -90,7 +91,7 @@ class Mixer {
   };
 
   void Render(float* out, int frames);
-  void RenderVoice(Voice& voice, float busGain, float busStep, float* out, int frames);
+  void RenderVoice(Voice& voice, float busStart, float busEnd, float* out, int frames);
   static void Fade(Voice& voice, float target, double seconds);
   Voice* FreeSlot();
   Voice* Find(uint32_t id);

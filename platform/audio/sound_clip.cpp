@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -38,6 +40,23 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
   if (clip->samples.empty()) {
     error = "it holds no samples";
     return nullptr;
+  }
+  return clip;
+}
+
+std::shared_ptr<const SoundClip> SoundClip::Pitched(double pitch) const {
+  auto clip = std::make_shared<SoundClip>();
+  clip->name = name;
+  const double length = static_cast<double>(samples.size());
+  const auto count = static_cast<size_t>(std::max(1.0, std::floor(length / pitch)));
+  clip->samples.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const double position = static_cast<double>(i) * pitch;
+    const auto at = static_cast<size_t>(position);
+    const float frac = static_cast<float>(position - static_cast<double>(at));
+    const float a = samples[std::min(at, samples.size() - 1)];
+    const float b = at + 1 < samples.size() ? samples[at + 1] : 0.0f;
+    clip->samples[i] = a + (b - a) * frac;
   }
   return clip;
 }

@@ -15,6 +15,10 @@ struct SoundClip {
   // Reads a WAV file of any rate, width and channel count that SDL reads, converted to
   // mono at rate. Returns none and sets error when the file cannot be read.
   static std::shared_ptr<const SoundClip> LoadWav(const std::string& path, int rate, std::string& error);
+
+  // The same sound played faster (above 1) or slower, resampled once so the mixer plays
+  // it sample for sample.
+  std::shared_ptr<const SoundClip> Pitched(double pitch) const;
 };
 
 }  // namespace rf

@@ -48,11 +48,14 @@ TEST(MixerTest, TheVoiceCapMergesDropsAndMakesRoom) {
     int otherClips;      // further clips started first, one voice each
     int startedExpected;
     int voicesExpected;
+    bool pitched = false;  // each start a copy of the clip at its own pitch
   };
   const std::vector<Case> cases = {
       {"three at once are one louder voice", 3, true, 0, 1, 1},
       {"one clip is heard at most three times", 5, false, 0, Mixer::kMaxSameSound, Mixer::kMaxSameSound},
       {"a full mixer takes the oldest one-shot's place", 1, false, Mixer::kMaxVoices, 1, Mixer::kMaxVoices},
+      {"every pitch of a sound is that sound", 3, true, 0, 1, 1, true},
+      {"and counts to its cap", 5, false, 0, Mixer::kMaxSameSound, Mixer::kMaxSameSound, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -64,7 +67,8 @@ TEST(MixerTest, TheVoiceCapMergesDropsAndMakesRoom) {
     auto clip = Tone("cut", 2);
     int started = 0;
     for (int i = 0; i < c.starts; ++i) {
-      if (mixer.Play(Effect(clip)).outcome == Mixer::Outcome::Started) ++started;
+      auto played = c.pitched ? clip->Pitched(1.0 + 0.01 * i) : clip;
+      if (mixer.Play(Effect(played)).outcome == Mixer::Outcome::Started) ++started;
       if (!c.together) mixer.Advance(kAfterMerge);
     }
     EXPECT_EQ(started, c.startedExpected);
@@ -99,16 +103,19 @@ TEST(MixerTest, EightLoudVoicesAreTurnedDownNotClipped) {
 
 TEST(MixerTest, PitchSetsHowLongAOneShotLasts) {
   for (float pitch : {0.5f, 1.0f, 2.0f}) {
-    SCOPED_TRACE(pitch);
-    Mixer mixer;
-    auto request = Effect(Tone("blip", 0.1));
-    request.pitch = pitch;
-    mixer.Play(request);
-    const int frames = static_cast<int>(0.1 * Mixer::kRate / pitch);
-    mixer.Advance(frames - 64);
-    EXPECT_EQ(mixer.Voices(Mixer::Bus::Effects), 1);
-    mixer.Advance(128);
-    EXPECT_EQ(mixer.Voices(Mixer::Bus::Effects), 0);
+    for (bool resampled : {false, true}) {
+      SCOPED_TRACE(testing::Message() << pitch << (resampled ? " resampled" : " in the mixer"));
+      Mixer mixer;
+      auto tone = Tone("blip", 0.1);
+      auto request = Effect(resampled ? tone->Pitched(pitch) : tone);
+      if (!resampled) request.pitch = pitch;
+      mixer.Play(request);
+      const int frames = static_cast<int>(0.1 * Mixer::kRate / pitch);
+      mixer.Advance(frames - 64);
+      EXPECT_EQ(mixer.Voices(Mixer::Bus::Effects), 1);
+      mixer.Advance(128);
+      EXPECT_EQ(mixer.Voices(Mixer::Bus::Effects), 0);
+    }
   }
 }
 
