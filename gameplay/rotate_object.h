@@ -14,6 +14,7 @@ class RotateObject : public Behaviour {
 
  public:
   RotateObject() = default;
+  float RotateSpeed() const { return _rotateSpeed; }
 
  protected:
   void OnFrame() override;

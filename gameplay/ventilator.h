@@ -16,6 +16,7 @@ class Ventilator : public Behaviour {
  public:
   Ventilator() = default;
   bool Humming() const { return _loop != 0; }
+  Vector2 Direction() const { return _direction; }
 
  protected:
   void OnTriggerStay(Collider& other) override;
