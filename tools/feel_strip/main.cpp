@@ -12,6 +12,8 @@
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "base/log.h"
+#include "flow/scene_progression.h"
+#include "platform/preferences.h"
 #include "gameplay/weight.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -35,14 +37,15 @@ struct Moment {
 
 // Starts with the tap, as a player would.
 const Moment kMoments[] = {
-    {"tutorial", 1, "", 100, false},
+    {"tutorial", 1, "", 33, false},  // the hand halfway across
     {"fan", 8, "1 press 20 20\n2 release 20 20\n", 60, false},
-    {"waiting rope", 6, "1 press 20 20\n2 release 20 20\n", 60, false},
-    {"swiping", 1, "1 press 20 20\n2 release 20 20\n40 press 420 560\n44 move 380 610\n48 move 340 640\n", 49, true},
+    {"waiting rope", 12, "1 press 20 20\n2 release 20 20\n", 60, false},
+    {"swiping", 1, "1 press 20 20\n2 release 20 20\n40 press 300 430\n42 move 304 470\n44 move 306 510\n46 move 306 550\n48 move 304 590\n", 49,
+     true},
     {"falling", 1, "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
      66, true},
     {"in the cup", 1, "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
-     120, true},
+     140, true},
     // The third level's rope cut as the weight hangs over the wrong cup.
     {"lost", 3, "1 press 20 20\n2 release 20 20\n19 press 160 690\n20 move 270 690\n21 move 380 690\n22 release 380 690\n", 130,
      true},
@@ -91,6 +94,12 @@ rf::Bitmap Shoot(const Moment& m, const std::filesystem::path& folder) {
   { std::ofstream(input) << m.script; }
   rf::HeadlessOptions run;
   run.dataDir = (folder / "data").string();
+  {
+    // The level shows its own number, as a player who got there would see it.
+    rf::Preferences prefs((folder / "data" / "preferences.json").string());
+    prefs.SetInt(rf::SceneProgression::kTotalFinishedScenesKey, m.level);
+    prefs.SetInt(rf::SceneProgression::kCurrentSceneKey, m.level);
+  }
   run.sceneIndex = m.level;
   run.frames = m.frame;
   run.inputPath = input.string();
