@@ -59,6 +59,7 @@ class SoundRunTest : public ::testing::Test {
 TEST_F(SoundRunTest, TheFirstLevelsSolutionCutsOnceAndThenWins) {
   SoundRun run = PlayLevelOne();
   EXPECT_EQ(std::count(run.started.begin(), run.started.end(), "cut"), 1);
+  EXPECT_EQ(std::count(run.started.begin(), run.started.end(), "tutorial"), 1) << "its hand shows the swipe";
   std::vector<std::string> ending;
   for (const std::string& name : run.started) {
     if (name == "cup_win" || name == "jingle" || name == "loss") ending.push_back(name);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -85,6 +87,46 @@ TEST(GeneratedSoundsTest, EverySoundTheShippedLevelsNameIsMade) {
   }
   EXPECT_GT(names, 10);
   EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+// A component that plays a sound and is written out in a shipped file names its sounds
+// there (a copy of a template gets them from the template). The win view's jingle is
+// heard in the first level's run.
+TEST(GeneratedSoundsTest, EveryShippedComponentThatPlaysASoundNamesIt) {
+  const std::map<std::string, std::vector<std::string>> sounds = {
+      {"MouseCutter", {"_cutSound"}},       {"DefaultRope", {"_fallSound"}},
+      {"RopeOnTrigger", {"_fallSound", "_catchSound"}}, {"JumpPlatform", {"_bounceSound"}},
+      {"Ventilator", {"_loopSound"}},       {"RotateObject", {"_hitSound"}},
+      {"BeerCan", {"_finishSound"}},        {"Tutorial", {"_appearSound"}},
+      {"StartMenu", {"_startSound"}},
+      {"ClickTutoralUi", {"_appearSound"}}, {"MusicPlayer", {"_track"}},
+  };
+  std::vector<std::string> silent;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& object,
+                                                                           const std::string& where) {
+    if (!object.is_object()) return;
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+      const std::string type = component.value("type", "");
+      const auto fields = component.value("fields", nlohmann::json::object());
+      auto needed = sounds.find(type);
+      if (type == "Weight" && fields.value("_isTargetWeight", false) && fields.value("_lossSound", "").empty())
+        silent.push_back(where + ": Weight._lossSound");
+      if (needed == sounds.end()) continue;
+      for (const std::string& field : needed->second) {
+        if (fields.value(field, "").empty()) silent.push_back(where + ": " + type + "." + field);
+      }
+    }
+    for (const auto& child : object.value("children", nlohmann::json::array())) walk(child, where);
+  };
+  for (const char* folder : {"assets/templates", "assets/scenes"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(ROPEFALL_SOURCE_DIR) / folder)) {
+      const auto file = nlohmann::json::parse(Text(entry.path()));
+      const std::string where = entry.path().filename().string();
+      if (file.contains("object")) walk(file["object"], where);
+      for (const auto& object : file.value("objects", nlohmann::json::array())) walk(object, where);
+    }
+  }
+  EXPECT_TRUE(silent.empty()) << ::testing::PrintToString(silent);
 }
 
 }  // namespace
