@@ -75,13 +75,16 @@ void WeightFace::OnFinish(FinishSignal signal) {
 
 bool WeightFace::NearestHazard(Vector3& at) {
   if (!_hazardsFound) {
-    // The level's hazards are all in place by the first frame.
+    // The level's hazards and cups are all in place by the first frame.
     _hazardsFound = true;
     auto gather = [this](Component* marker) {
       for (Collider* c : marker->GetObject().GetComponents<Collider>()) _hazards.emplace_back(c);
     };
     for (DeathZone* zone : GetEngine().FindActive<DeathZone>()) gather(zone);
     for (DeathObject* spikes : GetEngine().FindActive<DeathObject>()) gather(spikes);
+    for (BeerCan* cup : GetEngine().FindActive<BeerCan>()) {
+      if (cup->IsRightFinish() && !_goal) _goal = Ref<BeerCan>(cup);
+    }
   }
   const Vector3 centre = GetTransform().Position();
   float best = -1;
@@ -121,11 +124,9 @@ WeightFace::Mood WeightFace::Decide() {
     _gaze = GetTransform().Position() + Vector3(0, -1, 0);
   } else {
     // At rest it eyes the cup it wants to reach.
-    for (BeerCan* cup : GetEngine().FindActive<BeerCan>()) {
-      if (!cup->IsRightFinish()) continue;
+    if (BeerCan* cup = _goal.Get()) {
       _hasGaze = true;
       _gaze = cup->GetTransform().Position();
-      break;
     }
   }
   // While the player swipes, the eyes follow the blade.

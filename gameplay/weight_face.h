@@ -12,6 +12,7 @@
 
 namespace rf {
 
+class BeerCan;
 class Body;
 class Collider;
 class LineRenderer;
@@ -62,6 +63,7 @@ class WeightFace : public InjectedMono {
   Ref<Weight> _weight;
   Ref<Body> _body;
   std::vector<Ref<Collider>> _hazards;
+  Ref<BeerCan> _goal;  // the cup it wants
   bool _hazardsFound = false;
   Mood _mood = Mood::Calm;
   bool _shown = false;
