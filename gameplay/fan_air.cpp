@@ -38,7 +38,8 @@ void FanAir::OnFirstFrame() {
     const Vector2 at(child->LocalPosition());
     s.along = glm::dot(at, _flow);
     s.across = glm::dot(at, side);
-    if (SpriteRenderer* sprite = child->GetObject().GetComponent<SpriteRenderer>()) s.alpha = sprite->GetColor().a;
+    for (SpriteRenderer* sprite : child->GetObject().GetComponentsInChildren<SpriteRenderer>()) s.sprites.emplace_back(sprite);
+    if (!s.sprites.empty()) s.alpha = s.sprites.front()->GetColor().a;
     _streaks.push_back(s);
   }
   for (Streak& s : _streaks) Place(s);
@@ -73,7 +74,9 @@ void FanAir::Place(Streak& s) {
   // Faint where it enters and leaves the zone, full in the middle; its head with it.
   const float u = std::clamp(s.along / Travel() + 0.5f, 0.0f, 1.0f);
   const float fade = std::sin(3.14159265f * u);
-  for (SpriteRenderer* sprite : t->GetObject().GetComponentsInChildren<SpriteRenderer>()) {
+  for (const Ref<SpriteRenderer>& ref : s.sprites) {
+    SpriteRenderer* sprite = ref.Get();
+    if (!sprite) continue;
     Color c = sprite->GetColor();
     c.a = s.alpha * fade;
     sprite->SetColor(c);

@@ -8,6 +8,7 @@
 
 namespace rf {
 
+class SpriteRenderer;
 class Ventilator;
 
 class FanAir : public Behaviour {
@@ -28,6 +29,7 @@ class FanAir : public Behaviour {
  private:
   struct Streak {
     Ref<Transform> transform;
+    std::vector<Ref<SpriteRenderer>> sprites;  // the streak's and its head's
     float along = 0;     // place on the way through the zone
     float across = 0;    // fixed place across the stream
     float alpha = 1;     // as laid out
