@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -25,15 +26,15 @@ void SceneProgression::SetCurrentScene(int32_t value) { Store(kCurrentSceneKey, 
 void SceneProgression::SetTotalFinishedScenes(int32_t value) { Store(kTotalFinishedScenesKey, value); }
 void SceneProgression::SetLastLoadedScene(int32_t value) { Store(kLastLoadedSceneKey, value); }
 
-int32_t SceneProgression::WholeSecondsBetween(Clock::time_point start, Clock::time_point now) {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();  // truncates
-  if (seconds < 0) return 0;
-  if (seconds > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+int32_t SceneProgression::WholeSecondsBetween(double start, double now) {
+  const double seconds = std::trunc(now - start);
+  if (!(seconds > 0)) return 0;
+  if (seconds >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(seconds);
 }
 
 int32_t SceneProgression::ElapsedSeconds() const {
-  return _startLevel ? WholeSecondsBetween(*_startLevel, Clock::now()) : 0;
+  return _startLevel ? WholeSecondsBetween(*_startLevel, GetEngine().GetTime().RealTimeSinceStart()) : 0;
 }
 
 void SceneProgression::OnSyncAfterStart() {
@@ -44,14 +45,15 @@ void SceneProgression::OnSyncAfterStart() {
     Log::Error(fmt::format("SceneProgression on \"{}\" has no AnalyticsHandler; the level start is not reported.",
                            GetObject().Name()));
   }
-  _startLevel = Clock::now();
+  _startLevel = GetEngine().GetTime().RealTimeSinceStart();
 }
 
 void SceneProgression::ClampCurrentSceneToBuild() {
   const int32_t count = GetEngine().SceneCount();
   if (CurrentScene() >= count) {
+    // The random pick too may lie outside a build that an update shortened.
     const int32_t lastRandom = LastLoadedScene();
-    SetCurrentScene(lastRandom >= 1 ? lastRandom : count - 1);
+    SetCurrentScene(lastRandom >= 1 && lastRandom < count ? lastRandom : count - 1);
   }
   // A damaged or hand-edited store may hold 0 or less; the boot scene is never a level.
   if (CurrentScene() <= 0) SetCurrentScene(1);
@@ -78,7 +80,9 @@ void SceneProgression::ReloadScene() {
 
 void SceneProgression::LoadNextScene(bool isFinalRandom) {
   if (_analytics) _analytics->LevelFinish(TotalFinishedScenes(), ElapsedSeconds());
-  SetTotalFinishedScenes(TotalFinishedScenes() + 1);
+  // The level number stops at the largest 32-bit value rather than turning negative.
+  const int32_t total = TotalFinishedScenes();
+  SetTotalFinishedScenes(total == std::numeric_limits<int32_t>::max() ? total : total + 1);
 
   const int32_t next = GetEngine().ActiveSceneIndex() + 1;
   if (CurrentScene() < next) SetCurrentScene(next);

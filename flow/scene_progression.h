@@ -3,7 +3,6 @@
 // 1 to N - 1 are the levels. Every value lives in the preferences store and is read at
 // each use, so a scene load (which makes a new SceneProgression) loses nothing. Level
 // starts, finishes and fails go to the scene's AnalyticsHandler.
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -17,8 +16,6 @@ class SceneProgression : public InjectedMono {
   RF_CLASS(SceneProgression, InjectedMono)
 
  public:
-  using Clock = std::chrono::system_clock;
-
   static constexpr const char* kCurrentSceneKey = "CurrentScene";
   static constexpr const char* kTotalFinishedScenesKey = "TotalFinishedScenes";
   static constexpr const char* kLastLoadedSceneKey = "LastLoadedRandom";
@@ -38,9 +35,9 @@ class SceneProgression : public InjectedMono {
   // From the boot scene: loads the stored level, correcting a value outside the build.
   void LoadNextSceneFromFirstScene();
 
-  // Whole seconds from start to now, truncated; 0 when the clock went back, and capped
-  // at the largest 32-bit value.
-  static int32_t WholeSecondsBetween(Clock::time_point start, Clock::time_point now);
+  // Whole seconds from start to now (seconds of the engine's clock), truncated; 0 when
+  // now is earlier, and capped at the largest 32-bit value.
+  static int32_t WholeSecondsBetween(double start, double now);
 
  protected:
   void OnSyncAfterStart() override;
@@ -59,7 +56,9 @@ class SceneProgression : public InjectedMono {
   void Load(int32_t buildIndex);
 
   Ref<AnalyticsHandler> _analytics;
-  std::optional<Clock::time_point> _startLevel;  // none in the boot scene
+  // The engine's real time at the level's start, so that headless runs report the
+  // game's time; none in the boot scene.
+  std::optional<double> _startLevel;
 };
 
 }  // namespace rf

@@ -1,7 +1,7 @@
 // The level order's rules on a build of tiny scenes: stored values outside the build,
 // the last level with and without the random pick, a single-level build, and what the
 // boot scene reports.
-#include <chrono>
+#include <fstream>
 #include <set>
 
 #include "flow/scene_progression.h"
@@ -50,6 +50,8 @@ TEST_F(SceneProgressionTest, BootLoadsTheStoredLevelAndCorrectsOneOutsideTheBuil
       {"beyond the build with no random pick: the last level", 9, -1, 3},
       {"at N with a random pick: that pick", 4, 2, 2},
       {"beyond the build with a random pick of 0: the last level", 7, 0, 3},
+      {"beyond the build with a random pick beyond it too (a shortened build): the last level", 22, 99, 3},
+      {"beyond the build with a random pick at N: the last level", 9, 4, 3},
       {"a damaged 0", 0, -1, 1},
       {"a damaged negative value", -5, 3, 1},
   };
@@ -123,6 +125,11 @@ TEST_F(SceneProgressionTest, AReloadPlaysTheStoredLevelAndCountsNothing) {
   EXPECT_EQ(Current(), 3) << "a reload of a random pick makes it the current level";
   EXPECT_EQ(Pref(SceneProgression::kTotalFinishedScenesKey, 1), 7);
   EXPECT_EQ(ReportedLevels("level_fail"), (std::vector<int>{7}));
+  // After an update shortened the build, both stored indices beyond it.
+  Store(22, 7, 99);
+  Then([](SceneProgression& p) { p.ReloadScene(); });
+  EXPECT_EQ(engine->ActiveSceneIndex(), 4);
+  EXPECT_EQ(Current(), 4);
 }
 
 TEST_F(SceneProgressionTest, LevelScenesReportTheirStartAndTheBootSceneDoesNot) {
@@ -145,18 +152,42 @@ TEST_F(SceneProgressionTest, ABuildWithoutLevelsLoadsNothingAndSaysSo) {
 }
 
 TEST(SceneProgressionSeconds, ElapsedSecondsAreWholeAndNeverNegative) {
-  using namespace std::chrono;
-  const auto start = SceneProgression::Clock::time_point{} + hours(24 * 365 * 50);
+  const double start = 3600.25;
   struct Case {
-    milliseconds elapsed;
+    double elapsed;
     int32_t seconds;
   };
-  const Case cases[] = {{milliseconds(0), 0},       {milliseconds(999), 0},
-                        {milliseconds(59'900), 59}, {milliseconds(60'000), 60},
-                        {milliseconds(-5'000), 0},  {hours(24 * 365 * 100), 2'147'483'647}};
+  const Case cases[] = {{0, 0}, {0.999, 0}, {59.9, 59}, {60, 60}, {-5, 0}, {3.2e9, 2'147'483'647}};
   for (const Case& c : cases) {
-    EXPECT_EQ(SceneProgression::WholeSecondsBetween(start, start + c.elapsed), c.seconds) << c.elapsed.count() << " ms";
+    EXPECT_EQ(SceneProgression::WholeSecondsBetween(start, start + c.elapsed), c.seconds) << c.elapsed << " s";
   }
+}
+
+TEST_F(SceneProgressionTest, AFinishReportsTheSecondsOfTheEnginesClockSinceTheLevelStarted) {
+  MakeBuild(2);
+  Open(1);
+  Step(149);  // 2.5 s of frames at 1/60 s, with the frame that opened it
+  Then([](SceneProgression& p) { p.ReloadScene(); });
+  Step(200);  // 3.35 s
+  Then([](SceneProgression& p) { p.LoadNextScene(true); });
+  std::vector<int> seconds;
+  std::ifstream file(dataDir / EventReporter::kFileName);
+  for (std::string line; std::getline(file, line);) {
+    auto record = nlohmann::json::parse(line);
+    if (record["parameters"].contains("total_seconds")) seconds.push_back(record["parameters"]["total_seconds"].get<int>());
+  }
+  EXPECT_EQ(seconds, (std::vector<int>{2, 3}));
+}
+
+TEST_F(SceneProgressionTest, TheLevelNumberStopsAtTheLargestValueInsteadOfTurningNegative) {
+  MakeBuild(3);
+  Store(1, 2147483646, -1);
+  Open(1);
+  Then([](SceneProgression& p) { p.LoadNextScene(true); });
+  EXPECT_EQ(Pref(SceneProgression::kTotalFinishedScenesKey, 1), 2147483647);
+  Then([](SceneProgression& p) { p.LoadNextScene(true); });
+  EXPECT_EQ(Pref(SceneProgression::kTotalFinishedScenesKey, 1), 2147483647);
+  EXPECT_EQ(engine->ActiveSceneIndex(), 3);
 }
 
 }  // namespace
