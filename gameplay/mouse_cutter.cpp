@@ -38,16 +38,17 @@ void MouseCutter::OnFrame() {
   if (input.PointerPressed()) {
     a = 0;
     _lastPos = pointerInWorld();
-    _onButton = EventSystem::ButtonAt(GetEngine(), input.PointerPosition()) != nullptr;
+    // A press on a button or an open panel belongs to it, not to the rope behind.
+    _onInterface = !EventSystem::RaycastAll(GetEngine(), input.PointerPosition()).empty();
   }
-  if (input.PointerHeld() && !_onButton) {
+  if (input.PointerHeld() && !_onInterface) {
     ++a;
     if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) SetTrailEmitting(*trail, true);
     const Vector3 current = pointerInWorld();
     if (trail) trail->GetTransform().SetPosition({current.x, current.y, -1});
     Sweep(_lastPos, current, false);
     _lastPos = {current.x, current.y, 0};
-  } else if (input.PointerReleased() && !_onButton) {
+  } else if (input.PointerReleased() && !_onInterface) {
     // The last stretch of the swipe, release point included; after a press in this same
     // frame (one poll can bring both) that is a tap on the press point.
     const Vector3 current = pointerInWorld();

@@ -46,8 +46,8 @@ class MouseCutter : public InjectedMono {
   int a = 0;  // frames held since the last press, the press included
   bool _removedTutor = false;
   Vector3 _lastPos{0, 0, 0};
-  // The hold began on an interface button: that press belongs to the button, not to the ropes.
-  bool _onButton = false;
+  // The hold began on a button or an open panel: that press belongs to it, not to the ropes.
+  bool _onInterface = false;
 };
 
 }  // namespace rf

@@ -185,35 +185,40 @@ TEST_F(MouseCutterTest, OneCutDropsTheJointThenHidesTheTutorialThenBurstsAndGoes
   EXPECT_EQ(Recorder().Count("tutorial"), 0);
 }
 
-TEST_F(MouseCutterTest, APressThatBeginsOnAButtonCutsNothingUntilTheNextPress) {
-  LoadObjects(Cutter() + ", " + RopeJson("Rope", 0, 4, 12) + ", " + WeightJson("weight", 0, 1.1f) +
-              R"(, {"name": "ui", "components": [{"type": "Canvas"}, {"type": "EventSystem"}], "children": [
-      {"name": "button", "components": [
-        {"type": "UiRect", "fields": {"_anchorMin": [0, 0], "_anchorMax": [0, 0], "_pivot": [0.5, 0.5], "_size": [120, 120]}},
-        {"type": "Image"}, {"type": "Button"}]}]})");
-  Step(2);
-  Rope& rope = *Find("Rope")->GetComponent<Rope>();
-  Vector3 at = rope.ConnectedLinks()[5]->GetTransform().Position();
-  // The button, 120 px square, sits centred on the link.
-  Find("button")->GetComponent<UiRect>()->SetAnchoredPosition(ScreenOf(at));
-  Step(1);
+TEST_F(MouseCutterTest, APressThatBeginsOnAnOpenPanelOrButtonCutsNothingUntilTheNextPress) {
+  // A button, and the background of an open panel (an image that catches hits).
+  for (const char* element : {R"({"type": "Image"}, {"type": "Button"})", R"({"type": "Image"})"}) {
+    SCOPED_TRACE(element);
+    MakeEngine();
+    LoadObjects(Cutter() + ", " + RopeJson("Rope", 0, 4, 12) + ", " + WeightJson("weight", 0, 1.1f) +
+                R"(, {"name": "ui", "components": [{"type": "Canvas"}, {"type": "EventSystem"}], "children": [
+        {"name": "button", "components": [
+          {"type": "UiRect", "fields": {"_anchorMin": [0, 0], "_anchorMax": [0, 0], "_pivot": [0.5, 0.5], "_size": [120, 120]}},
+          )" + element + "]}]}");
+    Step(2);
+    Rope& rope = *Find("Rope")->GetComponent<Rope>();
+    Vector3 at = rope.ConnectedLinks()[5]->GetTransform().Position();
+    // The element, 120 px square, sits centred on the link.
+    Find("button")->GetComponent<UiRect>()->SetAnchoredPosition(ScreenOf(at));
+    Step(1);
 
-  Press(at);
-  Step(1);
-  Move(at + Vector3(0.3f, 0, 0));
-  Step(1);
-  EXPECT_EQ(Recorder().Count("hinge"), 0) << "the press belongs to the button";
-  Release(at);
-  Step(1);
+    Press(at);
+    Step(1);
+    Move(at + Vector3(0.3f, 0, 0));
+    Step(1);
+    EXPECT_EQ(Recorder().Count("hinge"), 0) << "the press belongs to the interface";
+    Release(at);
+    Step(1);
 
-  // A swipe that begins beside the button and crosses the link under it still cuts.
-  Press(at + Vector3(-2.5f, 0, 0));
-  Step(1);
-  Move(at);
-  Step(1);
-  Move(at + Vector3(1, 0, 0));
-  Step(1);
-  EXPECT_GE(Recorder().Count("hinge"), 1);
+    // A swipe that begins beside it and crosses the link under it still cuts.
+    Press(at + Vector3(-2.5f, 0, 0));
+    Step(1);
+    Move(at);
+    Step(1);
+    Move(at + Vector3(1, 0, 0));
+    Step(1);
+    EXPECT_GE(Recorder().Count("hinge"), 1);
+  }
 }
 
 struct CoverCase {
