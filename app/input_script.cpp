@@ -10,16 +10,22 @@
 namespace rf {
 namespace {
 
+// About 190 days of frames; larger values would not fit the frame counter's conversions.
+constexpr long kMaxFrame = 1'000'000'000;
+
 long ParseFrame(const std::string& word, const std::function<void(const std::string&)>& fail) {
   try {
     size_t used = 0;
     if (!word.empty() && word.back() == 's') {
       double seconds = std::stod(word.substr(0, word.size() - 1), &used);
       if (used != word.size() - 1 || seconds < 0 || !std::isfinite(seconds)) fail("a time is a number of seconds such as 1.5s");
+      const double last = static_cast<double>(kMaxFrame - 1) / 60.0;
+      if (seconds > last) fail(fmt::format("a time is at most {:.0f}s", std::floor(last)));
       return static_cast<long>(std::floor(seconds * 60.0 + 1e-9)) + 1;
     }
     long frame = std::stol(word, &used);
-    if (used != word.size() || frame < 1) fail("a frame is a whole number from 1");
+    if (used != word.size() || frame < 1 || frame > kMaxFrame)
+      fail(fmt::format("a frame is a whole number from 1 to {}", kMaxFrame));
     return frame;
   } catch (const std::logic_error&) {
     fail("\"" + word + "\" is not a frame number or a time");
