@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "app/game_classes.h"
+#include "base/file_system.h"
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
 #include "platform/audio/audio.h"
@@ -28,6 +29,8 @@ void ConfigureGameAudio(Engine& engine) {
 }
 
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
+  // Writes that a crash or a kill interrupted leave their new files; the old ones hold.
+  if (!options.dataDir.empty()) FileSystem::RemoveStaleTemporaries(options.dataDir);
   auto engine = std::make_unique<Engine>(std::move(options));
   RegisterGameClasses(engine->Registry());
   ConfigureGamePhysics(*engine);

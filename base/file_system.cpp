@@ -1,11 +1,13 @@
 #include "base/file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -164,6 +166,27 @@ void FileSystem::Append(const std::string& path, std::span<const uint8_t> bytes)
   }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) throw FileSystemError(path, "cannot write " + path + ": " + std::strerror(error));
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    // ".NAME.tmp-PID-N", as TemporaryName makes them.
+    const std::string name = it->path().filename().string();
+    const auto mark = name.rfind(".tmp-");
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) continue;
+    const std::string rest = name.substr(mark + 5);
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) continue;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos) continue;
+    const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to ask
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && std::filesystem::remove(it->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 void FileSystem::CreateDirectories(const std::string& path) {

@@ -39,6 +39,11 @@ class FileSystem {
   // failure part-way the file is cut back to its old length, and FileSystemError says why.
   static void Append(const std::string& path, std::span<const uint8_t> bytes);
 
+  // Removes the new files that interrupted WriteAtomic calls of processes no longer
+  // running left in the folder (".NAME.tmp-PID-N"); returns how many. Nothing else is
+  // touched, and a failure to remove one is skipped.
+  static int RemoveStaleTemporaries(const std::string& folder);
+
   // Creates the folder and any missing parents; an existing folder is fine.
   static void CreateDirectories(const std::string& path);
 };

@@ -132,6 +132,37 @@ TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(FileSystem::ReadAll(path), Bytes(300, 1));
 }
 
+TEST_F(FileSystemTest, TheNewFilesOfInterruptedWritesOfEndedProcessesAreRemoved) {
+  FileSystem::WriteAtomic(path, Bytes(300, 1));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limited{};
+    getrlimit(RLIMIT_FSIZE, &limited);
+    limited.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    FileSystem::WriteAtomic(path, Bytes(1 << 20, 2));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  std::string stale;
+  for (const auto& name : folder.Entries()) {
+    if (name.starts_with(".slot.sav.tmp-" + std::to_string(child) + "-")) stale = folder.File(name);
+  }
+  ASSERT_TRUE(FileSystem::Exists(stale)) << "the killed writer left its new file";
+  // A write under way in this process, and files that only look alike, stay.
+  const std::vector<std::string> kept = {folder.File(".slot.sav.tmp-" + std::to_string(::getpid()) + "-7"),
+                                         folder.File("notes.tmp-1-1"), folder.File(".notes.tmp"),
+                                         folder.File(".notes.tmp-x-1"), folder.File("slot.sav")};
+  for (const auto& file : kept) std::ofstream(file) << "x";
+  EXPECT_EQ(FileSystem::RemoveStaleTemporaries(folder.Path().string()), 1);
+  EXPECT_FALSE(FileSystem::Exists(stale));
+  for (const auto& file : kept) EXPECT_TRUE(FileSystem::Exists(file)) << file;
+  EXPECT_EQ(FileSystem::RemoveStaleTemporaries(folder.File("missing")), 0);
+}
+
 TEST_F(FileSystemTest, MissingFolderIsAClearError) {
   const std::string inMissing = folder.File("missing/slot.sav");
   try {
