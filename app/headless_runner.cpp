@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "base/log.h"
+#include "base/private_folder.h"
 #include "platform/audio/audio.h"
 #include "platform/render/renderer.h"
 
@@ -16,25 +17,7 @@ namespace rf {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// A data folder that lives for one run.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    _path = std::filesystem::temp_directory_path() / fmt::format("ropefall-run-{}-{}", ::getpid(), ++_count);
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-  std::string Path() const { return _path.string(); }
-
- private:
-  std::filesystem::path _path;
-  static inline int _count = 0;
-};
+constexpr const char* kRunFolderPrefix = "ropefall-run";
 
 }  // namespace
 
@@ -44,11 +27,12 @@ std::string ScreenshotPath(const std::string& folder, long frame) {
 
 HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame) {
   InputScript script = options.inputPath.empty() ? InputScript() : InputScript::Load(options.inputPath);
-  std::optional<TemporaryFolder> temporary;
+  std::optional<PrivateFolder> temporary;
   EngineOptions engineOptions;
   engineOptions.seed = options.seed;
   if (options.dataDir.empty()) {
-    temporary.emplace();
+    PrivateFolder::RemoveStale(kRunFolderPrefix);  // of runs that crashed
+    temporary.emplace(kRunFolderPrefix);
     engineOptions.dataDir = temporary->Path();
   } else {
     engineOptions.dataDir = options.dataDir;

@@ -5,7 +5,18 @@
 #include <typeinfo>
 #include <sstream>
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROPEFALL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ROPEFALL_ADDRESS_SANITIZER 1
+#endif
+
+// The address sanitizer stands in front of __cxa_throw itself, to clean the stack it
+// unwinds; a second stand-in would take its place, so sanitized builds record no sites.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(ROPEFALL_ADDRESS_SANITIZER)
 #include <dlfcn.h>
 #define ROPEFALL_RECORDS_THROW_SITES 1
 #endif
@@ -71,7 +82,8 @@ std::string ThrowSite::LastTrace() {
 #ifdef ROPEFALL_RECORDS_THROW_SITES
 // Stands in front of the runtime's __cxa_throw for the code linked into this program:
 // records the stack, then throws as usual.
-extern "C" [[noreturn]] void __cxa_throw(void* object, std::type_info* type, void (*destroy)(void*)) {
+// (noreturn comes from the runtime's own declaration.)
+extern "C" void __cxa_throw(void* object, std::type_info* type, void (*destroy)(void*)) {
   using Throw = void (*)(void*, std::type_info*, void (*)(void*));
   static const Throw real = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
   rf::RecordThrowSite(reinterpret_cast<const void*>(&__cxa_throw));

@@ -8,6 +8,7 @@
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "base/private_folder.h"
 
 namespace rf {
 namespace {
@@ -26,8 +27,9 @@ std::string LevelVerifier::SolutionPath(const std::string& scenePath) {
 }
 
 std::vector<LevelCheck> LevelVerifier::CheckAll() {
+  PrivateFolder data("ropefall-verify");
   EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path().string();
+  options.dataDir = data.Path();
   auto engine = CreateGameEngine(options);
   std::vector<LevelCheck> checks;
   // Build index 0 is the boot scene; the levels follow it.
@@ -36,8 +38,9 @@ std::vector<LevelCheck> LevelVerifier::CheckAll() {
 }
 
 LevelCheck LevelVerifier::CheckOne(const std::string& level) {
+  PrivateFolder data("ropefall-verify");
   EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path().string();
+  options.dataDir = data.Path();
   auto engine = CreateGameEngine(options);
   const auto& list = engine->BuildList();
   for (size_t i = 1; i < list.size(); ++i) {
@@ -67,12 +70,10 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   // Doing nothing: the tap that starts the level, then no cut. (Without the tap the level
   // never starts, which would prove nothing.)
   HeadlessOptions idle = run;
-  idle.inputPath = (std::filesystem::temp_directory_path() /
-                    ("ropefall-idle-" + std::to_string(::getpid()) + "-" + std::to_string(buildIndex) + ".input"))
-                       .string();
+  PrivateFolder scratch("ropefall-verify");
+  idle.inputPath = scratch.File("idle.input");
   { std::ofstream(idle.inputPath) << "1 press 20 20\n2 release 20 20\n"; }
   check.idleOutcome = OutcomeOf(RunHeadless(idle), buildIndex);
-  std::filesystem::remove(idle.inputPath);
 
   if (check.solutionOutcome != "win") {
     check.problem = "its solution gives " + check.solutionOutcome + ", not a win";

@@ -19,6 +19,7 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
+#include "base/private_folder.h"
 #include "gameplay/rope.h"
 #include "platform/camera.h"
 #include "platform/physics/distance_joint.h"
@@ -78,8 +79,9 @@ bool Wins(const std::string& exe, int index, const std::string& inputPath, long 
 }  // namespace
 
 int SolutionSearch::ResolveIndex() const {
+  PrivateFolder data("ropefall-search");
   EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path().string();
+  options.dataDir = data.Path();
   auto engine = CreateGameEngine(options);
   const auto& list = engine->BuildList();
   if (!_level.empty() && std::all_of(_level.begin(), _level.end(), ::isdigit)) {
@@ -94,7 +96,8 @@ int SolutionSearch::ResolveIndex() const {
 }
 
 std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
-  std::string tapPath = (std::filesystem::temp_directory_path() / fmt::format("ropefall-tap-{}.txt", ::getpid())).string();
+  PrivateFolder scratch("ropefall-search");
+  std::string tapPath = scratch.File("tap.txt");
   std::ofstream(tapPath) << fmt::format("{} press 20 20\n{} release 20 20\n", kStartTapFrame, kStartTapFrame + 1);
   HeadlessOptions run;
   run.sceneIndex = index;
@@ -139,7 +142,6 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
       }
     }
   });
-  std::filesystem::remove(tapPath);
   return tracks;
 }
 
@@ -247,8 +249,8 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
   progress << fmt::format("trying up to {} scripts in parallel\n", candidates.size());
 
   std::string exe = SelfPath();
-  auto folder = std::filesystem::temp_directory_path() / fmt::format("ropefall-search-{}", ::getpid());
-  std::filesystem::create_directories(folder);
+  PrivateFolder scratch("ropefall-search");
+  const std::filesystem::path folder = scratch.Path();
   std::atomic<size_t> next{0};
   std::atomic<int> tried{0};
   std::mutex mutex;
@@ -276,7 +278,6 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
     });
   }
   for (auto& t : pool) t.join();
-  std::filesystem::remove_all(folder);
 
   SearchResult result;
   result.tried = tried;
