@@ -54,17 +54,20 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   // Frames are drawn offscreen only when a screenshot asks for one.
   std::unique_ptr<Renderer> renderer;
   if (!options.screenshotAt.empty()) {
-    std::filesystem::create_directories(options.screenshotDir);
+    std::error_code error;
+    std::filesystem::create_directories(options.screenshotDir, error);
+    if (error) throw std::runtime_error("cannot make the screenshot folder " + options.screenshotDir + ": " + error.message());
     const int scale = std::max(1, options.screenshotScale);
     renderer = Renderer::Offscreen(*engine, 540 * scale, 960 * scale);
     renderer->SetDrawEveryFrame(false);
   }
   for (long frame = 1; frame <= options.frames && engine->LoadFailures().empty(); ++frame) {
     script.Feed(frame, engine->GetInput());
-    if (renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end()) {
-      renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
-    }
+    const bool shot =
+        renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end();
+    if (shot) renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
     engine->Frame(kFrame);
+    if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
     result.frames = frame;
     if (afterFrame) afterFrame(*engine, frame);
   }

@@ -36,6 +36,8 @@ struct HeadlessResult {
   int logInfo = 0, logWarning = 0, logError = 0;
   // Scene loads that failed; the run stops at the first, and then it failed.
   std::vector<std::string> loadFailures;
+  // Screenshots asked for that could not be saved (each is in the log); the run failed.
+  int screenshotFailures = 0;
 };
 
 // Throws on a run that cannot start (bad input script, missing build list).

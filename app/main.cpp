@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
         rf::PrintSummary(result, std::cout);
-        if (result.loadFailures.empty()) return 0;
-        std::cerr << "ropefall: the run stopped because a scene could not be loaded\n";
-        return 1;
+        if (!result.loadFailures.empty()) std::cerr << "ropefall: the run stopped because a scene could not be loaded\n";
+        if (result.screenshotFailures > 0)
+          std::cerr << "ropefall: " << result.screenshotFailures << " screenshot(s) could not be saved\n";
+        return result.loadFailures.empty() && result.screenshotFailures == 0 ? 0 : 1;
       }
     }
   } catch (const rf::InputScriptError& e) {

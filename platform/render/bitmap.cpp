@@ -8,9 +8,13 @@
 #define STBI_ONLY_BMP
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+#include "base/file_system.h"
 
 namespace rf {
 
@@ -34,18 +38,20 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error)
       return false;
     }
   }
-  // Written beside the target and moved over it, so a failed write leaves no torn file.
-  std::string temp = path + ".part";
-  if (!stbi_write_png(temp.c_str(), bitmap.width, bitmap.height, 4, bitmap.rgba.data(), bitmap.width * 4)) {
-    std::filesystem::remove(temp);
-    error = "cannot write the file";
+  // Encoded in memory and written through the atomic replace: every write, flush and
+  // rename is checked (stb's own file writer checks none), and a failure leaves no torn
+  // or empty file behind.
+  int length = 0;
+  unsigned char* png = stbi_write_png_to_mem(bitmap.rgba.data(), bitmap.width * 4, bitmap.width, bitmap.height, 4, &length);
+  if (!png) {
+    error = "the picture cannot be encoded";
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp);
-    error = "cannot replace the file: " + ec.message();
+  std::unique_ptr<unsigned char, void (*)(void*)> owned(png, std::free);
+  try {
+    FileSystem::WriteAtomic(path, std::span<const uint8_t>(png, static_cast<size_t>(length)));
+  } catch (const FileSystemError& e) {
+    error = e.what();
     return false;
   }
   return true;

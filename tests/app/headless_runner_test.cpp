@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "app/game_setup.h"
@@ -102,6 +105,22 @@ TEST(HeadlessRunnerTest, ARunStopsAndFailsWhenASceneCannotBeLoaded) {
   ASSERT_EQ(result.loadFailures.size(), 1u);
   EXPECT_EQ(result.loadFailures[0], "assets/demo: is not a regular file");
   EXPECT_TRUE(result.scenes.empty());
+}
+
+TEST(HeadlessRunnerTest, AScreenshotThatCannotBeSavedIsCountedAndTheRunGoesOn) {
+  const auto folder = std::filesystem::temp_directory_path() / ("ropefall-shots-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "frame-00002.png");  // a folder where the picture goes
+  HeadlessOptions options;
+  options.frames = 4;
+  options.scenePath = "assets/demo/falling_body.json";
+  options.screenshotAt = {2, 3};
+  options.screenshotDir = folder.string();
+  auto result = RunHeadless(options);
+  EXPECT_EQ(result.frames, 4);
+  EXPECT_EQ(result.screenshotFailures, 1);
+  EXPECT_EQ(result.logError, 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "frame-00003.png"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

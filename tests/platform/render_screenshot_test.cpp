@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "platform/camera.h"
@@ -171,6 +175,41 @@ TEST_F(RenderScreenshotTest, AFailedScreenshotIsReportedAndTheGameGoesOn) {
     Step();
     EXPECT_EQ(engine->GetTime().FrameCount() % 2, 0);
   }
+}
+
+TEST_F(RenderScreenshotTest, AScreenshotOnAFullDiskOrInAReadOnlyFolderIsReportedAndLeavesNoFile) {
+  auto renderer = Renderer::Offscreen(*engine);
+  renderer->SetDrawEveryFrame(false);
+  {
+    // Writes past the file size limit fail as on a full disk.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    renderer->RequestScreenshot((dataDir / "full.png").string());
+    Step();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+  }
+  EXPECT_FALSE(renderer->LastScreenshotOk());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The screenshot " + (dataDir / "full.png").string() + " cannot be saved"));
+  EXPECT_TRUE(std::filesystem::is_empty(dataDir)) << "no torn picture and no partial file";
+
+  if (::geteuid() != 0) {  // the superuser writes anywhere
+    auto locked = dataDir / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    renderer->RequestScreenshot((locked / "shot.png").string());
+    Step();
+    EXPECT_FALSE(renderer->LastScreenshotOk());
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  }
+  renderer->RequestScreenshot((dataDir / "fine.png").string());
+  Step();
+  EXPECT_TRUE(renderer->LastScreenshotOk());
 }
 
 }  // namespace
