@@ -40,7 +40,17 @@ void Preferences::Load() {
     }
     _values = std::move(values);
   } catch (const std::exception& e) {
-    Log::Error("The preferences file " + _path + " is damaged (" + e.what() + "), so the preferences start empty.");
+    // The next save replaces the file; a copy beside it keeps the player's progress for
+    // recovery by hand (one copy: the latest damaged file).
+    const std::string kept = _path + ".damaged";
+    std::string where = ", kept as " + kept;
+    try {
+      FileSystem::WriteAtomic(kept, *bytes);
+    } catch (const FileSystemError& copy) {
+      where = std::string(" and cannot be kept: ") + copy.what();
+    }
+    Log::Error("The preferences file " + _path + " is damaged (" + e.what() + ")" + where +
+               "; the preferences start empty.");
   }
 }
 

@@ -229,6 +229,23 @@ TEST_F(ScenesTest, PreferencesSurviveARestartAndADamagedFileReadsAsEmpty) {
   EXPECT_EQ(engine->Prefs().GetInt("Haptic", 0), 1) << "the next change replaces the damaged file";
 }
 
+TEST_F(ScenesTest, ADamagedPreferencesFileIsKeptBesideAsOneCopy) {
+  std::string path = engine->Prefs().Path();
+  for (const char* damage : {"{\"CurrentScene\": 14, \"PlayerMoney\": 90", "{\"CurrentScene\": 3,"}) {
+    SCOPED_TRACE(damage);
+    std::ofstream(path, std::ios::trunc) << damage;
+    MakeEngine();
+    engine->Prefs().SetInt("Haptic", 1);
+    std::ifstream kept(path + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as " + path + ".damaged"));
+  }
+  int copies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    copies += entry.path().filename().string().starts_with("preferences.json.damaged");
+  EXPECT_EQ(copies, 1);
+}
+
 TEST_F(ScenesTest, TweensMoveToTheirTargetInScaledTimeAndStopWithTheirObject) {
   SceneObject* o = engine->CreateObject("moving");
   bool done = false;
