@@ -10,8 +10,8 @@
 
 namespace rf {
 
-AnalyticsFile::AnalyticsFile(std::string folder, std::string name)
-    : _folder(std::move(folder)), _path((std::filesystem::path(_folder) / name).string()) {}
+AnalyticsFile::AnalyticsFile(std::string folder, std::string name, size_t rotateBytes)
+    : _folder(std::move(folder)), _path((std::filesystem::path(_folder) / name).string()), _rotateBytes(rotateBytes) {}
 
 void AnalyticsFile::Append(const std::vector<std::string>& lines) const {
   std::string text;
@@ -22,6 +22,12 @@ void AnalyticsFile::Append(const std::vector<std::string>& lines) const {
   if (text.empty()) return;
   if (!_folder.empty()) FileSystem::CreateDirectories(_folder);
 
+  std::error_code error;
+  const auto size = std::filesystem::file_size(_path, error);
+  if (!error && size > 0 && size + text.size() > _rotateBytes) {
+    // A failed rotation only lets the file grow on; the events still go out.
+    std::filesystem::rename(_path, _path + ".1", error);
+  }
   // A torn last line would spoil the line after it too, so the append is whole or nothing.
   FileSystem::Append(_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }

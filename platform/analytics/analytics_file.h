@@ -1,5 +1,8 @@
 #pragma once
-// The file that an analytics stand-in appends its events to, one JSON line each.
+// The file that an analytics stand-in appends its events to, one JSON line each. Past
+// kRotateBytes the file becomes NAME.1 (replacing an older one) and a new file begins, so
+// the two together hold at most about twice that.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,8 +10,10 @@ namespace rf {
 
 class AnalyticsFile {
  public:
+  static constexpr size_t kRotateBytes = 1024 * 1024;
+
   // folder: where the file lives (created when missing); name: the file's name in it.
-  AnalyticsFile(std::string folder, std::string name);
+  AnalyticsFile(std::string folder, std::string name, size_t rotateBytes = kRotateBytes);
 
   // Appends the lines, each followed by a line break, in one write. On failure the file
   // is cut back to its old length, so it never ends in half a line, and FileSystemError
@@ -23,6 +28,7 @@ class AnalyticsFile {
  private:
   std::string _folder;
   std::string _path;
+  size_t _rotateBytes;
 };
 
 }  // namespace rf

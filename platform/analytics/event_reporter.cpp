@@ -55,6 +55,12 @@ void EventReporter::ReportEvent(const std::string& eventName, const EventParams&
 void EventReporter::SendEventsBuffer() { Send(true); }
 
 void EventReporter::Buffer(std::string line) {
+  if (_buffer.size() >= kMaxWaiting) {
+    // Sends keep failing (a full disk, say): memory stays bounded, the newest win.
+    if (_dropped == _droppedReported) Log::Warning("The analytics buffer is full; the oldest unsent events are dropped.");
+    _buffer.pop_front();
+    ++_dropped;
+  }
   _buffer.push_back(std::move(line));
   if (_buffer.size() >= kAutoSendCount) Send(true);
 }
@@ -62,7 +68,7 @@ void EventReporter::Buffer(std::string line) {
 bool EventReporter::Send(bool logFailure) {
   if (_buffer.empty()) return true;
   try {
-    _file.Append(_buffer);
+    _file.Append(std::vector<std::string>(_buffer.begin(), _buffer.end()));
   } catch (const FileSystemError& e) {
     if (logFailure) {
       Log::Error(fmt::format("{} analytics events wait for the next send: {}", _buffer.size(), e.what()));
@@ -70,6 +76,10 @@ bool EventReporter::Send(bool logFailure) {
     return false;
   }
   _buffer.clear();
+  if (_dropped > _droppedReported && logFailure) {
+    Log::Warning(fmt::format("{} analytics events were dropped while they could not be sent.", _dropped - _droppedReported));
+  }
+  _droppedReported = _dropped;
   return true;
 }
 

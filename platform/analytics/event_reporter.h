@@ -5,9 +5,10 @@
 //   {"time":"...Z","event":"level_complete","parameters":{"level_number":7,"total_seconds":12}}
 //   {"time":"...Z","event":"menu_opened"}
 // Like the real SDK it also sends on its own, once kAutoSendCount events are waiting,
-// and when the program ends. A failed send keeps the events for the next one. Main
-// thread only.
+// and when the program ends. A failed send keeps the events for the next one, at most
+// kMaxWaiting of them: past that the oldest are dropped and counted. Main thread only.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class EventReporter {
  public:
   static constexpr const char* kFileName = "analytics-events.jsonl";
   static constexpr size_t kAutoSendCount = 20;
+  static constexpr size_t kMaxWaiting = 1000;
 
   // The SDK's shared reporter for a data folder: the same one on every call, for the
   // whole program.
@@ -37,6 +39,8 @@ class EventReporter {
   void SendEventsBuffer();
 
   size_t Waiting() const { return _buffer.size(); }
+  // Events dropped unsent because the buffer was full, since the program started.
+  size_t Dropped() const { return _dropped; }
   const std::string& Path() const { return _file.Path(); }
 
  private:
@@ -45,7 +49,9 @@ class EventReporter {
   bool Send(bool logFailure);
 
   AnalyticsFile _file;
-  std::vector<std::string> _buffer;
+  std::deque<std::string> _buffer;
+  size_t _dropped = 0;
+  size_t _droppedReported = 0;
 };
 
 }  // namespace rf

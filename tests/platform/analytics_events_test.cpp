@@ -74,6 +74,35 @@ TEST_F(EventReporterTest, AFailedSendKeepsTheEventsForTheNextOne) {
             (std::vector<std::string>{R"({"event":"first"})", R"({"event":"second"})"}));
 }
 
+TEST_F(EventReporterTest, WhileSendsFailTheBufferKeepsTheNewestAndCountsTheDropped) {
+  auto blocked = folder.File("data");
+  std::ofstream(blocked) << "not a folder";
+  EventReporter reporter(blocked);
+  LogCapture log;
+  for (size_t i = 0; i < EventReporter::kMaxWaiting + 5; ++i) reporter.ReportEvent("e" + std::to_string(i));
+  EXPECT_EQ(reporter.Waiting(), EventReporter::kMaxWaiting);
+  EXPECT_EQ(reporter.Dropped(), 5u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one warning when dropping begins";
+
+  std::filesystem::remove(blocked);
+  reporter.SendEventsBuffer();
+  auto texts = ReadAnalyticsTexts(reporter.Path());
+  ASSERT_EQ(texts.size(), EventReporter::kMaxWaiting);
+  EXPECT_EQ(texts.front(), R"({"event":"e5"})");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "5 analytics events were dropped"));
+}
+
+TEST(AnalyticsFileTest, PastItsSizeTheFileMovesAsideOnceAndANewOneBegins) {
+  TempFolder folder;
+  AnalyticsFile file(folder.Path().string(), "events.jsonl", 100);
+  const std::string line(39, 'x');  // 40 bytes with its line break
+  for (int i = 0; i < 7; ++i) file.Append({line});
+  // 2 lines fit in 100 bytes; the third starts a new file.
+  EXPECT_EQ(std::filesystem::file_size(file.Path()), 40u);
+  EXPECT_EQ(std::filesystem::file_size(file.Path() + ".1"), 80u);
+  EXPECT_EQ(folder.Entries().size(), 2u) << "one older file, no more";
+}
+
 TEST_F(EventReporterTest, TheSharedReporterIsOnePerDataFolder) {
   TempFolder other;
   EventReporter& a = EventReporter::Shared(folder.Path().string());
