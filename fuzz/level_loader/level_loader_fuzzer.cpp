@@ -1,0 +1,54 @@
+// Feeds any bytes to the level loader as a scene file, or as a template file when it
+// holds "object", then runs a few frames so that what was built meets the physics. A
+// LevelError is the expected answer to a bad file; anything else escaping, a crash, an
+// abort (Box2D's assertions) or a sanitizer report is a finding.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_setup.h"
+#include "base/log.h"
+#include "platform/engine.h"
+#include "platform/level_error.h"
+#include "platform/level_loader.h"
+
+namespace {
+
+// Emptied for each input, so that no input sees the preferences another one left.
+std::string FreshDataFolder() {
+  static const auto path = std::filesystem::temp_directory_path() / ("ropefall-fuzz-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path.string();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  rf::Log::SetEcho(false);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  rf::EngineOptions options;
+  options.dataDir = FreshDataFolder();
+  auto engine = rf::CreateGameEngine(options);
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  try {
+    nlohmann::json root = rf::LevelLoader::ParseText(text, "fuzz.json");
+    if (root.is_object() && root.contains("object")) {
+      rf::Template tmpl("fuzz.json", std::make_shared<const nlohmann::json>(std::move(root["object"])));
+      engine->Instantiate(tmpl);
+    } else {
+      rf::LevelLoader(*engine).LoadSceneJson("fuzz.json", root);
+    }
+  } catch (const rf::LevelError&) {
+    return 0;
+  }
+  for (int i = 0; i < 5; ++i) engine->Frame(1.0f / 60.0f);
+  return 0;
+}
