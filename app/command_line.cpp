@@ -2,7 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
 namespace rf {
+namespace {
+
+// CLI11's PositiveNumber names its range up to the largest double; this says it plainly.
+CLI::Validator WholeFrom(long long min) {
+  return CLI::Validator(
+      [min](std::string& value) {
+        try {
+          size_t used = 0;
+          long long n = std::stoll(value, &used);
+          if (used == value.size() && n >= min) return std::string();
+        } catch (const std::logic_error&) {
+        }
+        return "expected a whole number from " + std::to_string(min) + ", got " + value;
+      },
+      "N>=" + std::to_string(min));
+}
+
+}  // namespace
 
 int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   CLI::App app{"Ropefall: cut the ropes, drop the weight into the cup."};
@@ -11,14 +33,13 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   app.add_flag("--headless", headless, "Play without a window on a fixed 1/60 s frame");
   app.add_option("--data-dir", out.dataDir, "Folder for progress, settings and analytics files");
   auto* index = app.add_option("--scene-index", out.sceneIndex, "Start at this build index instead of the boot scene")
-                    ->check(CLI::NonNegativeNumber);
+                    ->check(WholeFrom(0));
   auto* path = app.add_option("--scene", out.scenePath, "Run one scene file outside the build list");
   index->excludes(path);
-  app.add_option("--frames", out.headless.frames, "Headless: number of frames to run")->check(CLI::PositiveNumber);
+  app.add_option("--frames", out.headless.frames, "Headless: number of frames to run")->check(WholeFrom(1));
   app.add_option("--input", out.headless.inputPath, "Headless: input script")->check(CLI::ExistingFile);
   app.add_option("--seed", out.headless.seed, "Headless: seed of the engine's random numbers");
-  app.add_option("--screenshot-at", out.headless.screenshotAt, "Headless: frames to save as PNG")
-      ->check(CLI::PositiveNumber);
+  app.add_option("--screenshot-at", out.headless.screenshotAt, "Headless: frames to save as PNG")->check(WholeFrom(1));
   app.add_option("--screenshot-dir", out.headless.screenshotDir, "Headless: folder for the PNG screenshots");
 
   auto* verify = app.add_subcommand("verify", "Replay every level's solution and check the levels");
@@ -33,6 +54,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   out.mode = verify->parsed() ? CommandLine::Mode::Verify : headless ? CommandLine::Mode::Headless : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;
   out.headless.sceneIndex = out.sceneIndex;
+  // A scene file named on the command line is the user's, found from where they are.
+  if (!out.scenePath.empty()) out.scenePath = std::filesystem::absolute(out.scenePath).lexically_normal().string();
   out.headless.scenePath = out.scenePath;
   return -1;
 }
