@@ -32,7 +32,7 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   // Writes that a crash or a kill interrupted leave their new files; the old ones hold.
   if (!options.dataDir.empty()) FileSystem::RemoveStaleTemporaries(options.dataDir);
   auto engine = std::make_unique<Engine>(std::move(options));
-  RegisterGameClasses(engine->Registry());
+  RegisterAppClasses(engine->Registry());
   ConfigureGamePhysics(*engine);
   ConfigureGameAudio(*engine);
   engine->LoadBuildList();

@@ -1,6 +1,7 @@
 #include "base/class_info.h"
 
 #include "base/class_registry.h"
+#include "base/guard.h"
 #include "base/object.h"
 
 namespace rf {
@@ -33,7 +34,13 @@ const MethodInfo* ClassInfo::FindMethod(const std::string& method) const {
   return nullptr;
 }
 
-void ClassRegistry::Add(const ClassInfo& info) { _byName[info.name] = &info; }
+void ClassRegistry::Add(const ClassInfo& info) {
+  auto [it, added] = _byName.emplace(info.name, &info);
+  if (added || it->second == &info) return;
+  throw DuplicateClassError("Two classes are named \"" + info.name + "\": " + ReadableTypeName(it->second->type.name()) +
+                            " is registered under that name, so " + ReadableTypeName(info.type.name()) +
+                            " cannot be. Rename one of them in its RF_DEFINE_CLASS line.");
+}
 
 const ClassInfo* ClassRegistry::Find(const std::string& name) const {
   auto it = _byName.find(name);

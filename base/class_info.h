@@ -92,11 +92,15 @@ class ClassInfo {
 
 // Defines the table in a source file; follow it with the body of Describe:
 //   RF_DEFINE_CLASS(Rope, "Rope") { d.Field("_linkCount", &Rope::_linkCount); }
+// Written at the start of a line in a library folder, it also puts the class in the
+// folder's generated Register<Folder>Classes list, which reaches the table through
+// ClassTable_<Self>() and so needs no header.
 #define RF_DEFINE_CLASS(Self, Name)                                                       \
   const ::rf::ClassInfo& Self::StaticClass() {                                            \
     static const ::rf::ClassInfo info = ::rf::BuildClass<Self>(Name);                    \
     return info;                                                                          \
   }                                                                                       \
+  [[maybe_unused]] const ::rf::ClassInfo& ClassTable_##Self() { return Self::StaticClass(); } \
   void Self::Describe([[maybe_unused]] ::rf::ClassBuilder<Self>& d)
 
 namespace rf {

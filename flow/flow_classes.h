@@ -1,4 +1,6 @@
 #pragma once
+// The definition is generated from the folder's RF_DEFINE_CLASS lines (so a class is
+// registered where it is defined) and registers what the folder builds on first.
 #include "base/class_registry.h"
 
 namespace rf {

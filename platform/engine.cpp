@@ -23,7 +23,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_o
   if (_options.soundRoot.empty()) _options.soundRoot = ROPEFALL_SOUND_ROOT;
   _audio = std::make_unique<Audio>(*this);
   _physics = std::make_unique<PhysicsWorld>(*this);
-  RegisterBuiltInClasses(_registry);
+  RegisterPlatformClasses(_registry);
 }
 
 Engine::~Engine() {

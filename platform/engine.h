@@ -41,8 +41,9 @@ struct ScreenSettings {
   int shadowQuality = 0;
 };
 
-// Adds the engine's own component classes (transform, bodies, colliders, joints, camera).
-void RegisterBuiltInClasses(ClassRegistry& registry);
+// Adds the engine's own component classes (transform, bodies, colliders, joints, camera,
+// drawing, interface layer); generated from the classes' definitions.
+void RegisterPlatformClasses(ClassRegistry& registry);
 
 class Engine {
  public:

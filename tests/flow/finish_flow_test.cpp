@@ -160,7 +160,7 @@ TEST(MoneySystemRules, AddDecrementAndIsPurchasable) {
     EngineOptions options;
     options.dataDir = folder.string();
     Engine engine(options);
-    RegisterGameClasses(engine.Registry());
+    RegisterAppClasses(engine.Registry());
     engine.Prefs().SetInt(MoneySystem::PlayerMoneyPrefsId, c.stored);
     LevelLoader(engine).LoadSceneJson("money.json", nlohmann::json::parse(R"({"objects": [{"template": "assets/templates/system.json"}]})"));
     MoneySystem& money = *engine.FindFirstActive<MoneySystem>();

@@ -27,7 +27,7 @@ class FlowFixture : public EngineFixture {
  protected:
   void MakeEngine() override {
     EngineFixture::MakeEngine();
-    RegisterGameClasses(engine->Registry());
+    RegisterAppClasses(engine->Registry());
     ConfigureGamePhysics(*engine);
     ConfigureGameAudio(*engine);
   }

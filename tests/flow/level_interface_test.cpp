@@ -15,19 +15,22 @@
 namespace rf::test {
 namespace {
 
+// Counts OnStartLevel on the scene's bus.
+struct StartCounter : Behaviour {
+  RF_CLASS(StartCounter, Behaviour)
+ public:
+  void Heard(OnStartLevel) { ++count; }
+  int count = 0;
+};
+
+RF_DEFINE_CLASS(StartCounter, "StartCounter") {}
+
 class LevelInterfaceTest : public LevelSceneFixture {
  protected:
   void TearDown() override {
     Browser::SetOpener({});
     LevelSceneFixture::TearDown();
   }
-  // Counts OnStartLevel on the scene's bus.
-  struct StartCounter : Behaviour {
-    RF_CLASS(StartCounter, Behaviour)
-   public:
-    void Heard(OnStartLevel) { ++count; }
-    int count = 0;
-  };
   StartCounter& CountStarts() {
     auto* counter = engine->CreateObject("Counter")->AddComponent<StartCounter>();
     Bus().Sub(counter, &StartCounter::Heard);
@@ -42,8 +45,6 @@ class LevelInterfaceTest : public LevelSceneFixture {
     return on && !off ? "on" : off && !on ? "off" : "broken";
   }
 };
-
-RF_DEFINE_CLASS(LevelInterfaceTest::StartCounter, "StartCounter") {}
 
 TEST_F(LevelInterfaceTest, TheStartMenuShowsAFrameLaterAndTheFirstTapStartsPlayOnce) {
   engine->LoadSceneNow(1);

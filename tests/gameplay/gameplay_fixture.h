@@ -5,10 +5,8 @@
 
 #include "app/game_classes.h"
 #include "app/game_setup.h"
-#include "core/core_classes.h"
 #include "core/mono_di.h"
 #include "core/wait_system.h"
-#include "gameplay/gameplay_classes.h"
 #include "platform/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_emitter.h"
@@ -24,14 +22,7 @@ class GameplayFixture : public EngineFixture {
   void MakeEngine() override {
     EngineFixture::MakeEngine();
     ClassRegistry& registry = engine->Registry();
-    RegisterGameClasses(registry);
-    RegisterGameplayClasses(registry);
-    // Registered here as well, while their own folders do not register them yet.
-    RegisterCoreClasses(registry);
-    registry.Add<SpriteRenderer>();
-    registry.Add<LineRenderer>();
-    registry.Add<TrailRenderer>();
-    registry.Add<ParticleEmitter>();
+    RegisterAppClasses(registry);
     registry.Add<SignalRecorder>();
     ConfigureGamePhysics(*engine);
   }

@@ -7,9 +7,7 @@
 #include "core/pool.h"
 #include "platform/level_loader.h"
 #include "samples/pool/pool_object_mono.h"
-#include "samples/samples_classes.h"
 #include "support/engine_fixture.h"
-#include "util/util_classes.h"
 
 namespace rf::test {
 
@@ -21,9 +19,7 @@ class SamplesFixture : public EngineFixture {
     options.dataDir = dataDir.string();
     options.assetsRoot = ROPEFALL_SOURCE_DIR;
     engine = std::make_unique<Engine>(options);
-    RegisterGameClasses(engine->Registry());
-    RegisterUtilClasses(engine->Registry());
-    RegisterSamplesClasses(engine->Registry());
+    RegisterAppClasses(engine->Registry());
   }
   void SetUp() override {
     Pool<PoolObjectMono>::ForceClearAll();  // program-wide: earlier tests must not leak in
