@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/audio/audio.h"
 #include "platform/browser.h"
 #include "platform/haptics.h"
 #include "platform/render/renderer.h"
@@ -221,6 +222,39 @@ TEST_F(WindowHostTest, TheHostLendsTheBrowserAndHapticsOnlyWhileItLives) {
   host.reset();
   EXPECT_FALSE(Haptics::HasDevice());
   EXPECT_FALSE(Browser::Open("https://example.com/privacy")) << "no browser outside a window";
+}
+
+TEST_F(WindowHostTest, TheHostPlaysSoundWhileItLivesAndPausesTheMusicWithoutFocus) {
+  EnvVar audio("SDL_AUDIODRIVER");
+  audio.Set("dummy");  // SDL's silent device, pulling sound as a real one does
+  Audio& sound = engine->GetAudio();
+  Open(540, 960);
+  ASSERT_TRUE(sound.HasOutput());
+  sound.PlayMusic("sounds/music.wav");
+  host->RunFrame();
+  EXPECT_TRUE(sound.MusicPlaying());
+  auto window = [](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+  };
+  Push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  host->RunFrame();
+  EXPECT_FALSE(sound.MusicPlaying());
+  Push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  host->RunFrame();
+  EXPECT_TRUE(sound.MusicPlaying());
+
+  // A device that went away: the default one is opened again, without a word.
+  SDL_Event removed{};
+  removed.type = SDL_AUDIODEVICEREMOVED;
+  Push(removed);
+  host->RunFrame();
+  EXPECT_TRUE(sound.HasOutput());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  host.reset();
+  EXPECT_FALSE(sound.HasOutput()) << "closed with the window";
 }
 
 TEST(WindowHostNoDisplayTest, WithoutADisplayItSaysSoAndPointsToHeadless) {
