@@ -65,14 +65,7 @@ SceneObject* Engine::NewObject(const std::string& name) {
 }
 
 void Engine::Adopt(SceneObject* object, SceneObject* parent) {
-  if (parent) {
-    object->_transform->_parent = &parent->GetTransform();
-    parent->GetTransform()._children.push_back(object->_transform);
-    object->_keepAcrossLoads = parent->_keepAcrossLoads;
-    object->_scene = parent->_scene;
-  } else {
-    AddRoot(object);
-  }
+  object->Link(parent);
 }
 
 SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) {
@@ -167,7 +160,7 @@ void Engine::Activate(SceneObject& object) {
 // (and can search) every object that becomes active with it.
 void Engine::MarkActive(SceneObject& object) {
   object._activeInHierarchy = true;
-  for (Transform* child : object._transform->_children) {
+  for (Transform* child : object.GetTransform().Children()) {
     SceneObject& o = child->GetObject();
     if (o._activeSelf && !o._activeInHierarchy && o.IsAlive()) MarkActive(o);
   }
@@ -182,11 +175,11 @@ void Engine::RunActivation(SceneObject& object) {
     CreateComponent(*c);
     if (c->_enabled && object._activeInHierarchy) EnableComponent(*c);
   }
-  std::vector<Transform*> children = object._transform->_children;
+  std::vector<Transform*> children = object.GetTransform().Children();
   for (Transform* child : children) {
     if (!object._activeInHierarchy) return;
     SceneObject& o = child->GetObject();
-    if (!o.IsAlive() || child->_parent != object._transform) continue;
+    if (!o.IsAlive() || child->Parent() != object._transform) continue;
     if (o._activeInHierarchy) {
       RunActivation(o);
     } else if (o._activeSelf) {
@@ -203,7 +196,7 @@ void Engine::Deactivate(SceneObject& object) {
     StopRoutines(*c);
     DisableComponent(*c);
   }
-  std::vector<Transform*> children = object._transform->_children;
+  std::vector<Transform*> children = object.GetTransform().Children();
   for (Transform* child : children) Deactivate(child->GetObject());
 }
 
@@ -230,7 +223,7 @@ void Engine::DestroyNow(SceneObject* object) {
   std::vector<SceneObject*> subtree;
   std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
     subtree.push_back(&o);
-    for (Transform* child : o._transform->_children) collect(child->GetObject());
+    for (Transform* child : o.GetTransform().Children()) collect(child->GetObject());
   };
   collect(*object);
   for (SceneObject* o : subtree) {
@@ -245,12 +238,7 @@ void Engine::DestroyNow(SceneObject* object) {
   subtree.clear();
   collect(*object);
 
-  if (Transform* parent = object->_transform->_parent) {
-    std::erase(parent->_children, object->_transform);
-    object->_transform->_parent = nullptr;
-  } else {
-    RemoveRoot(object);
-  }
+  object->Unlink();
   std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
   for (SceneObject* o : subtree) {
     for (auto& c : o->_components) c->MarkDestroyed();

@@ -1,7 +1,10 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
+#include "base/log.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 
@@ -49,19 +52,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   Vector3 scale = _transform->LossyScale();
   bool wasActive = _activeInHierarchy;
 
-  if (Transform* old = _transform->_parent) {
-    std::erase(old->_children, _transform);
-  } else {
-    _engine->RemoveRoot(this);
-  }
-  _transform->_parent = parent ? &parent->GetTransform() : nullptr;
-  if (parent) {
-    parent->GetTransform()._children.push_back(_transform);
-    _scene = parent->_scene;
-    _keepAcrossLoads = parent->_keepAcrossLoads;
-  } else {
-    _engine->AddRoot(this);
-  }
+  Unlink();
+  Link(parent);
   if (keepWorldPose) {
     _transform->SetPosition(position);
     _transform->SetRotation(rotation);
@@ -74,6 +66,57 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   bool nowActive = _activeSelf && (!parent || parent->ActiveInHierarchy());
   if (nowActive && !wasActive) _engine->Activate(*this);
   if (!nowActive && wasActive) _engine->Deactivate(*this);
+}
+
+void SceneObject::Link(SceneObject* parent) {
+  if (parent) {
+    _transform->_parent = parent->_transform;
+    parent->_transform->_children.push_back(_transform);
+    _scene = parent->_scene;
+    _keepAcrossLoads = parent->_keepAcrossLoads;
+  } else {
+    _engine->AddRoot(this);
+  }
+  CheckLinks();
+}
+
+void SceneObject::Unlink() {
+  if (Transform* old = _transform->_parent) {
+    std::erase(old->_children, _transform);
+    _transform->_parent = nullptr;
+    old->GetObject().CheckLinks();
+  } else {
+    _engine->RemoveRoot(this);
+  }
+}
+
+void SceneObject::CheckLinks() const {
+#ifndef NDEBUG
+  auto fail = [this](const std::string& what) {
+    Log::Error("The scene tree is broken: \"" + _name + "\" " + what + ".");
+    std::abort();
+  };
+  const Transform* parent = _transform->_parent;
+  const std::vector<SceneObject*> roots = _engine->Roots();
+  const auto asRoot = std::count(roots.begin(), roots.end(), this);
+  if (parent) {
+    if (std::count(parent->_children.begin(), parent->_children.end(), _transform) != 1) {
+      fail("is not among its parent's children exactly once");
+    }
+    if (asRoot != 0) fail("has a parent and is a root as well");
+    for (const Transform* p = parent; p; p = p->_parent) {
+      if (p == _transform) fail("is its own ancestor");
+    }
+  } else if (asRoot != 1) {
+    fail("has no parent but is not a root exactly once");
+  }
+  std::vector<const Transform*> seen;
+  for (const Transform* child : _transform->_children) {
+    if (child->_parent != _transform) fail("lists a child whose parent is another object");
+    if (std::find(seen.begin(), seen.end(), child) != seen.end()) fail("lists a child twice");
+    seen.push_back(child);
+  }
+#endif
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {

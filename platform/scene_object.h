@@ -88,6 +88,12 @@ class SceneObject : public Object {
   friend class LevelLoader;
   Component* Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  // The only code that edits parent and child links: Link puts the object last among
+  // parent's children, or among the roots; Unlink takes it out of either.
+  void Link(SceneObject* parent);
+  void Unlink();
+  // Debug builds stop at once when the links around this object disagree.
+  void CheckLinks() const;
 
   template <class T>
   static T* Cast(Component* c) {

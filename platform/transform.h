@@ -47,8 +47,8 @@ class Transform : public Component {
   unsigned Version() const { return _version; }
 
  private:
+  // Parent and child links are the scene object's to edit, and no one else's.
   friend class SceneObject;
-  friend class Engine;
   void Changed();
 
   Vector3 _localPosition{0, 0, 0};
