@@ -48,9 +48,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnFirstFrame() {}   // once, before the first per-frame step
-  virtual void OnFrame() {}        // per-frame step
-  virtual void OnLateFrame() {}    // late per-frame step
-  virtual void OnPhysicsStep() {}  // before each world step
+  // The engine calls these only on components whose class overrides them: reaching a
+  // default here takes the component off that step's list.
+  virtual void OnFrame() { _idleSteps |= kFrameStep; }              // per-frame step
+  virtual void OnLateFrame() { _idleSteps |= kLateFrameStep; }      // late per-frame step
+  virtual void OnPhysicsStep() { _idleSteps |= kPhysicsStepStep; }  // before each world step
   virtual void OnTriggerBegin(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnCollisionBegin(const Collision& /*collision*/) {}
@@ -60,6 +62,9 @@ class Component : public Object {
   friend class SceneObject;
   friend class Engine;
   friend class PhysicsWorld;
+  friend class StepList;
+
+  enum : unsigned char { kFrameStep = 1, kLateFrameStep = 2, kPhysicsStepStep = 4 };
 
   SceneObject* _object = nullptr;
   bool _enabled = true;
@@ -67,6 +72,8 @@ class Component : public Object {
   bool _enableCalled = false;  // the enable step ran and no disable step since
   bool _firstFrameDone = false;
   bool _destroyRequested = false;
+  unsigned char _idleSteps = 0;     // steps this component's class leaves to the default
+  unsigned long long _sequence = 0;  // order of creation, set by the engine
 };
 
 // A failing step names the component's class and its scene object.

@@ -60,7 +60,7 @@ SceneObject* Engine::NewObject(const std::string& name) {
   SceneObject* object = owned.get();
   object->_scene = _sceneGeneration;
   _objects.push_back(std::move(owned));
-  _components.push_back(object->_transform);
+  object->_transform->_sequence = ++_componentSequence;
   return object;
 }
 
@@ -124,7 +124,7 @@ Camera* Engine::MainCamera() const {
 // ---- lifecycle -------------------------------------------------------------------
 
 void Engine::ComponentAdded(Component& component) {
-  _components.push_back(&component);
+  component._sequence = ++_componentSequence;
   if (component._object->ActiveInHierarchy()) {
     CreateComponent(component);
     if (component._enabled && component._object->ActiveInHierarchy()) EnableComponent(component);
@@ -271,8 +271,11 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 void Engine::CompactComponents() {
-  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+  _frameSteps.RemoveDead();
+  _lateFrameSteps.RemoveDead();
+  _physicsSteps.RemoveDead();
   std::erase_if(_pendingFirstFrame, [](Component* c) { return !c->IsAlive(); });
+  std::erase_if(_firstFrameBatch, [](Component* c) { return !c->IsAlive(); });
 }
 
 // ---- templates and scenes ----------------------------------------------------------
@@ -489,10 +492,10 @@ void Engine::Frame(float unscaledDelta) {
   RunFirstFrames();
   RunPhysics();
   RunFirstFrames();  // components created by contact callbacks
-  RunPerFrame(&Component::OnFrame, "OnFrame");
+  _frameSteps.Run([](Component& c) { Guard(c, "OnFrame", [&c] { c.OnFrame(); }); });
   RunRoutines();
   _tweens.Step(_time.Delta());
-  RunPerFrame(&Component::OnLateFrame, "OnLateFrame");
+  _lateFrameSteps.Run([](Component& c) { Guard(c, "OnLateFrame", [&c] { c.OnLateFrame(); }); });
   if (_draw) _draw();
   EndOfFrame();
   _audio->Update(unscaledDelta);
@@ -509,7 +512,7 @@ void Engine::RunPhysics() {
     // start before anything of the step reaches them.
     RunFirstFrames();
     _time._inPhysicsStep = true;
-    RunPerFrame(&Component::OnPhysicsStep, "OnPhysicsStep");
+    _physicsSteps.Run([](Component& c) { Guard(c, "OnPhysicsStep", [&c] { c.OnPhysicsStep(); }); });
     _time._inPhysicsStep = false;
     RunFirstFrames();
     _time._inPhysicsStep = true;
@@ -521,31 +524,31 @@ void Engine::RunPhysics() {
 
 void Engine::EnsureStarted(Component& c) {
   if (c._firstFrameDone || !c._created || !c.IsAlive() || !c.IsActiveAndEnabled()) return;
+  Start(c);
+}
+
+void Engine::Start(Component& c) {
   c._firstFrameDone = true;
   Guard(c, "OnFirstFrame", [&c] { c.OnFirstFrame(); });
+  if (!c.IsAlive()) return;
+  _frameSteps.Add(&c);
+  _lateFrameSteps.Add(&c);
+  _physicsSteps.Add(&c);
 }
 
 void Engine::RunFirstFrames() {
-  std::vector<Component*> pending;
-  pending.swap(_pendingFirstFrame);
-  for (Component* c : pending) {
+  if (_pendingFirstFrame.empty()) return;
+  // Two lists that trade places keep their storage: no allocation in a steady frame.
+  std::swap(_pendingFirstFrame, _firstFrameBatch);
+  for (Component* c : _firstFrameBatch) {
     if (!c->IsAlive() || c->_firstFrameDone) continue;
     if (!c->IsActiveAndEnabled()) {
       _pendingFirstFrame.push_back(c);  // waits until it is active
       continue;
     }
-    c->_firstFrameDone = true;
-    Guard(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
+    Start(*c);
   }
-}
-
-void Engine::RunPerFrame(void (Component::*step)(), const char* name) {
-  size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
-    if (!c->_firstFrameDone || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-    Guard(*c, name, [c, step] { (c->*step)(); });
-  }
+  _firstFrameBatch.clear();
 }
 
 void Engine::EndOfFrame() {

@@ -14,6 +14,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "platform/step_list.h"
 #include "platform/template.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -181,7 +182,8 @@ class Engine {
   void RunFirstFrames();
   // Runs a component's first-frame step now if it is due; contacts call it first.
   void EnsureStarted(Component& component);
-  void RunPerFrame(void (Component::*step)(), const char* name);
+  // Runs the first-frame step and puts the component on the lists of its steps.
+  void Start(Component& component);
   void RunRoutines();
   void Resume(RoutineEntry& entry);
   void EndOfFrame();
@@ -209,8 +211,12 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> _objects;
   std::vector<SceneObject*> _sceneRoots;
   std::vector<SceneObject*> _keptRoots;
-  std::vector<Component*> _components;  // every live component, in order of creation
-  std::vector<Component*> _pendingFirstFrame;
+  unsigned long long _componentSequence = 0;
+  std::vector<Component*> _pendingFirstFrame;  // created, first-frame step not yet run
+  std::vector<Component*> _firstFrameBatch;    // the ones being started now
+  StepList _frameSteps{Component::kFrameStep};
+  StepList _lateFrameSteps{Component::kLateFrameStep};
+  StepList _physicsSteps{Component::kPhysicsStepStep};
   std::vector<Ref<SceneObject>> _destroyObjects;
   std::vector<Ref<Component>> _destroyComponents;
   std::vector<RoutineEntry> _routines;
