@@ -87,6 +87,7 @@ void Engine::RemoveRoot(SceneObject* object) {
 void Engine::KeepAcrossLoads(SceneObject* object) {
   while (object->Parent()) object = object->Parent();
   if (object->_keepAcrossLoads) return;
+  TreeChanged();
   RemoveRoot(object);
   std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
     o._keepAcrossLoads = true;
@@ -112,9 +113,35 @@ std::vector<Component*> Engine::FindActive(const std::function<bool(const Compon
   return out;
 }
 
+const std::vector<Component*>& Engine::ActiveOf(const ClassInfo& cls) const {
+  auto it = std::find_if(_activeIndex.begin(), _activeIndex.end(), [&](const ActiveIndex& i) { return i.cls == &cls; });
+  if (it == _activeIndex.end()) {
+    _activeIndex.push_back({&cls, {}, false});
+    it = _activeIndex.end() - 1;
+  }
+  if (!it->valid) {
+    it->list = FindActive([&cls](const Component& c) { return c.Class().DerivesFrom(cls); });
+    it->valid = true;
+  }
+  return it->list;
+}
+
+void Engine::Touched(const Component& component) {
+  if (_activeIndex.empty()) return;
+  const ClassInfo& cls = component.Class();
+  for (ActiveIndex& index : _activeIndex) {
+    if (index.valid && cls.DerivesFrom(*index.cls)) index.valid = false;
+  }
+}
+
+void Engine::TreeChanged() {
+  for (ActiveIndex& index : _activeIndex) index.valid = false;
+}
+
 Camera* Engine::MainCamera() const {
   Camera* first = nullptr;
-  for (Camera* camera : FindActive<Camera>()) {
+  for (Component* c : ActiveOf(Camera::StaticClass())) {
+    auto* camera = static_cast<Camera*>(c);
     if (camera->IsMain()) return camera;
     if (!first) first = camera;
   }
@@ -125,6 +152,7 @@ Camera* Engine::MainCamera() const {
 
 void Engine::ComponentAdded(Component& component) {
   component._sequence = ++_componentSequence;
+  Touched(component);
   if (component._object->ActiveInHierarchy()) {
     CreateComponent(component);
     if (component._enabled && component._object->ActiveInHierarchy()) EnableComponent(component);
@@ -134,6 +162,7 @@ void Engine::ComponentAdded(Component& component) {
 void Engine::CreateComponent(Component& component) {
   if (component._created) return;
   component._created = true;
+  Touched(component);
   _pendingFirstFrame.push_back(&component);
   Guard(component, "OnCreate", [&] { component.OnCreate(); });
 }
@@ -141,12 +170,14 @@ void Engine::CreateComponent(Component& component) {
 void Engine::EnableComponent(Component& component) {
   if (component._enableCalled || !component._created) return;
   component._enableCalled = true;
+  Touched(component);
   Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void Engine::DisableComponent(Component& component) {
   if (!component._enableCalled) return;
   component._enableCalled = false;
+  Touched(component);
   Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -160,6 +191,7 @@ void Engine::Activate(SceneObject& object) {
 // (and can search) every object that becomes active with it.
 void Engine::MarkActive(SceneObject& object) {
   object._activeInHierarchy = true;
+  for (const auto& c : object._components) Touched(*c);
   for (Transform* child : object.GetTransform().Children()) {
     SceneObject& o = child->GetObject();
     if (o._activeSelf && !o._activeInHierarchy && o.IsAlive()) MarkActive(o);
@@ -191,6 +223,7 @@ void Engine::RunActivation(SceneObject& object) {
 void Engine::Deactivate(SceneObject& object) {
   if (!object._activeInHierarchy) return;
   object._activeInHierarchy = false;
+  for (const auto& c : object._components) Touched(*c);
   for (size_t i = 0; i < object._components.size(); ++i) {
     Component* c = object._components[i].get();
     StopRoutines(*c);
@@ -241,7 +274,10 @@ void Engine::DestroyNow(SceneObject* object) {
   object->Unlink();
   std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
   for (SceneObject* o : subtree) {
-    for (auto& c : o->_components) c->MarkDestroyed();
+    for (auto& c : o->_components) {
+      Touched(*c);
+      c->MarkDestroyed();
+    }
     o->MarkDestroyed();
   }
   CompactComponents();
@@ -259,6 +295,7 @@ void Engine::DestroyComponentNow(Component* component) {
   StopRoutines(*component);
   DisableComponent(*component);
   if (component->_created) Guard(*component, "OnDestroyed", [component] { component->OnDestroyed(); });
+  Touched(*component);
   component->MarkDestroyed();
   CompactComponents();
   auto& list = component->_object->_components;

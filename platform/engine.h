@@ -89,6 +89,18 @@ class Engine {
     auto all = FindActive<T>();
     return all.empty() ? nullptr : all.front();
   }
+  // The active components of a described class (its subclasses included), in the order
+  // of FindActive. The engine keeps each answer until a component of that class is
+  // created, activated, enabled, disabled, deactivated or destroyed, or an object moves
+  // in the tree, so callers in the frame walk nothing. The list is valid until the next
+  // change or call.
+  const std::vector<Component*>& ActiveOf(const ClassInfo& cls) const;
+  template <class T>
+  T* FirstActiveOf() const {
+    const auto& all = ActiveOf(T::StaticClass());
+    return all.empty() ? nullptr : static_cast<T*>(all.front());
+  }
+  // The first active camera marked main, else the first active camera.
   Camera* MainCamera() const;
 
   // Scenes of the build list.
@@ -165,6 +177,15 @@ class Engine {
     long long frame = 0;  // frame in which a frame wait began
   };
 
+  struct ActiveIndex {
+    const ClassInfo* cls;
+    std::vector<Component*> list;
+    bool valid = false;
+  };
+  // Drops the kept answers that could hold component.
+  void Touched(const Component& component);
+  void TreeChanged();
+
   SceneObject* NewObject(const std::string& name);
   void Adopt(SceneObject* object, SceneObject* parent);
   void RemoveRoot(SceneObject* object);
@@ -212,6 +233,7 @@ class Engine {
   std::vector<SceneObject*> _sceneRoots;
   std::vector<SceneObject*> _keptRoots;
   unsigned long long _componentSequence = 0;
+  mutable std::vector<ActiveIndex> _activeIndex;
   std::vector<Component*> _pendingFirstFrame;  // created, first-frame step not yet run
   std::vector<Component*> _firstFrameBatch;    // the ones being started now
   StepList _frameSteps{Component::kFrameStep};

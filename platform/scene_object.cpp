@@ -51,6 +51,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   Quaternion rotation = _transform->Rotation();
   Vector3 scale = _transform->LossyScale();
   bool wasActive = _activeInHierarchy;
+  _engine->TreeChanged();
 
   Unlink();
   Link(parent);

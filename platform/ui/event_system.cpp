@@ -12,8 +12,8 @@ namespace rf {
 RF_DEFINE_CLASS(EventSystem, "EventSystem") {}
 
 EventSystem* EventSystem::Current(const Engine& engine) {
-  for (EventSystem* e : engine.FindActive<EventSystem>()) {
-    if (e->IsActiveAndEnabled()) return e;
+  for (Component* c : engine.ActiveOf(EventSystem::StaticClass())) {
+    if (c->IsActiveAndEnabled()) return static_cast<EventSystem*>(c);
   }
   return nullptr;
 }

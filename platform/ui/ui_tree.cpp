@@ -39,8 +39,8 @@ bool PlacedGraphic::Contains(Vector2 screenPoint) const {
 
 std::vector<Canvas*> CanvasesBackToFront(const Engine& engine) {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : engine.FindActive<Canvas>()) {
-    if (c->IsActiveAndEnabled()) canvases.push_back(c);
+  for (Component* c : engine.ActiveOf(Canvas::StaticClass())) {
+    if (c->IsActiveAndEnabled()) canvases.push_back(static_cast<Canvas*>(c));
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     bool overlayA = a->Mode() == CanvasMode::Overlay || !a->WorldCamera();

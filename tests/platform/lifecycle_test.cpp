@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,46 @@ TEST_F(LifecycleTest, SearchesFollowRootOrderDepthFirstAndSkipInactive) {
   EXPECT_EQ(a1->GetComponentInParent<Recorder>()->label, "a1");
   SceneObject* deep = engine->CreateObject("deep", a2);
   EXPECT_EQ(deep->GetComponentInParent<Recorder>()->label, "a2");
+}
+
+// The index the engine keeps for per-frame lookups answers as a fresh search would,
+// through every kind of change to the tree.
+TEST_F(LifecycleTest, TheKeptIndexOfActiveComponentsFollowsEveryChange) {
+  SceneObject* a = engine->CreateObject("a");
+  SceneObject* b = engine->CreateObject("b");
+  SceneObject* a1 = engine->CreateObject("a1", a);
+  Recorder* ra = Add(a, "a");
+  Add(b, "b");
+  Recorder* ra1 = Add(a1, "a1");
+  auto labels = [](const std::vector<Recorder*>& all) {
+    std::vector<std::string> out;
+    for (auto* r : all) out.push_back(r->label);
+    return out;
+  };
+  auto indexed = [&] {
+    std::vector<std::string> out;
+    for (Component* c : engine->ActiveOf(Recorder::StaticClass())) out.push_back(static_cast<Recorder*>(c)->label);
+    return out;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing yet", [] {}},
+      {"a new component", [&] { Add(engine->CreateObject("c"), "c"); }},
+      {"a parent deactivated", [&] { a->SetActive(false); }},
+      {"the parent activated", [&] { a->SetActive(true); }},
+      {"a component disabled", [&] { ra->SetEnabled(false); }},
+      {"a child moved to another parent", [&] { a1->SetParent(b); }},
+      {"a root moved under a child", [&] { a->SetParent(a1); }},
+      {"an object kept across loads", [&] { engine->KeepAcrossLoads(b); }},
+      {"a component destroyed", [&] { engine->Destroy(ra1); }},
+      {"an object destroyed", [&] { engine->Destroy(b); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    EXPECT_EQ(indexed(), labels(engine->FindActive<Recorder>())) << "at once";
+    Step();
+    EXPECT_EQ(indexed(), labels(engine->FindActive<Recorder>())) << "after the frame";
+  }
 }
 
 }  // namespace
