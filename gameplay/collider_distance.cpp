@@ -10,6 +10,11 @@
 
 namespace rf {
 
+float WorldRadius(const CircleCollider& circle) {
+  const Vector3 scale = glm::abs(circle.GetTransform().LossyScale());
+  return circle.Radius() * std::max(scale.x, scale.y);
+}
+
 Vector3 NearestPointOf(const Collider& collider, Vector3 point) {
   const Transform& transform = collider.GetTransform();
   const Vector3 offset(collider.Offset(), 0);
@@ -22,8 +27,7 @@ Vector3 NearestPointOf(const Collider& collider, Vector3 point) {
     return transform.TransformPoint(local + offset);
   }
   if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
-    const Vector3 scale = glm::abs(transform.LossyScale());
-    const float radius = circle->Radius() * std::max(scale.x, scale.y);
+    const float radius = WorldRadius(*circle);
     const Vector3 centre = transform.TransformPoint(offset);
     const Vector3 away = point - centre;
     const float length = glm::length(Vector2(away));

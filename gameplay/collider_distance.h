@@ -5,7 +5,11 @@
 
 namespace rf {
 
+class CircleCollider;
 class Collider;
+
+// A circle collider's radius in world units, its object's scale included.
+float WorldRadius(const CircleCollider& circle);
 
 // The point of the collider's shape nearest to `point`, in world units.
 Vector3 NearestPointOf(const Collider& collider, Vector3 point);

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/signals/signal_bus.h"
+#include "gameplay/collider_distance.h"
 #include "gameplay/finish_report.h"
 #include "gameplay/weight.h"
 #include "platform/camera.h"
@@ -35,10 +36,7 @@ bool LostWeightWatch::OutOfView() const {
   if (!camera) return false;
   const Vector3 at = GetTransform().Position();
   float radius = 0;
-  if (CircleCollider* circle = GetComponent<CircleCollider>()) {
-    const Vector3 scale = glm::abs(GetTransform().LossyScale());
-    radius = circle->Radius() * std::max(scale.x, scale.y);
-  }
+  if (CircleCollider* circle = GetComponent<CircleCollider>()) radius = WorldRadius(*circle);
   const Vector2 half = camera->ViewSize() * 0.5f;
   const Vector3 centre = camera->GetTransform().Position();
   return at.x + radius < centre.x - half.x || at.x - radius > centre.x + half.x || at.y + radius < centre.y - half.y ||

@@ -98,8 +98,9 @@ bool WeightFace::NearestHazard(Vector3& at) {
       at = p;
     }
   }
-  constexpr float kBallRadius = 0.4f;
-  return best >= 0 && best - kBallRadius <= _hazardDistance;
+  const CircleCollider* ball = GetComponent<CircleCollider>();
+  const float radius = ball ? WorldRadius(*ball) : 0;
+  return best >= 0 && best - radius <= _hazardDistance;
 }
 
 WeightFace::Mood WeightFace::Decide() {
