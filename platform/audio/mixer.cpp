@@ -166,9 +166,14 @@ void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int 
       if (!v.loop) break;
       v.position -= size;
     }
-    // The span in which every read stays inside the clip: one tight loop.
+    // The span of positions before the last sample, where a sample and the next are both
+    // inside the clip: one tight loop.
     int span = frames - i;
-    if (v.position < last) span = std::min(span, static_cast<int>((last - v.position) / v.step) + 1);
+    if (v.position < last) {
+      int inside = static_cast<int>(std::ceil((last - v.position) / v.step));
+      while (inside > 0 && v.position + v.step * (inside - 1) >= last) --inside;
+      span = std::min(span, inside);
+    }
     if (v.position < last && span > 0) {
       // Each sample from its own index, not from the one before: no chain of additions
       // for the processor to wait on.
@@ -189,7 +194,6 @@ void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int 
         }
       }
       gain += gainStep * static_cast<float>(span);
-      // A span may end a step past the last whole pair; that sample is read again below.
       v.position = base + step * span;
       i += span;
       if (v.position < last) continue;
