@@ -1,12 +1,16 @@
-// Drawing a busy level through the SDL2 offscreen backend at 540x960 (20 ropes of 30
-// links, each link a sprite, each rope a line, weights, hooks and interface labels),
-// against a frame that only clears and presents. Build-only is the scene turned into a
-// draw list without pixels (the none backend).
+// Drawing through the SDL2 offscreen backend at 540x960, against a frame that only clears
+// and presents: a shipped level played by its solution, and a busy scene of 20 swinging
+// ropes of 30 links (each link a sprite, each rope a line, weights, hooks and interface
+// labels). The scenes move between the timed draws, as in play, so nothing is drawn twice
+// the same. Build-only is the busy scene turned into a draw list without pixels.
 #include <benchmark/benchmark.h>
 
+#include "app/game_setup.h"
+#include "app/input_script.h"
 #include "bench/ratio_reporter.h"
 
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +37,45 @@ using namespace rf;
 
 constexpr int kRopes = 20;
 constexpr int kLinks = 30;
+constexpr float kFrame = 1.0f / 60;
+
+// The level measured, and the frames of its solution drawn: from just before the cut
+// until the weight has landed; then it starts again.
+constexpr int kLevel = 15;
+constexpr const char* kSolution = "assets/solutions/level_15.input";
+constexpr long kFirstDrawn = 30, kLastDrawn = 150;
+
+class PlayedLevel {
+ public:
+  PlayedLevel() : _script(InputScript::Load(kSolution)) {
+    EngineOptions options;
+    options.dataDir = "/tmp/ropefall-bench-render-level";
+    _engine = CreateGameEngine(options);
+    Restart();
+  }
+  Engine& GetEngine() { return *_engine; }
+  // One frame of play, restarting the level after the last frame drawn.
+  void Next() {
+    if (_frame >= kLastDrawn) Restart();
+    Step();
+  }
+
+ private:
+  void Restart() {
+    _engine->LoadSceneNow(kLevel);
+    _frame = 0;
+    while (_frame < kFirstDrawn) Step();
+  }
+  void Step() {
+    ++_frame;
+    _script.Feed(_frame, _engine->GetInput());
+    _engine->Frame(kFrame);
+  }
+
+  InputScript _script;
+  std::unique_ptr<Engine> _engine;
+  long _frame = 0;
+};
 
 void Label(Engine& engine, SceneObject* parent, const char* text, Vector2 anchor, Vector2 position, float size) {
   auto* label = engine.CreateObject("Label", parent)->AddComponent<TextLabel>();
@@ -55,11 +98,38 @@ void ButtonAt(Engine& engine, SceneObject* canvas, const char* text, Vector2 pos
   Label(engine, &face->GetObject(), text, {0.5f, 0.5f}, {0, 0}, 32);
 }
 
-// The level: ropes hang from hooks along the top; their lines follow the links.
-std::unique_ptr<Engine> MakeLevel() {
+struct RopeLine {
+  LineRenderer* line;
+  Transform* hook;
+  std::vector<Transform*> links;
+};
+
+// The busy scene: ropes hang from hooks along the top and swing; their lines follow the links.
+struct BusyScene {
+  std::unique_ptr<Engine> engine;
+  std::vector<RopeLine> lines;
+
+  void Next() {
+    engine->Frame(kFrame);
+    for (RopeLine& r : lines) {
+      std::vector<Vector3> points{r.hook->Position(), r.hook->Position()};
+      for (Transform* t : r.links) {
+        Vector3 p = t->Position();
+        p.z = -1;
+        points.push_back(p);
+        points.push_back(p);
+      }
+      r.line->SetPositions(std::move(points));
+    }
+  }
+};
+
+BusyScene MakeBusyScene() {
+  BusyScene scene;
   EngineOptions options;
   options.dataDir = "/tmp/ropefall-bench-render";
-  auto engine = std::make_unique<Engine>(options);
+  scene.engine = std::make_unique<Engine>(options);
+  Engine* engine = scene.engine.get();
   SceneObject* cam = engine->CreateObject("Camera");
   cam->GetTransform().SetPosition({0, 0, -10});
   cam->AddComponent<Camera>()->SetBackground(Color::FromHex("#1E2235"));
@@ -105,14 +175,7 @@ std::unique_ptr<Engine> MakeLevel() {
     line->SetCornerVertices(90);
     line->SetCapVertices(90);
     line->SetStartWidth(0.06474467f);
-    std::vector<Vector3> points{hook->GetTransform().Position(), hook->GetTransform().Position()};
-    for (Transform* t : links) {
-      Vector3 p = t->Position();
-      p.z = -1;
-      points.push_back(p);
-      points.push_back(p);
-    }
-    line->SetPositions(points);
+    scene.lines.push_back({line, &hook->GetTransform(), links});
   }
   SceneObject* canvas = engine->CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
@@ -120,8 +183,8 @@ std::unique_ptr<Engine> MakeLevel() {
   Label(*engine, canvas, "1500", {1, 1}, {-80, -130}, 36);
   ButtonAt(*engine, canvas, "TAP TO START", {0, 160}, "#4C6FFF");
   ButtonAt(*engine, canvas, "SETTINGS", {0, 60}, "#2E3552");
-  for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60);  // every component created and placed
-  return engine;
+  for (int i = 0; i < 10; ++i) scene.Next();  // every component created and placed
+  return scene;
 }
 
 void ClearAndPresent(benchmark::State& state) {
@@ -135,22 +198,40 @@ void ClearAndPresent(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void RopeLevelOffscreen(benchmark::State& state) {
-  auto engine = MakeLevel();
-  auto renderer = Renderer::Offscreen(*engine);
-  for (auto _ : state) renderer->DrawNow();
+// Times only the drawing: the scene's own frame runs with the clock stopped.
+template <class Scene>
+void DrawWhilePlaying(benchmark::State& state, Scene& scene, Renderer& renderer) {
+  renderer.SetDrawEveryFrame(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Next();
+    state.ResumeTiming();
+    renderer.DrawNow();
+  }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["triangles"] = renderer->LastDrawList().TriangleCount();
+  state.counters["triangles"] = renderer.LastDrawList().TriangleCount();
+}
+
+void RealLevelOffscreen(benchmark::State& state) {
+  PlayedLevel level;
+  auto renderer = Renderer::Offscreen(level.GetEngine());
+  DrawWhilePlaying(state, level, *renderer);
+}
+
+void RopeLevelOffscreen(benchmark::State& state) {
+  BusyScene scene = MakeBusyScene();
+  auto renderer = Renderer::Offscreen(*scene.engine);
+  DrawWhilePlaying(state, scene, *renderer);
 }
 
 void RopeLevelBuildOnly(benchmark::State& state) {
-  auto engine = MakeLevel();
-  auto renderer = Renderer::None(*engine);
-  for (auto _ : state) renderer->DrawNow();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  BusyScene scene = MakeBusyScene();
+  auto renderer = Renderer::None(*scene.engine);
+  DrawWhilePlaying(state, scene, *renderer);
 }
 
 BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);
+BENCHMARK(RealLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
 
@@ -159,6 +240,7 @@ BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    reporter.PrintRatio("render_level_vs_clear_present", "RealLevelOffscreen", "ClearAndPresent");
     reporter.PrintRatio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
     reporter.PrintRatio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
   });
