@@ -21,17 +21,37 @@ void DrawList::Clear() {
   commands.clear();
   texts.clear();
   _texture.clear();
+  _shapeKey = 0;
+  _shapeStarted = false;
 }
 
 void DrawList::UseTexture(const std::string& texture) { _texture = texture; }
 
+void DrawList::BeginShape(uint64_t key, Vector2 origin) {
+  _shapeKey = key;
+  _shapeOrigin = origin;
+  _shapeStarted = false;
+}
+
+void DrawList::EndShape() {
+  _shapeKey = 0;
+  _shapeStarted = false;
+}
+
 DrawCommand& DrawList::Current() {
-  // Consecutive triangles of one texture form one command, so a backend draws them at once.
-  if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles || commands.back().texture != _texture) {
+  // Consecutive triangles of one texture form one command, so a backend draws them at
+  // once; a marked shape always has a command of its own.
+  bool fresh = commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles ||
+               commands.back().texture != _texture || commands.back().shapeKey != _shapeKey ||
+               (_shapeKey != 0 && !_shapeStarted);
+  if (fresh) {
     DrawCommand c;
     c.texture = _texture;
     c.firstIndex = static_cast<int>(indices.size());
+    c.shapeKey = _shapeKey;
+    c.shapeOrigin = _shapeOrigin;
     commands.push_back(std::move(c));
+    _shapeStarted = _shapeKey != 0;
   }
   return commands.back();
 }

@@ -45,6 +45,11 @@ struct DrawCommand {
   int firstIndex = 0;
   int indexCount = 0;
   int text = -1;        // index into texts for Kind::Text
+  // Non-zero: the triangles are one shape, and every command of the same key holds the
+  // same triangles moved by the difference of their origins (design pixels). A backend
+  // may draw such a shape from a picture it made of it before.
+  uint64_t shapeKey = 0;
+  Vector2 shapeOrigin{0, 0};
 };
 
 class DrawList {
@@ -66,6 +71,10 @@ class DrawList {
     AddTriangle(a, c, d);
   }
   void AddText(TextRun run);
+  // The triangles added until EndShape are one shape of that key, placed at origin
+  // (see DrawCommand::shapeKey). A key of 0 marks nothing.
+  void BeginShape(uint64_t key, Vector2 origin);
+  void EndShape();
   // A straight stroke of the given width in pixels, for overlays.
   void AddLine(Vector2 a, Vector2 b, float width, Color color);
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
@@ -73,6 +82,9 @@ class DrawList {
  private:
   DrawCommand& Current();
   std::string _texture;
+  uint64_t _shapeKey = 0;
+  Vector2 _shapeOrigin{0, 0};
+  bool _shapeStarted = false;  // the open shape has a command of its own
 };
 
 Color operator*(const Color& a, const Color& b);

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "base/log.h"
+#include "platform/render/hash64.h"
+#include "platform/render/sdl_shape_cache.h"
 #include "platform/render/sdl_text.h"
+#include "platform/render/sdl_triangles.h"
+#include "platform/render/static_prefix.h"
 
 namespace rf {
 
@@ -26,12 +30,22 @@ struct SdlBackend::Impl {
   SDL_Surface* surface = nullptr;  // offscreen only
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // of the pictures made here
   std::unique_ptr<SdlText> text;
+  std::unique_ptr<SdlTriangles> triangles;
+  std::unique_ptr<SdlShapeCache> shapes;  // software renderer only
+  float shapeScale = 0;                    // the output scale the shape pictures were made at
   std::map<std::string, SDL_Texture*> images;  // none for a file that failed to load
   std::vector<SDL_Vertex> vertices;
+  StaticPrefix prefix;
+  SDL_Texture* layer = nullptr;  // the leading commands that hold still, drawn
+  int layerW = 0, layerH = 0;
 
   ~Impl() {
     text.reset();
+    shapes.reset();
+    triangles.reset();
+    if (layer) SDL_DestroyTexture(layer);
     for (auto& [path, t] : images) {
       if (t) SDL_DestroyTexture(t);
     }
@@ -62,7 +76,60 @@ struct SdlBackend::Impl {
   }
 
   void DrawText(const TextRun& run, const Letterbox& box);
+  void Clear(const DrawList& list, const Letterbox& box);
+  void Draw(const DrawList& list, const DrawCommand& cmd, const Letterbox& box);
+  bool DrawLayer(const DrawList& list, const Letterbox& box, int count);
 };
+
+void SdlBackend::Impl::Clear(const DrawList& list, const Letterbox& box) {
+  // The bars and the background are opaque: no blending needed to lay them down.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_Color clear = ToSdl(list.clearColor);
+  bool bars = box.offset.x >= 0.5f || box.offset.y >= 0.5f;
+  SDL_SetRenderDrawColor(renderer, bars ? 0 : clear.r, bars ? 0 : clear.g, bars ? 0 : clear.b, 255);
+  SDL_RenderClear(renderer);
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_FRect area{box.offset.x, box.offset.y, list.size.x * box.scale, list.size.y * box.scale};
+    SDL_RenderFillRectF(renderer, &area);
+  }
+}
+
+void SdlBackend::Impl::Draw(const DrawList& list, const DrawCommand& cmd, const Letterbox& box) {
+  if (cmd.kind == DrawCommand::Kind::Text) {
+    DrawText(list.texts[static_cast<size_t>(cmd.text)], box);
+    return;
+  }
+  if (cmd.indexCount == 0) return;
+  const int* indices = list.indices.data() + cmd.firstIndex;
+  int count = static_cast<int>(vertices.size());
+  if (!cmd.texture.empty()) {
+    SDL_RenderGeometry(renderer, Image(cmd.texture), vertices.data(), count, indices, cmd.indexCount);
+    return;
+  }
+  if (shapes && cmd.shapeKey != 0 &&
+      shapes->Draw(cmd.shapeKey, box.ToOutput(cmd.shapeOrigin), vertices.data(), indices, cmd.indexCount)) {
+    return;
+  }
+  triangles->Draw(vertices.data(), count, indices, cmd.indexCount);
+}
+
+bool SdlBackend::Impl::DrawLayer(const DrawList& list, const Letterbox& box, int count) {
+  int w = static_cast<int>(box.output.x), h = static_cast<int>(box.output.y);
+  if (!layer || layerW != w || layerH != h) {
+    if (layer) SDL_DestroyTexture(layer);
+    layer = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    layerW = w;
+    layerH = h;
+    if (!layer) return false;
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer, layer) != 0) return false;
+  Clear(list, box);
+  for (int i = 0; i < count; ++i) Draw(list, list.commands[static_cast<size_t>(i)], box);
+  SDL_SetRenderTarget(renderer, nullptr);
+  return true;
+}
 
 void SdlBackend::Impl::DrawText(const TextRun& run, const Letterbox& box) {
   int pixelSize = static_cast<int>(std::lround(run.fontSize * box.scale));
@@ -103,13 +170,21 @@ void SdlBackend::Impl::DrawText(const TextRun& run, const Letterbox& box) {
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
   SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
   _impl->text = std::make_unique<SdlText>(_impl->renderer);
+  _impl->triangles = std::make_unique<SdlTriangles>(_impl->renderer);
+  // Copying pictures is what software drawing does fastest; a graphics card draws the
+  // triangles themselves as fast, and at any turn and place exactly.
+  if (_impl->triangles->Software()) {
+    _impl->shapes = std::make_unique<SdlShapeCache>(_impl->renderer, *_impl->triangles, _impl->format);
+  }
 }
 
 SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Offscreen(int width, int height) {
   auto impl = std::make_unique<Impl>();
-  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  // Pictures in the surface's own format are copied onto it without a conversion.
+  impl->format = SDL_PIXELFORMAT_RGBA32;
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, impl->format);
   if (!impl->surface) throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
   impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
   if (!impl->renderer) throw std::runtime_error(std::string("cannot draw into an offscreen surface: ") + SDL_GetError());
@@ -146,39 +221,34 @@ void SdlBackend::SetVsync(bool on) {
 }
 
 void SdlBackend::Render(const DrawList& list) {
-  SDL_Renderer* r = _impl->renderer;
+  Impl& d = *_impl;
   Letterbox box = Fit(list.size);
-  // The bars and the background are opaque: no blending needed to lay them down.
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_Color clear = ToSdl(list.clearColor);
-  bool bars = box.offset.x >= 0.5f || box.offset.y >= 0.5f;
-  SDL_SetRenderDrawColor(r, bars ? 0 : clear.r, bars ? 0 : clear.g, bars ? 0 : clear.b, 255);
-  SDL_RenderClear(r);
-  if (bars) {
-    SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
-    SDL_FRect area{box.offset.x, box.offset.y, list.size.x * box.scale, list.size.y * box.scale};
-    SDL_RenderFillRectF(r, &area);
+  if (d.shapes && box.scale != d.shapeScale) {
+    d.shapes->Clear();
+    d.shapeScale = box.scale;
   }
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-
-  auto& verts = _impl->vertices;
-  verts.resize(list.vertices.size());
+  d.vertices.resize(list.vertices.size());
   for (size_t i = 0; i < list.vertices.size(); ++i) {
     const DrawVertex& v = list.vertices[i];
     Vector2 p = box.ToOutput(v.position);
-    verts[i] = {{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    d.vertices[i] = {{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
   }
-  for (const DrawCommand& cmd : list.commands) {
-    if (cmd.kind == DrawCommand::Kind::Text) {
-      _impl->DrawText(list.texts[static_cast<size_t>(cmd.text)], box);
-      continue;
-    }
-    if (cmd.indexCount == 0) continue;
-    SDL_Texture* texture = cmd.texture.empty() ? nullptr : _impl->Image(cmd.texture);
-    SDL_RenderGeometry(r, texture, verts.data(), static_cast<int>(verts.size()), list.indices.data() + cmd.firstIndex,
-                       cmd.indexCount);
+  Hash64 output;
+  output.Add(box.output.x).Add(box.output.y).Add(box.scale).Add(box.offset.x).Add(box.offset.y);
+  output.Add(list.clearColor.r).Add(list.clearColor.g).Add(list.clearColor.b);
+  StaticPrefix::Plan plan = d.prefix.Next(list, output.Value());
+  bool layered = plan.reuse > 0 && (plan.redraw ? d.DrawLayer(list, box, plan.reuse) : d.layer != nullptr);
+  if (plan.reuse > 0 && !layered) d.prefix.Forget();
+  size_t first = 0;
+  if (layered) {
+    SDL_RenderCopy(d.renderer, d.layer, nullptr, nullptr);
+    first = static_cast<size_t>(plan.reuse);
+  } else {
+    d.Clear(list, box);
   }
-  _impl->text->EndFrame();
+  for (size_t i = first; i < list.commands.size(); ++i) d.Draw(list, list.commands[i], box);
+  d.text->EndFrame();
+  if (d.shapes) d.shapes->EndFrame();
 }
 
 void SdlBackend::Present() {

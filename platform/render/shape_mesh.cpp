@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/hash64.h"
+
 namespace rf {
 namespace {
 
@@ -180,8 +182,23 @@ void AppendConvex(DrawList& list, const std::vector<Vector2>& points, const std:
   AppendFeather(list, points, colors, feather);
 }
 
-void AppendShape(DrawList& list, const ShapeStyle& style, const Affine2& toScreen, float feather) {
-  if (style.size.x <= 0 || style.size.y <= 0) return;
+uint64_t ShapeKey(const ShapeStyle& s, const Affine2& toScreen, float feather) {
+  Hash64 h;
+  h.Add(static_cast<int>(s.shape)).Add(s.size.x).Add(s.size.y).Add(s.cornerRadius).Add(s.spikeCount);
+  for (const Color& c : {s.color, s.bottomColor, s.outlineColor}) h.Add(c.r).Add(c.g).Add(c.b).Add(c.a);
+  h.Add(static_cast<int>(s.gradient)).Add(s.outlineWidth).Add(s.texture).Add(feather);
+  // A change of e in the map's linear part moves the edge, reach units away, by e * reach pixels.
+  float reach = 0.5f * std::sqrt(s.size.x * s.size.x + s.size.y * s.size.y);
+  float step = 0.25f / std::max(reach, 1e-6f);
+  for (int c = 0; c < 2; ++c) {
+    for (int r = 0; r < 2; ++r) h.Add(static_cast<uint64_t>(std::llround(toScreen[c][r] / step)));
+  }
+  return h.Value();
+}
+
+namespace {
+
+void AppendShapeTriangles(DrawList& list, const ShapeStyle& style, const Affine2& toScreen, float feather) {
   float scale = ScaleOf(toScreen);
   if (style.shape == SpriteShape::Image) {
     float w = style.size.x * 0.5f, h = style.size.y * 0.5f;
@@ -212,6 +229,16 @@ void AppendShape(DrawList& list, const ShapeStyle& style, const Affine2& toScree
   if (style.shape == SpriteShape::Capsule) radiusPx = 0.5f * std::min(style.size.x, style.size.y) * scale;
   std::vector<Vector2> outline = ShapeOutline(style.shape, style.size, style.cornerRadius, CurveSegments(radiusPx));
   AppendPiece(list, style, outline, toScreen, feather);
+}
+
+}  // namespace
+
+void AppendShape(DrawList& list, const ShapeStyle& style, const Affine2& toScreen, float feather) {
+  if (style.size.x <= 0 || style.size.y <= 0) return;
+  bool keyed = style.shape != SpriteShape::Image;  // a picture is drawn from its texture already
+  if (keyed) list.BeginShape(ShapeKey(style, toScreen, feather), Apply(toScreen, {0, 0}));
+  AppendShapeTriangles(list, style, toScreen, feather);
+  if (keyed) list.EndShape();
 }
 
 }  // namespace rf

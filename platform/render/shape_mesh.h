@@ -43,6 +43,11 @@ std::vector<Vector2> InsetConvex(const std::vector<Vector2>& points, float dista
 // Points a full circle needs to look round at this radius in pixels.
 int CurveSegments(float radiusPixels);
 
+// The key under which AppendShape marks the shape's triangles (DrawList::BeginShape):
+// equal for shapes of one style, feather and turn and size on screen, whatever their
+// place. Turns and scales closer than a quarter pixel at the shape's edge share a key.
+uint64_t ShapeKey(const ShapeStyle& style, const Affine2& toScreen, float feather);
+
 // Appends the shape. feather is the width in pixels of the soft outer edge (0 for none).
 void AppendShape(DrawList& list, const ShapeStyle& style, const Affine2& toScreen, float feather);
 // One convex polygon (already in pixels) filled with per-vertex colours and a soft edge.
