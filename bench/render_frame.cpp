@@ -10,11 +10,13 @@
 #include "bench/ratio_reporter.h"
 
 #include <cstdio>
-#include <vector>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -22,6 +24,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/distance_joint.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_backend.h"
@@ -230,10 +233,42 @@ void RopeLevelBuildOnly(benchmark::State& state) {
   DrawWhilePlaying(state, scene, *renderer);
 }
 
+// A screenshot of the level: its pixels written as a PNG file, against the same bytes
+// written as they are.
+Bitmap LevelPixels() {
+  PlayedLevel level;
+  for (int i = 0; i < 60; ++i) level.Next();
+  auto renderer = Renderer::Offscreen(level.GetEngine());
+  renderer->DrawNow();
+  Bitmap pixels;
+  std::string error;
+  if (!renderer->Backend().ReadPixels(pixels, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  return pixels;
+}
+
+void ScreenshotPng(benchmark::State& state) {
+  Bitmap pixels = LevelPixels();
+  std::string error;
+  for (auto _ : state) {
+    if (!WritePng("/tmp/ropefall-bench-render-shot.png", pixels, error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size("/tmp/ropefall-bench-render-shot.png"));
+}
+
+void RawPixelsWrite(benchmark::State& state) {
+  Bitmap pixels = LevelPixels();
+  for (auto _ : state) {
+    std::ofstream out("/tmp/ropefall-bench-render-shot.raw", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(pixels.rgba.data()), static_cast<std::streamsize>(pixels.rgba.size()));
+  }
+}
+
 BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScreenshotPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawPixelsWrite)->Unit(benchmark::kMillisecond);
 
 
 }  // namespace
@@ -243,5 +278,6 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("render_level_vs_clear_present", "RealLevelOffscreen", "ClearAndPresent");
     reporter.PrintRatio("rope_level_frame_vs_clear_present", "RopeLevelOffscreen", "ClearAndPresent");
     reporter.PrintRatio("rope_level_build_vs_clear_present", "RopeLevelBuildOnly", "ClearAndPresent");
+    reporter.PrintRatio("screenshot_png_vs_raw_write", "ScreenshotPng", "RawPixelsWrite");
   });
 }

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev libtweeny-dev
-  libbackward-cpp-dev libdw-dev libstb-dev libcli11-dev
+  libbackward-cpp-dev libdw-dev libstb-dev zlib1g-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
 )

@@ -1,5 +1,25 @@
 #include "platform/render/bitmap.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+// zlib's fastest level compresses a screenshot several times faster than stb's own
+// compressor, and smaller.
+unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*quality*/) {
+  uLongf size = compressBound(static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (out && compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK) {
+    std::free(out);
+    out = nullptr;
+  }
+  if (out) *outLength = static_cast<int>(size);
+  return out;
+}
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS Deflate
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #define STB_IMAGE_IMPLEMENTATION
@@ -8,7 +28,6 @@
 #define STBI_ONLY_BMP
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -38,6 +57,12 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error)
       return false;
     }
   }
+  // Trying every row filter costs more than it saves on flat-coloured pictures.
+  static const bool unfiltered = [] {
+    stbi_write_force_png_filter = 0;
+    return true;
+  }();
+  (void)unfiltered;
   // Encoded in memory and written through the atomic replace: every write, flush and
   // rename is checked (stb's own file writer checks none), and a failure leaves no torn
   // or empty file behind.
