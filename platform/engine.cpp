@@ -548,6 +548,7 @@ void Engine::RunPhysics() {
     // Components created by the last step's callbacks, or by this step's physics steps,
     // start before anything of the step reaches them.
     RunFirstFrames();
+    _physics->RestoreSimulatedPoses();
     _time._inPhysicsStep = true;
     _physicsSteps.Run([](Component& c) { Guard(c, "OnPhysicsStep", [&c] { c.OnPhysicsStep(); }); });
     _time._inPhysicsStep = false;
@@ -557,6 +558,7 @@ void Engine::RunPhysics() {
     _time._inPhysicsStep = false;
   }
   if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = 0;  // never spiral after a stall
+  _physics->ShowInterpolated(static_cast<float>(_physicsAccumulator / Time::kPhysicsStep));
 }
 
 void Engine::EnsureStarted(Component& c) {

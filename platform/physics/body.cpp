@@ -135,6 +135,7 @@ void Body::SetRotation(float degrees) {
   if (_body) {
     _body->SetTransform(_body->GetPosition(), glm::radians(degrees));
     _syncedVersion = GetTransform().Version();
+    _hasPrevious = false;
   }
 }
 
@@ -144,6 +145,7 @@ void Body::SetPosition(Vector2 position) {
   if (_body) {
     _body->SetTransform(b2Vec2(position.x, position.y), _body->GetAngle());
     _syncedVersion = GetTransform().Version();
+    _hasPrevious = false;
   }
 }
 

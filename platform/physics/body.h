@@ -1,6 +1,8 @@
 #pragma once
 // A 2D rigid body. Dynamic bodies write their pose to the transform after every world
-// step; moving the transform in code moves the body.
+// step; moving the transform in code moves the body. Between steps the transform shows
+// the pose interpolated between the last two steps, so motion is smooth at any frame
+// rate; Position() and Rotation() are the simulation's own.
 #include "platform/component.h"
 #include "base/math_types.h"
 
@@ -67,6 +69,12 @@ class Body : public Component {
 
   b2Body* _body = nullptr;
   unsigned _syncedVersion = ~0u;  // transform version last written to or read from the body
+
+  // The pose before the last world step, for drawing between steps.
+  Vector2 _previousPosition{0, 0};
+  float _previousAngle = 0;  // radians
+  bool _hasPrevious = false;
+  unsigned _shownVersion = ~0u;  // transform version of the interpolated pose shown
 };
 
 }  // namespace rf

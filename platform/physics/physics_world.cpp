@@ -154,9 +154,52 @@ void PhysicsWorld::SyncTransforms() {
   }
 }
 
+bool PhysicsWorld::Moves(const Body& body) {
+  return body._body && body._bodyType != BodyType::Static && body._body->IsEnabled();
+}
+
+void PhysicsWorld::RememberPreviousPoses() {
+  for (Body* body : _bodies) {
+    if (!Moves(*body)) {
+      body->_hasPrevious = false;
+      continue;
+    }
+    b2Vec2 p = body->_body->GetPosition();
+    body->_previousPosition = {p.x, p.y};
+    body->_previousAngle = body->_body->GetAngle();
+    body->_hasPrevious = true;
+  }
+}
+
+void PhysicsWorld::ShowInterpolated(float alpha) {
+  alpha = std::clamp(alpha, 0.0f, 1.0f);
+  for (Body* body : _bodies) {
+    if (!body->_hasPrevious || !Moves(*body)) continue;
+    Transform& t = body->GetTransform();
+    if (t.Version() != body->_syncedVersion) continue;  // code moved it since the step
+    b2Vec2 p = body->_body->GetPosition();
+    Vector2 shown = body->_previousPosition + (Vector2(p.x, p.y) - body->_previousPosition) * alpha;
+    float angle = body->_previousAngle + (body->_body->GetAngle() - body->_previousAngle) * alpha;
+    t.SetPosition(Vector3(shown, t.Position().z));
+    t.SetAngle(glm::degrees(angle));
+    body->_syncedVersion = body->_shownVersion = t.Version();
+  }
+}
+
+void PhysicsWorld::RestoreSimulatedPoses() {
+  for (Body* body : _bodies) {
+    if (!Moves(*body) || body->GetTransform().Version() != body->_shownVersion) continue;
+    Transform& t = body->GetTransform();
+    b2Vec2 p = body->_body->GetPosition();
+    t.SetPosition(Vector3(p.x, p.y, t.Position().z));
+    t.SetAngle(glm::degrees(body->_body->GetAngle()));
+    body->_syncedVersion = t.Version();
+  }
+}
+
 void PhysicsWorld::WriteBackPoses() {
   for (Body* body : _bodies) {
-    if (!body->_body || body->_bodyType == BodyType::Static || !body->_body->IsEnabled()) continue;
+    if (!Moves(*body)) continue;
     Transform& t = body->GetTransform();
     b2Vec2 p = body->_body->GetPosition();
     Vector3 old = t.Position();
@@ -168,6 +211,7 @@ void PhysicsWorld::WriteBackPoses() {
 
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
+  RememberPreviousPoses();
   _world->Step(dt, _velocityIterations, _positionIterations);
   WriteBackPoses();
   Deliver();

@@ -57,6 +57,11 @@ class PhysicsWorld {
 
   // One fixed step: the engine calls physics-step callbacks, then this.
   void Step(float dt);
+  // Transforms show a pose interpolated between the last two steps, alpha of the way
+  // from the earlier; the simulation keeps its own. Code that moved a transform since
+  // keeps its pose. Restore puts the simulated poses back before a step's callbacks.
+  void ShowInterpolated(float alpha);
+  void RestoreSimulatedPoses();
   // Writes transforms moved by code into their bodies.
   void SyncTransforms();
 
@@ -83,6 +88,8 @@ class PhysicsWorld {
 
   void Deliver();
   void WriteBackPoses();
+  void RememberPreviousPoses();
+  static bool Moves(const Body& body);
 
   Engine& _engine;
   std::unique_ptr<b2World> _world;

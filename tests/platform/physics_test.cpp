@@ -68,6 +68,34 @@ TEST_F(PhysicsTest, PhysicsStepsRunOnAFixedStepOfScaledTime) {
   EXPECT_EQ(probe->physicsSteps, 25);
 }
 
+// Drawn between physics steps at the pose interpolated between the last two: smooth at
+// 60 and at 120 frames a second, and the simulation itself is the same at both rates.
+TEST_F(PhysicsTest, AFallingBodyIsShownSmoothlyAtAnyFrameRateAndSimulatedTheSame) {
+  std::vector<Vector2> simulated;
+  for (int hz : {60, 120}) {
+    SCOPED_TRACE(std::to_string(hz) + " Hz");
+    MakeEngine();
+    SceneObject* ball = Ball("ball", {0, 0});
+    std::vector<float> moves;
+    Vector3 last = ball->GetTransform().Position();
+    for (int frame = 0; frame < hz; ++frame) {  // one second
+      engine->Frame(1.0f / static_cast<float>(hz));
+      Vector3 now = ball->GetTransform().Position();
+      if (frame > 0) moves.push_back(glm::length(now - last));
+      last = now;
+    }
+    for (size_t i = 1; i < moves.size(); ++i) {
+      ASSERT_GT(moves[i], 1e-5f) << "frame " << i + 1 << " shows the ball where the last one did";
+      if (i < moves.size() / 5) continue;  // from rest, each move is still many times the first
+      float ratio = moves[i] / moves[i - 1];
+      ASSERT_GT(ratio, 0.7f) << "frame " << i + 1;
+      ASSERT_LT(ratio, 1.5f) << "frame " << i + 1;
+    }
+    simulated.push_back(ball->GetComponent<Body>()->Position());
+  }
+  EXPECT_EQ(simulated[0], simulated[1]) << "fifty steps of 0.02 s either way";
+}
+
 TEST_F(PhysicsTest, TriggersReportBeginOnceAndStayEveryPhysicsStep) {
   SceneObject* zone = Box("zone", {0, 0}, {4, 4}, true);
   auto* probe = zone->AddComponent<ContactProbe>();
