@@ -41,7 +41,8 @@ class PoolWithSO {
     DropDestroyed(*record);
     if (record->List.empty()) {
       onMissing();
-      record = Find(id);  // the factory may have added records
+      record = Find(id);  // the factory may have added records, or cleared them all
+      if (!record) throw PoolEmptyError();
       DropDestroyed(*record);
       if (record->List.empty()) throw PoolEmptyError();
     }

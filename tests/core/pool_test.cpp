@@ -155,6 +155,13 @@ TEST_F(PoolTest, PoolWithSOReportsAFactoryThatLeavesThePoolEmpty) {
   auto wrongKey = [&] { KeyPool::SetInPool(&elsewhere, &stray); };
   EXPECT_THROW(KeyPool::GetFromPool(&key, wrongKey), PoolEmptyError);
   EXPECT_EQ(KeyPool::Count(&elsewhere), 1u) << "what the factory made stays where it put it";
+
+  // A record that exists but is empty, and a factory that clears every pool.
+  Bullet used("used");
+  KeyPool::SetInPool(&key, &used);
+  EXPECT_EQ(KeyPool::GetFromPool(&key, nothing), &used);
+  auto clears = [] { KeyPool::ForceClearAll(); };
+  EXPECT_THROW(KeyPool::GetFromPool(&key, clears), PoolEmptyError);
 }
 
 }  // namespace
