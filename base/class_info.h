@@ -19,6 +19,7 @@ template <class T>
 class ClassBuilder;
 
 // Where an injected field's value comes from; Data fields come only from level files.
+// The marks are in the order the container applies their rules.
 enum class FieldMark { Data, In, Get, GetChild, Find };
 // Shape of an injected field: one reference, an array (std::vector), or the list type
 // (std::list), which the container refuses.

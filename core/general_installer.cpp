@@ -9,9 +9,24 @@
 
 namespace rf {
 
+namespace {
+
+// A field described with several marks has one entry per mark; only the first rule in
+// the order In, Get, GetChild, Find fills it.
+bool OutrankedByAnotherMark(const ClassInfo& c, const FieldInfo& field) {
+  for (const FieldInfo& other : c.fields) {
+    if (&other != &field && other.name == field.name && other.mark != FieldMark::Data && other.mark < field.mark)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void GeneralInstaller::Inject(Component& to, const std::vector<Ref<Object>>& injection) const {
   for (const ClassInfo* c = &to.Class(); c; c = c->base) {
     for (const FieldInfo& field : c->fields) {
+      if (field.mark != FieldMark::Data && OutrankedByAnotherMark(*c, field)) continue;
       switch (field.mark) {
         case FieldMark::Data: break;
         case FieldMark::In: InjectIn(to, field, injection); break;

@@ -65,6 +65,15 @@ class ListSeeker : public InjectedMono {
   Ref<Marker> _afterLists;
 };
 
+// One field with two marks, the search mark described first.
+class DoubleMarked : public InjectedMono {
+  RF_CLASS(DoubleMarked, InjectedMono)
+
+ public:
+  Ref<Marker> _both;
+  Ref<Marker> _getAndFind;
+};
+
 class BaseHandler : public Behaviour {
   RF_CLASS(BaseHandler, Behaviour)
 
@@ -102,6 +111,12 @@ RF_DEFINE_CLASS(ListSeeker, "ListSeeker") {
   d.Find("_findList", &ListSeeker::_findList);
   d.Get("_afterLists", &ListSeeker::_afterLists);
 }
+RF_DEFINE_CLASS(DoubleMarked, "DoubleMarked") {
+  d.Get("_both", &DoubleMarked::_both);
+  d.In("_both", &DoubleMarked::_both);
+  d.Find("_getAndFind", &DoubleMarked::_getAndFind);
+  d.Get("_getAndFind", &DoubleMarked::_getAndFind);
+}
 RF_DEFINE_CLASS(BaseHandler, "BaseHandler") { d.Sub("OnBasePing", &BaseHandler::OnBasePing); }
 RF_DEFINE_CLASS(DerivedHandler, "DerivedHandler") {
   d.Sub("OnFirst", &DerivedHandler::OnFirst);
@@ -127,6 +142,7 @@ class GeneralInstallerTest : public EngineFixture {
     r.Add<Deep>();
     r.Add<Seeker>();
     r.Add<ListSeeker>();
+    r.Add<DoubleMarked>();
   }
   static std::string Marked(const std::string& label) {
     return R"({"type": "Marker", "fields": {"label": ")" + label + R"("}})";
@@ -187,6 +203,17 @@ TEST_F(GeneralInstallerTest, ListFieldsAreRefusedWithTheirMessagesAndLeftAsTheyW
   EXPECT_TRUE(s->_childList.empty());
   EXPECT_EQ(s->_findList.size(), 2u);
   EXPECT_EQ(s->_afterLists->label, "m") << "injection goes on with the next field";
+}
+
+TEST_F(GeneralInstallerTest, AFieldWithSeveralMarksIsFilledByTheFirstRuleAlone) {
+  LoadJson(R"({"objects": [
+    {"id": "System", "components": [{"type": "MonoDI"}, )" + Marked("system") + R"(]},
+    {"id": "d", "components": [{"type": "DoubleMarked"}, )" + Marked("own") + R"(]}
+  ]})");
+  auto* d = engine->FindFirstActive<DoubleMarked>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->_both->label, "system") << "In comes before Get";
+  EXPECT_EQ(d->_getAndFind->label, "own") << "Get comes before Find, which would find the system's first";
 }
 
 TEST_F(GeneralInstallerTest, HandlersSubscribeOwnClassFirstAndUnsubscribeEveryCopy) {
