@@ -1,5 +1,7 @@
 #include "util/extension_methods.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <functional>
@@ -109,7 +111,15 @@ void SetEulerAnglesX(Transform& trans, float value) { SetEulerAngle(trans, 0, va
 void SetEulerAnglesY(Transform& trans, float value) { SetEulerAngle(trans, 1, value); }
 void SetEulerAnglesZ(Transform& trans, float value) { SetEulerAngle(trans, 2, value); }
 
-Vector3 EulerAngles(const Transform& transform) { return glm::degrees(glm::eulerAngles(transform.Rotation())); }
+Vector3 EulerAngles(const Transform& transform) {
+  // Every rotation has two triples, (x, y, z) and (x + 180, 180 - y, z + 180); glm gives
+  // the one with y within 90 degrees, which reads an object turned about y past 90 (a
+  // mirrored sprite) as turned about x. The triple with x within 90 keeps it as set.
+  Vector3 e = glm::degrees(glm::eulerAngles(transform.Rotation()));
+  if (std::abs(e.x) <= 90.0f) return e;
+  auto wrap = [](float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees <= -180.0f ? degrees + 360.0f : degrees; };
+  return {wrap(e.x + 180.0f), wrap(180.0f - e.y), wrap(e.z + 180.0f)};
+}
 
 Transform& ResetPos(Transform& transform) {
   transform.SetPosition({0, 0, 0});

@@ -57,6 +57,10 @@ float Wrap1(float toWrap) {
   return t == 1.0f ? 0.0f : t;
 }
 
-float GetFraction(float number) { return number - std::floor(number); }
+float GetFraction(float number) {
+  // As in Wrap1: a tiny negative number minus its floor (-1) rounds to 1, outside the range.
+  const float f = number - std::floor(number);
+  return f >= 1.0f ? 0.0f : f;
+}
 
 }  // namespace rf::FloatExtensionMethods

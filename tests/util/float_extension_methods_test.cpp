@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     GetFraction, FloatFunction,
     ::testing::Values(UnaryCase{F::GetFraction, -0.25f, 0.75f},
                       UnaryCase{F::GetFraction, 1.75f, 0.75f}, UnaryCase{F::GetFraction, 3, 0},
-                      UnaryCase{F::GetFraction, -3, 0}, UnaryCase{F::GetFraction, -2.5f, 0.5f}));
+                      UnaryCase{F::GetFraction, -3, 0}, UnaryCase{F::GetFraction, -2.5f, 0.5f},
+                      UnaryCase{F::GetFraction, -1e-9f, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrapAngle, FloatFunction,

@@ -107,6 +107,15 @@ TEST_F(TransformExtensionMethodsTest, OneCoordinateAtATime) {
   X::SetEulerAnglesZ(t, 30);
   X::SetEulerAnglesX(t, 10);
   ExpectNear(X::EulerAngles(t), {10, 0, 30}, 1e-3f);
+
+  // Turned about y past 90 degrees: a mirrored object keeps its mirror.
+  for (float y : {180.0f, 120.0f, -150.0f}) {
+    SCOPED_TRACE(y);
+    t.SetRotation(Quaternion(glm::radians(Vector3(0, y, 0))));
+    X::SetEulerAnglesZ(t, 30);
+    EXPECT_NEAR(std::fabs(glm::dot(t.Rotation(), Quaternion(glm::radians(Vector3(0, y, 30))))), 1, 1e-5f);
+    ExpectNear(X::EulerAngles(t), {0, y, 30}, 1e-3f);
+  }
 }
 
 TEST_F(TransformExtensionMethodsTest, ResetsChainAndReturnTheTransform) {
