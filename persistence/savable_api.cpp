@@ -1,5 +1,6 @@
 #include "persistence/savable_api.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -89,8 +90,12 @@ void SavableAPI::SaveString(uint16_t id, const std::string& value) {
 }
 void SavableAPI::DeleteString(uint16_t id) { Delete(kStringSection, id); }
 std::string SavableAPI::GetString(uint16_t id, const std::string& defaultValue) {
-  RequireUtf8(id, defaultValue);
-  return Get(kStringSection, id, defaultValue);
+  std::lock_guard lock(_mutex);
+  // Only a miss stores the default, so only then must it be encodable.
+  const auto& ids = _data.*kStringSection.ids;
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) RequireUtf8(id, defaultValue);
+  return SavableAPIUtils::GetValue(_data.*kStringSection.count, _data.*kStringSection.ids, _data.*kStringSection.values, id,
+                                   defaultValue);
 }
 
 void SavableAPI::SaveVector3(uint16_t id, const Vector3& value) { Save(kVector3Section, id, value); }

@@ -115,6 +115,9 @@ TEST_F(StoreTest, TextThatIsNotUtf8IsRefusedAndChangesNothing) {
   EXPECT_THROW(store.GetString(2, "\xFF"), std::invalid_argument);
   EXPECT_TRUE(store.GetAllIdsOfString().empty());
   EXPECT_EQ(store.SavedTimes(), 0u);
+  // A default that would not be stored does not matter.
+  store.SaveString(3, "kept");
+  EXPECT_EQ(store.GetString(3, "\xFF"), "kept");
 }
 
 TEST(StoreCapacity, FullTypeRefusesNewIdsButKeepsWorking) {
