@@ -45,6 +45,25 @@ class ShippedGameTest : public FlowFixture {
   }
 };
 
+TEST_F(ShippedGameTest, TheBootSceneBringsTheHandThatFollowsThePointerThroughTheLevels) {
+  engine->LoadSceneNow(0);
+  WaitForLoad(1, 10);
+  for (int reload = 0; reload < 2; ++reload) {
+    SceneObject* hand = FindNamed("Pointer hand");
+    ASSERT_TRUE(hand) << "kept from the boot scene";
+    Play("1 move 100 200\n");
+    Vector3 expected = engine->MainCamera()->ScreenToWorld({100, 200, 0});
+    Vector3 at = FindNamed("Sprite")->GetTransform().Position();
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    engine->LoadSceneNow(1);
+    Step();
+  }
+  int hands = 0;
+  for (SceneObject* root : engine->Roots()) hands += root->Name() == "Pointer hand";
+  EXPECT_EQ(hands, 1);
+}
+
 TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
   const int last = engine->SceneCount() - 1;
   ASSERT_GE(last, 3) << "the game has a boot scene and levels";
