@@ -5,18 +5,15 @@
 #include <typeinfo>
 #include <sstream>
 
-#if defined(__has_feature)
+// Clang links the address sanitizer's own stand-in for __cxa_throw into the program,
+// where a second one cannot sit; GCC's lives in libasan, which the one here calls on to.
+#if defined(__clang__) && defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ROPEFALL_ADDRESS_SANITIZER 1
+#define ROPEFALL_STATIC_ADDRESS_SANITIZER 1
 #endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ROPEFALL_ADDRESS_SANITIZER 1
 #endif
 
-// The address sanitizer stands in front of __cxa_throw itself, to clean the stack it
-// unwinds; a second stand-in would take its place, so sanitized builds record no sites.
-#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(ROPEFALL_ADDRESS_SANITIZER)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(ROPEFALL_STATIC_ADDRESS_SANITIZER)
 #include <dlfcn.h>
 #define ROPEFALL_RECORDS_THROW_SITES 1
 #endif
