@@ -7,6 +7,7 @@
 #include "gameplay/cut_signals.h"
 #include "gameplay/link.h"
 #include "gameplay/rope.h"
+#include "gameplay/tappable.h"
 #include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/class_builder.h"
@@ -40,8 +41,17 @@ void MouseCutter::OnFrame() {
     _lastPos = pointerInWorld();
     // A press on a button or an open panel belongs to it, not to the rope behind.
     _onInterface = !EventSystem::RaycastAll(GetEngine(), input.PointerPosition()).empty();
+    _tapTarget = Ref<Tappable>(_onInterface ? nullptr : TappableAt(_lastPos));
+    _pressPixels = input.PointerPosition();
   }
-  if (input.PointerHeld() && !_onInterface) {
+  if (_tapTarget && !StillTapping()) _tapTarget = Ref<Tappable>();  // it became a swipe
+  if (input.PointerReleased() && !_onInterface && _tapTarget) {
+    Tappable* target = _tapTarget.Get();
+    _tapTarget = Ref<Tappable>();
+    target->OnTap();
+  } else if (_tapTarget) {
+    // Waiting to see whether the press is a tap; the swipe, if it comes, starts at the press.
+  } else if (input.PointerHeld() && !_onInterface) {
     ++a;
     if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) SetTrailEmitting(*trail, true);
     const Vector3 current = pointerInWorld();
@@ -56,6 +66,23 @@ void MouseCutter::OnFrame() {
     _lastPos = {current.x, current.y, 0};
   }
   if (input.PointerReleased() && trail) SetTrailEmitting(*trail, false);
+}
+
+Tappable* MouseCutter::TappableAt(Vector3 world) const {
+  const auto& all = GetEngine().ActiveOf(Tappable::StaticClass());
+  // The last in scene order is drawn on top.
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    auto* prop = static_cast<Tappable*>(*it);
+    if (prop->Enabled() && prop->HitTest({world.x, world.y})) return prop;
+  }
+  return nullptr;
+}
+
+bool MouseCutter::StillTapping() const {
+  const Vector2 p = GetInput().PointerPosition();
+  const float dx = p.x - _pressPixels.x;
+  const float dy = p.y - _pressPixels.y;
+  return dx * dx + dy * dy <= Tappable::kTapSlop * Tappable::kTapSlop;
 }
 
 void MouseCutter::SetTrailEmitting(TrailRenderer& trail, bool on) {

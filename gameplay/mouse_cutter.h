@@ -4,7 +4,8 @@
 // samples lie farther apart than the cut radius, and cuts the rope link that a small
 // circle cast finds at each sample. The frame of the release samples up to and including
 // the release point; a press and release in one frame is a tap there. A trail follows
-// the pointer from the fourth held frame on.
+// the pointer from the fourth held frame on. A press on a tappable prop that stays put is
+// a tap for that prop and cuts nothing; once it moves on it is a swipe from the press.
 #include <string>
 
 #include "core/injected_mono.h"
@@ -14,6 +15,7 @@
 namespace rf {
 
 class ParticleEmitter;
+class Tappable;
 class TrailRenderer;
 
 class MouseCutter : public InjectedMono {
@@ -38,6 +40,10 @@ class MouseCutter : public InjectedMono {
   // radius; `to` itself only when withEnd.
   void Sweep(Vector3 from, Vector3 to, bool withEnd);
   static void SetTrailEmitting(TrailRenderer& trail, bool on);
+  // The topmost active tappable prop under a world point, if any.
+  Tappable* TappableAt(Vector3 world) const;
+  // Still a tap: the press began on a prop and the pointer has not left it.
+  bool StillTapping() const;
 
   Ref<ParticleEmitter> _particle;  // level data that nothing reads
   Ref<TrailRenderer> _trailRenderer;
@@ -48,6 +54,8 @@ class MouseCutter : public InjectedMono {
   Vector3 _lastPos{0, 0, 0};
   // The hold began on a button or an open panel: that press belongs to it, not to the ropes.
   bool _onInterface = false;
+  Ref<Tappable> _tapTarget;
+  Vector2 _pressPixels{0, 0};
 };
 
 }  // namespace rf
