@@ -27,10 +27,9 @@ class ActualPointerToMethod {
   // subscription; a failure of the handler is logged, not thrown.
   void CallAll(const void* data, const char* signalName) const {
     if (!_obj || !_info || !_life->alive) return;
-    // The handler may move this entry: call through copies.
-    const MethodId info = _info;
-    void* const obj = _obj;
-    Guard(_class->name, HandlerOf{signalName}, [&] { info.Call(obj, data); });
+    // The handler may move this entry; Call reads all it needs of it before the call, and
+    // the class's name is the class table's own.
+    Guard(_class->name, HandlerOf{signalName}, [this, data] { _info.Call(_obj, data); });
   }
 
   // The very object obj (by address) and the same method.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "base/class_info.h"
 #include "base/log.h"
@@ -22,16 +24,25 @@ void SignalBus::DropWithdrawn(Subscribers& subs) {
   subs.withdrawn = false;
 }
 
-const SignalBus::Subscribers* SignalBus::FindList(std::type_index type) const {
-  for (const auto& subs : _dictionary) {
-    if (subs->type == type) return subs.get();
-  }
-  return nullptr;
+size_t SignalBus::SlotOf(std::type_index type) {
+  // Shared by every bus; the program's buses live on the main thread, the lock is for safety.
+  static std::mutex mutex;
+  static std::unordered_map<std::type_index, size_t> slots;
+  std::lock_guard lock(mutex);
+  return slots.try_emplace(type, slots.size()).first->second;
 }
 
-SignalBus::Subscribers& SignalBus::GetListSlow(std::type_index type) {
-  if (const Subscribers* found = FindList(type)) return const_cast<Subscribers&>(*found);
+const SignalBus::Subscribers* SignalBus::FindList(std::type_index type) const {
+  const size_t slot = SlotOf(type);
+  return slot < _bySlot.size() ? _bySlot[slot] : nullptr;
+}
+
+SignalBus::Subscribers& SignalBus::GetList(std::type_index type) {
+  const size_t slot = SlotOf(type);
+  if (slot < _bySlot.size() && _bySlot[slot]) return *_bySlot[slot];
   _dictionary.push_back(std::make_unique<Subscribers>(Subscribers{type, {}}));
+  if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+  _bySlot[slot] = _dictionary.back().get();
   return *_dictionary.back();
 }
 
@@ -90,6 +101,8 @@ void SignalBus::Clear() {
     subs->withdrawn = true;
   }
   std::erase_if(_dictionary, [](const std::unique_ptr<Subscribers>& subs) { return subs->firing == 0; });
+  std::fill(_bySlot.begin(), _bySlot.end(), nullptr);
+  for (auto& subs : _dictionary) _bySlot[SlotOf(subs->type)] = subs.get();
 }
 
 }  // namespace rf

@@ -44,8 +44,10 @@ class SignalBus : public Object {
   // Calls every handler of exactly T. Handlers subscribed while this dispatch runs are
   // called from the next one on; handlers withdrawn while it runs are not called.
   template <SignalRecord T>
-  SignalBus& Fire(T data) {
-    Subscribers& subs = GetList(typeid(T));
+  SignalBus& Fire(const T& data) {
+    static const size_t slot = SlotOf(typeid(T));
+    Subscribers* found = slot < _bySlot.size() ? _bySlot[slot] : nullptr;
+    Subscribers& subs = found ? *found : GetList(typeid(T));
     FiringScope firing(subs);
     const size_t count = subs.list.size();
     // Each handler receives its own copy (see MethodId); none can change data.
@@ -94,23 +96,18 @@ class SignalBus : public Object {
   using CheckedSignal = typename HandlerSignal<T, S, Target, C>::type;
 
   // The list of type, added empty when the type has none.
-  Subscribers& GetList(std::type_index type) {
-    // One type has one name string within the program, so comparing the names' addresses
-    // finds it; the full comparison is for types whose name was merged differently.
-    for (const auto& subs : _dictionary) {
-      if (subs->type.name() == type.name()) return *subs;
-    }
-    return GetListSlow(type);
-  }
-  Subscribers& GetListSlow(std::type_index type);
+  Subscribers& GetList(std::type_index type);
   const Subscribers* FindList(std::type_index type) const;
+  // A small number for each record type, the same in every bus of the program, so that
+  // Fire finds its list by index.
+  static size_t SlotOf(std::type_index type);
   static void DropWithdrawn(Subscribers& subs);
   SignalBus& Add(std::type_index type, ActualPointerToMethod handler);
   SignalBus& Remove(std::type_index type, const void* obj, const MethodId& info);
   SignalBus& RefuseNullTarget(const char* operation);
 
-  // Few types per scene: a short list beats hashing the type's name on every fire.
-  std::vector<std::unique_ptr<Subscribers>> _dictionary;
+  std::vector<std::unique_ptr<Subscribers>> _dictionary;  // in order of first use
+  std::vector<Subscribers*> _bySlot;  // the same lists by their type's slot
 };
 
 }  // namespace rf
