@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +19,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "base/file_system.h"
 #include "base/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -234,7 +234,7 @@ void RopeLevelBuildOnly(benchmark::State& state) {
 }
 
 // A screenshot of the level: its pixels written as a PNG file, against the same bytes
-// written as they are.
+// written as they are, the same safe way (a new file that replaces the old one).
 Bitmap LevelPixels() {
   PlayedLevel level;
   for (int i = 0; i < 60; ++i) level.Next();
@@ -257,10 +257,7 @@ void ScreenshotPng(benchmark::State& state) {
 
 void RawPixelsWrite(benchmark::State& state) {
   Bitmap pixels = LevelPixels();
-  for (auto _ : state) {
-    std::ofstream out("/tmp/ropefall-bench-render-shot.raw", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(pixels.rgba.data()), static_cast<std::streamsize>(pixels.rgba.size()));
-  }
+  for (auto _ : state) FileSystem::WriteAtomic("/tmp/ropefall-bench-render-shot.raw", pixels.rgba);
 }
 
 BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);
