@@ -15,6 +15,8 @@ struct CommandLine {
   std::string scenePath;
   std::string searchLevel;
   std::string checkLevel;
+  bool stats = false;
+  std::string plotPath = "docs/difficulty.png";
 };
 
 // Returns the parsed line, or throws CLI11's errors (the caller prints them with the app).

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/verify/level_stats_command.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/solution_search.h"
 #include "app/window_game.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
           return 0;
         }
         rf::Log::SetEcho(false);
+        if (line.stats) return rf::RunLevelStats(line.plotPath, std::cout, std::cerr);
         rf::LevelVerifier verifier;
         auto checks = line.checkLevel.empty() ? verifier.CheckAll() : std::vector{verifier.CheckOne(line.checkLevel)};
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;

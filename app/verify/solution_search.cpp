@@ -1,10 +1,6 @@
 #include "app/verify/solution_search.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,12 +15,11 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
+#include "app/verify/child_game.h"
 #include "base/private_folder.h"
 #include "gameplay/rope.h"
 #include "platform/camera.h"
 #include "platform/physics/distance_joint.h"
-
-extern char** environ;
 
 namespace rf {
 namespace {
@@ -33,48 +28,6 @@ constexpr long kStartTapFrame = 2;      // the tap that starts the level
 constexpr float kSwipeHalfLength = 45;  // pixels either side of the rope
 constexpr float kLinkLength = 0.35f;    // world units between two links (the link template's distance)
 constexpr int kCircleFrames = 12;       // frames of a swipe around a hook
-
-std::string SelfPath() {
-  std::error_code error;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? "ropefall" : path.string();
-}
-
-// Runs one headless game in a child process and tells whether the level was won.
-bool Wins(const std::string& exe, int index, const std::string& inputPath, long frames) {
-  std::string indexText = std::to_string(index), framesText = std::to_string(frames);
-  std::vector<std::string> args = {exe, "--headless", "--scene-index", indexText, "--input", inputPath, "--frames",
-                                   framesText};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  pid_t pid = 0;
-  int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  if (spawned != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  // The level's own line of the summary: "scene INDEX PATH: win".
-  std::istringstream lines(out);
-  std::string prefix = fmt::format("scene {} ", index);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(prefix, 0) == 0) return line.size() >= 5 && line.compare(line.size() - 5, 5, ": win") == 0;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -248,7 +201,7 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
   auto candidates = Candidates(ropes);
   progress << fmt::format("trying up to {} scripts in parallel\n", candidates.size());
 
-  std::string exe = SelfPath();
+  const ChildGame game;
   PrivateFolder scratch("ropefall-search");
   const std::filesystem::path folder = scratch.Path();
   std::atomic<size_t> next{0};
@@ -268,7 +221,7 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
         std::string script = Script(candidates[i], ropes);
         std::ofstream(path) << script;
         long frames = candidates[i].back().frame + kSettleFrames;
-        bool won = Wins(exe, index, path, frames);
+        bool won = game.Play(index, path, frames).outcome == "win";
         ++tried;
         if (won) {
           std::lock_guard lock(mutex);

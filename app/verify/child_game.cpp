@@ -1,0 +1,70 @@
+#include "app/verify/child_game.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+extern char** environ;
+
+namespace rf {
+namespace {
+
+// "scene INDEX PATH: OUTCOME" with " stars K" after a win in a level that has stars.
+bool ReadSceneLine(const std::string& line, int index, ChildPlay& out) {
+  const std::string prefix = "scene " + std::to_string(index) + " ";
+  const size_t colon = line.rfind(": ");
+  if (line.rfind(prefix, 0) != 0 || colon == std::string::npos) return false;
+  std::istringstream tail(line.substr(colon + 2));
+  std::string word;
+  tail >> out.outcome;
+  if (tail >> word && word == "stars") tail >> out.stars;
+  return true;
+}
+
+}  // namespace
+
+ChildGame::ChildGame() {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  _exe = error ? "ropefall" : path.string();
+}
+
+ChildPlay ChildGame::Play(int buildIndex, const std::string& inputPath, long frames) const {
+  ChildPlay record;
+  std::vector<std::string> args = {_exe,      "--headless", "--scene-index", std::to_string(buildIndex),
+                                   "--input", inputPath,    "--frames",      std::to_string(frames)};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return record;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, _exe.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  if (spawned != 0) return record;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return record;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (ReadSceneLine(line, buildIndex, record)) break;
+  }
+  return record;
+}
+
+}  // namespace rf

@@ -1,0 +1,145 @@
+#include "app/verify/difficulty_plot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sdl_backend.h"
+
+namespace rf {
+namespace {
+
+const Color kAxis = Color::FromHex("#D9DCE6"), kGrid = Color::FromHex("#D9DCE626"), kPlain = Color::FromHex("#FF7A45"),
+            kStars = Color::FromHex("#FFD166"), kTarget = Color::FromHex("#FF4D5E"),
+            kChapter = Color::FromHex("#7FD8FF99");
+
+float Capped(const WindowStat& w, float cap) { return w.width < 0 ? -1 : std::min(static_cast<float>(w.width), cap); }
+
+}  // namespace
+
+DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(rows) {
+  _list.size = {kWidth, kHeight};
+  _list.clearColor = Color::FromHex("#1E2235");
+  const float windowCap = 2 * LevelStats::kMaxShift + 1;
+  const Panel window{90, 430, kWidth - 40.0f, kHeight - 100.0f, windowCap};
+  const Panel random{90, 70, kWidth - 40.0f, 360, 100};
+  Label("Ropefall: difficulty along the build order", {kWidth / 2.0f, kHeight - 24.0f}, 24, kAxis, TextAlign::Center);
+  DrawPanel(window, "deciding window", "frames", 20);
+  DrawPanel(random, "random players that win", "%", 20);
+
+  std::vector<float> w, ws, r, rs;
+  for (const LevelStatRow& row : rows) {
+    w.push_back(Capped(row.window, windowCap));
+    ws.push_back(row.hasStars ? Capped(row.starWindow, windowCap) : -1);
+    r.push_back(static_cast<float>(100 * row.randomWins));
+    rs.push_back(row.hasStars ? static_cast<float>(100 * row.randomStars) : -1);
+  }
+  const int n = Levels();
+  const int perChapter = LevelStats::kLevelsPerChapter;
+  DrawTarget(window, 1, std::min(n, perChapter), 12, kTarget);
+  DrawTarget(window, perChapter + 1, n, 8, kTarget);
+  DrawTarget(random, 1, std::min(n, 10), 20, kTarget);
+  DrawSeries(window, w, kPlain);
+  DrawSeries(window, ws, kStars);
+  DrawSeries(random, r, kPlain);
+  DrawSeries(random, rs, kStars);
+
+  const float legendY = kHeight - 60.0f;
+  _list.AddLine({120, legendY}, {160, legendY}, 4, kPlain);
+  Label("win", {168, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({230, legendY}, {270, legendY}, 4, kStars);
+  Label("three stars", {278, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({410, legendY}, {450, legendY}, 2, kTarget);
+  Label("target", {458, legendY}, 16, kAxis, TextAlign::Start);
+  Label(fmt::format("window capped at {} frames", static_cast<int>(windowCap)), {kWidth - 40.0f, legendY}, 14, kAxis,
+        TextAlign::End);
+}
+
+int DifficultyPlot::Levels() const {
+  const int per = LevelStats::kLevelsPerChapter, n = static_cast<int>(_rows.size());
+  return std::max(1, (n + per - 1) / per) * per;
+}
+
+Vector2 DifficultyPlot::At(const Panel& p, float level, float value) const {
+  // Whole chapters, so that a chapter keeps its place while it fills.
+  const float n = static_cast<float>(std::max(Levels(), 2));
+  return {p.left + (level - 1) / (n - 1) * (p.right - p.left), p.bottom + value / p.yMax * (p.top - p.bottom)};
+}
+
+void DifficultyPlot::Label(const std::string& text, Vector2 at, float size, Color color, TextAlign horizontal,
+                           TextAlign vertical) {
+  TextRun run;
+  run.text = text;
+  run.fontSize = size;
+  run.color = color;
+  const float w = 600, h = size * 1.5f;
+  const float x0 = horizontal == TextAlign::Start ? at.x : horizontal == TextAlign::End ? at.x - w : at.x - w / 2;
+  const float y0 = vertical == TextAlign::Start ? at.y - h : vertical == TextAlign::End ? at.y : at.y - h / 2;
+  run.rectMin = {x0, y0};
+  run.rectMax = {x0 + w, y0 + h};
+  run.horizontal = horizontal;
+  run.vertical = vertical;
+  _list.AddText(run);
+}
+
+void DifficultyPlot::DrawPanel(const Panel& p, const std::string& title, const std::string& unit, float step) {
+  for (float v = 0; v <= p.yMax + 0.01f; v += step) {
+    const float y = At(p, 1, v).y;
+    _list.AddLine({p.left, y}, {p.right, y}, 1, kGrid);
+    Label(fmt::format("{:.0f}", v), {p.left - 10, y}, 14, kAxis, TextAlign::End);
+  }
+  _list.AddLine({p.left, p.bottom}, {p.right, p.bottom}, 2, kAxis);
+  _list.AddLine({p.left, p.bottom}, {p.left, p.top}, 2, kAxis);
+  Label(title + " (" + unit + ")", {p.left, p.top + 14}, 16, kAxis, TextAlign::Start);
+  const int n = Levels();
+  for (int level = 1; level <= n; ++level) {
+    const float x = At(p, static_cast<float>(level), 0).x;
+    _list.AddLine({x, p.bottom}, {x, p.bottom - 5}, 1, kAxis);
+    if (level == 1 || level % 5 == 0) Label(std::to_string(level), {x, p.bottom - 16}, 13, kAxis, TextAlign::Center);
+  }
+  for (int first = 1; first <= n; first += LevelStats::kLevelsPerChapter) {
+    if (first > 1) {
+      const float x = At(p, static_cast<float>(first) - 0.5f, 0).x;
+      _list.AddLine({x, p.bottom}, {x, p.top}, 2, kChapter);
+    }
+    const int chapter = (first - 1) / LevelStats::kLevelsPerChapter + 1;
+    const float x = At(p, static_cast<float>(first) + 0.2f, 0).x;
+    Label(fmt::format("chapter {}", chapter), {x, p.top - 4}, 13, kChapter, TextAlign::Start, TextAlign::Start);
+  }
+}
+
+void DifficultyPlot::DrawSeries(const Panel& p, const std::vector<float>& values, Color color) {
+  // A value below 0 is a level not measured: the line breaks there.
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < 0) continue;
+    const Vector2 here = At(p, static_cast<float>(i + 1), values[i]);
+    if (i + 1 < values.size() && values[i + 1] >= 0) {
+      _list.AddLine(here, At(p, static_cast<float>(i + 2), values[i + 1]), 3, color);
+    }
+    _list.AddLine(here - Vector2(4, 0), here + Vector2(4, 0), 8, color);
+  }
+}
+
+void DifficultyPlot::DrawTarget(const Panel& p, int firstLevel, int lastLevel, float value, Color color) {
+  if (lastLevel < firstLevel) return;
+  Vector2 a = At(p, static_cast<float>(firstLevel) - 0.4f, value), b = At(p, static_cast<float>(lastLevel) + 0.4f, value);
+  a.x = std::max(a.x, p.left);
+  b.x = std::min(b.x, p.right);
+  constexpr float kDash = 10;
+  for (float x = a.x; x < b.x; x += 2 * kDash) _list.AddLine({x, a.y}, {std::min(x + kDash, b.x), a.y}, 2, color);
+}
+
+bool DifficultyPlot::Write(const std::string& path, std::string& error) const {
+  try {
+    auto backend = SdlBackend::Offscreen(kWidth, kHeight);
+    backend->Render(_list);
+    Bitmap bitmap;
+    return backend->ReadPixels(bitmap, error) && WritePng(path, bitmap, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,39 @@
+#pragma once
+// docs/difficulty.png: the measured difficulty along the build order, in two panels
+// (the deciding window in frames; the share of random players that win), one line for
+// the plain win and one for three stars, the chapters marked and the targets dashed.
+#include <string>
+#include <vector>
+
+#include "app/verify/level_stats.h"
+#include "platform/render/draw_list.h"
+
+namespace rf {
+
+class DifficultyPlot {
+ public:
+  static constexpr int kWidth = 1200, kHeight = 760;
+
+  explicit DifficultyPlot(const std::vector<LevelStatRow>& rows);
+  const DrawList& List() const { return _list; }
+  // Renders offscreen and writes the PNG; false with the reason in `error`.
+  bool Write(const std::string& path, std::string& error) const;
+
+ private:
+  struct Panel {
+    float left, bottom, right, top;  // pixels, origin at the bottom left
+    float yMax;
+  };
+  void DrawPanel(const Panel& p, const std::string& title, const std::string& unit, float step);
+  void DrawSeries(const Panel& p, const std::vector<float>& values, Color color);
+  void DrawTarget(const Panel& p, int firstLevel, int lastLevel, float value, Color color);
+  int Levels() const;  // levels the x axis spans
+  Vector2 At(const Panel& p, float level, float value) const;
+  void Label(const std::string& text, Vector2 at, float size, Color color, TextAlign horizontal,
+             TextAlign vertical = TextAlign::Center);
+
+  const std::vector<LevelStatRow>& _rows;
+  DrawList _list;
+};
+
+}  // namespace rf

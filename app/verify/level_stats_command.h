@@ -1,0 +1,11 @@
+#pragma once
+// ropefall verify --stats: measures every level, prints the table and writes the plot.
+#include <ostream>
+#include <string>
+
+namespace rf {
+
+// Returns the program's exit status: 1 when the plot cannot be written.
+int RunLevelStats(const std::string& plotPath, std::ostream& out, std::ostream& progress);
+
+}  // namespace rf

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/verify/difficulty_plot.h"
+#include "app/verify/random_scripts.h"
+#include "app/verify/script_strokes.h"
+
+namespace rf::test {
+namespace {
+
+constexpr const char* kStart = "1 press 20 20\n2 release 20 20\n";
+
+TEST(ScriptStrokesTest, CountsSwipesAndTapsAfterTheStartTap) {
+  struct Case {
+    std::string play;
+    int swipes, taps;
+    long earliestLast;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, 0, 1},
+      {"30 press 100 500\n31 move 300 500\n32 release 300 500\n", 1, 0, 3},
+      {"30 press 100 500\n31 release 110 501\n", 0, 1, 3},  // within the tap's slop
+      {"30 press 100 500\n31 move 300 500\n32 release 300 500\n50 press 60 60\n51 release 60 60\n", 1, 1, 33},
+      {"30 press 100 500\n31 move 114 500\n32 move 100 500\n33 release 100 500\n", 0, 1, 3},
+      {"30 press 100 500\n31 move 115 500\n32 move 100 500\n33 release 100 500\n", 1, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    ScriptStrokes strokes(InputScript::Parse(kStart + c.play));
+    EXPECT_EQ(strokes.Swipes(), c.swipes);
+    EXPECT_EQ(strokes.Taps(), c.taps);
+    EXPECT_EQ(strokes.EarliestLastStart(), c.earliestLast);
+  }
+}
+
+TEST(ScriptStrokesTest, ShiftsOnlyTheLastStroke) {
+  ScriptStrokes strokes(
+      InputScript::Parse(std::string(kStart) + "30 press 1 2\n31 release 300 2\n80 press 5 6\n# late\n82 release 5 6\n"));
+  EXPECT_EQ(strokes.WithLastShifted(-7),
+            "1 press 20 20\n2 release 20 20\n30 press 1 2\n31 release 300 2\n73 press 5 6\n75 release 5 6\n");
+}
+
+TEST(RandomScriptsTest, TheSetIsFixedByItsSeedAndEveryScriptStartsTheLevel) {
+  const auto first = RandomScripts::Make(), again = RandomScripts::Make();
+  ASSERT_EQ(first.size(), static_cast<size_t>(RandomScripts::kCount));
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, RandomScripts::Make(RandomScripts::kCount, RandomScripts::kSeed + 1));
+  int taps = 0, swipes = 0;
+  for (const std::string& text : first) {
+    ASSERT_EQ(text.rfind(kStart, 0), 0u);
+    ScriptStrokes strokes(InputScript::Parse(text));
+    ASSERT_GE(strokes.Play().size(), 1u);
+    ASSERT_LE(strokes.Play().size(), 4u);
+    for (size_t i = 1; i < strokes.Play().size(); ++i) EXPECT_GT(strokes.Play()[i].First(), strokes.Play()[i - 1].Last());
+    EXPECT_GE(strokes.Play().front().First(), RandomScripts::kFirstFrame);
+    taps += strokes.Taps();
+    swipes += strokes.Swipes();
+  }
+  EXPECT_GT(taps, 0);
+  EXPECT_GT(swipes, 2 * taps);  // mostly swipes
+}
+
+TEST(DifficultyPlotTest, SpansWholeChaptersAndNamesThem) {
+  std::vector<LevelStatRow> rows(21);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i].index = static_cast<int>(i + 1);
+    rows[i].window.width = 20;
+  }
+  DifficultyPlot plot(rows);
+  std::vector<std::string> texts;
+  for (const TextRun& t : plot.List().texts) texts.push_back(t.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "chapter 2"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "40"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "chapter 3"), texts.end());
+}
+
+}  // namespace
+}  // namespace rf::test
