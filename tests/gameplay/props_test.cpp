@@ -40,6 +40,37 @@ TEST_F(PropsTest, ThePlatformsFirstFlashGrowsFromItsMinimumScaleAndLaterOnesFrom
   EXPECT_GT(growFrom[1], 0.0f);
 }
 
+TEST_F(PropsTest, ThePlatformsFlashHoldsForItsDelayAndOnlyAWeightMakesIt) {
+  // A weight falls on the platform once and flies high off it.
+  LoadObjects(WeightJson("ball", 0, 0, false) + R"(, {"template": "assets/templates/jump_platform.json", "position": [0, -2],
+      "overrides": {"JumpPlatform": {"_delay": 0.3}}})");
+  SpriteRenderer& sprite = *Find("Flash")->GetComponent<SpriteRenderer>();
+  const float full = 0xCC / 255.0f;  // the flash sprite's own colour
+  int fullFrames = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step(1);
+    if (std::abs(sprite.GetColor().a - full) < 1e-4f) {
+      ++fullFrames;
+    } else if (fullFrames > 0) {
+      break;  // the first flash is fading
+    }
+  }
+  EXPECT_NEAR(fullFrames, 0.3 * 60, 2) << "held at full for the delay, then faded";
+
+  // A body that is no weight bounces off without a flash.
+  LoadObjects(R"({"name": "rock", "position": [0, 0], "components": [{"type": "Body"},
+      {"type": "CircleCollider", "fields": {"_radius": 0.3}}]},
+    {"template": "assets/templates/jump_platform.json", "position": [0, -2]})");
+  SpriteRenderer& other = *FindNamed("Flash", false)->GetComponent<SpriteRenderer>();
+  bool rose = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step(1);
+    EXPECT_EQ(other.GetColor().a, 0.0f);
+    rose = rose || Find("rock")->GetComponent<Body>()->Velocity().y > 0.5f;
+  }
+  EXPECT_TRUE(rose) << "the rock did hit the platform";
+}
+
 TEST_F(PropsTest, TheFanPushesEachBodyOncePerColliderOfItsOwnInside) {
   // Three floating bodies: one collider, two colliders, and one plus a child's collider.
   LoadObjects(R"({"template": "assets/templates/ventilator.json", "position": [0, 0],
@@ -77,6 +108,9 @@ TEST_F(PropsTest, ARotateObjectTurnsItsTransformAboutItsOwnPosition) {
   Step(30);  // half a second at 90 degrees a second
   EXPECT_NEAR(Find("Turning bar")->GetTransform().Angle(), 45.0f, 0.01f);
   EXPECT_EQ(Find("Turning bar")->GetTransform().Position(), Vector3(1, 2, 0));
+  engine->GetTime().SetTimeScale(0.5f);
+  Step(30);  // half a second more, at half speed
+  EXPECT_NEAR(Find("Turning bar")->GetTransform().Angle(), 67.5f, 0.01f) << "it turns in scaled time";
 }
 
 TEST_F(PropsTest, AnAnchorTakesDistanceTimesSpeedSecondsToEachPointAndLoops) {
