@@ -209,6 +209,19 @@ TEST_F(MonoDITest, TheInjectableListHoldsTheSystemTemplateThenSceneSinglesThenTh
   EXPECT_EQ(Label<Service>(FindClient("first")->_service.Get()), "root-service") << "the first of equals wins";
 }
 
+TEST_F(MonoDITest, OnInitReachesTheContainersOwnObjectOnlyNotItsDescendants) {
+  LoadJson(R"({"objects": [
+    {"id": "level", "components": [{"type": "Client", "fields": {"label": "first"}}]},
+    {"id": "System", "components": [{"type": "MonoDI"}, {"type": "InitSystem", "fields": {"label": "own"}}],
+      "children": [{"id": "child", "components": [{"type": "InitSystem", "fields": {"label": "child"}}]}]}
+  ]})");
+  EXPECT_EQ(EventsOf("own").size(), 1u);
+  EXPECT_TRUE(EventsOf("child").empty());
+  EXPECT_EQ(InjectableNames(),
+            (std::vector<std::string>{"MonoDI@System", "InitSystem@System", "InitSystem@child", "SignalBus"}))
+      << "the descendant is still injectable";
+}
+
 TEST_F(MonoDITest, EachInFieldTakesTheFirstExactOrImplementingInstance) {
   LoadJson(R"({"objects": [
     {"id": "System", "components": [{"type": "MonoDI"}, {"type": "Service", "fields": {"label": "root-service"}}],

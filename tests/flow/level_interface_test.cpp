@@ -157,6 +157,21 @@ TEST_F(LevelInterfaceTest, TheHapticsSwitchShowsItsStateAndSwitchesIt) {
   EXPECT_EQ(Face(), "off");
 }
 
+TEST_F(LevelInterfaceTest, ATapOnTheOpenPanelShowsWhatIsStoredNow) {
+  Open();
+  Start();
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  ASSERT_TRUE(Shown("Settings panel"));
+  EXPECT_EQ(Face(), "on");
+  // Changed behind the panel's back, as another screen or a restored backup would.
+  SettingsHandler::SetIsHaptic(engine->Prefs(), false);
+  Step(2);
+  EXPECT_EQ(Face(), "on") << "nothing reads the store until the player acts";
+  Play(Tap(ScreenCentre("Title")), 1);
+  EXPECT_TRUE(Shown("Settings panel")) << "a tap on the panel keeps it open";
+  EXPECT_EQ(Face(), "off");
+}
+
 TEST_F(LevelInterfaceTest, TheSoundAndMusicSwitchesShowTheirStateAndAreHeardAtOnce) {
   struct Case {
     const char* name;  // of the switch's faces, "NAME on" and "NAME off"
