@@ -156,6 +156,24 @@ TEST_F(MouseCutterTest, TheTrailStartsOnTheFourthHeldFrameAndFollowsThePointerBe
   EXPECT_FALSE(Trail().Emitting());
 }
 
+TEST_F(MouseCutterTest, ACutRopeFadesOutOverASecondFromASecondAfterTheCut) {
+  LoadObjects(Cutter() + ", " + RopeJson("Rope", 0, 4, 12) + ", " + WeightJson("weight", 0, 1.1f));
+  Step(2);
+  Rope& rope = *Find("Rope")->GetComponent<Rope>();
+  const Vector3 at = rope.ConnectedLinks()[5]->GetTransform().Position();
+  Press(at);
+  Step(1);
+  Release(at);
+  auto alpha = [&] { return rope.LineRenderers()[0]->DrawMaterial()->GetColor().a; };
+  Step(56);  // 0.95 s after the cut
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  Step(33);  // 1.5 s: half way through the fade
+  EXPECT_GT(alpha(), 0.1f);
+  EXPECT_LT(alpha(), 0.9f);
+  Step(40);  // 2.15 s: gone
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+}
+
 TEST_F(MouseCutterTest, OneCutDropsTheJointThenHidesTheTutorialThenBurstsAndGoes) {
   LoadObjects(Cutter() + ", " + RopeJson("Rope", 0, 4, 12) + ", " + WeightJson("weight", 0, 1.1f));
   Step(2);
