@@ -162,6 +162,10 @@ class RenderReuseTest : public test::EngineFixture {
     kept = Renderer::Offscreen(*engine, kWidth, kHeight);
     Step();
   }
+  void TearDown() override {
+    kept.reset();  // a renderer goes before its engine
+    EngineFixture::TearDown();
+  }
   SpriteRenderer* Sprite(SpriteShape shape, Vector3 at, Vector2 size, const char* color) {
     auto* s = engine->CreateObject("Sprite")->AddComponent<SpriteRenderer>();
     s->GetTransform().SetPosition(at);
