@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the asan preset (address and undefined-behaviour sanitizers) and runs the whole
+# suite under it; a sanitizer report fails its test. Extra arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+cmake --preset asan >/dev/null
+cmake --build build/asan -j "$(nproc)"
+export ASAN_OPTIONS="abort_on_error=1 detect_stack_use_after_return=1 ${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 ${UBSAN_OPTIONS:-}"
+ctest --preset asan -j "$(nproc)" "$@"
