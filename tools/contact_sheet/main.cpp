@@ -1,6 +1,7 @@
 // ropefall-contact-sheet OUT.png [--frame N] [--columns C]
 // Screenshots every level of the build list at its start (headless) and tiles them,
-// in build order, left to right and top to bottom, into one PNG.
+// in build order, left to right and top to bottom, into one PNG; each chapter starts a
+// new row, under a band of its own.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
+#include "app/verify/level_stats.h"
 #include "flow/scene_progression.h"
 #include "base/log.h"
 #include "platform/preferences.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kShrink = 3;  // 540x960 tiles become 180x320
 constexpr int kGap = 6;
+constexpr int kBand = 24;  // above each chapter
 
 rf::Bitmap LoadShrunk(const std::string& path) {
   rf::Bitmap full;
@@ -79,17 +82,34 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(folder);
     if (tiles.empty()) throw std::runtime_error("the build list has no levels after the boot scene");
-    int tw = tiles[0].width, th = tiles[0].height;
-    int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
-    int width = columns * tw + (columns + 1) * kGap, height = rows * th + (rows + 1) * kGap;
+    const int tw = tiles[0].width, th = tiles[0].height;
+    const int per = rf::LevelStats::kLevelsPerChapter;
+    const int chapters = (static_cast<int>(tiles.size()) + per - 1) / per;
+    const int rowsPerChapter = (std::min<int>(per, static_cast<int>(tiles.size())) + columns - 1) / columns;
+    const int chapterHeight = kBand + rowsPerChapter * (th + kGap);
+    const int lastRows = (static_cast<int>(tiles.size()) - (chapters - 1) * per + columns - 1) / columns;
+    const int width = columns * tw + (columns + 1) * kGap;
+    const int height = (chapters - 1) * chapterHeight + kBand + lastRows * (th + kGap) + kGap;
     rf::Bitmap sheet;
     sheet.width = width;
     sheet.height = height;
     sheet.rgba.assign(static_cast<size_t>(width * height * 4), 255);
     for (size_t i = 0; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = 18;
+    for (int c = 0; c < chapters; ++c) {
+      // The band: one bar a chapter number, in the fan's cyan.
+      for (int bar = 0; bar <= c; ++bar) {
+        for (int y = c * chapterHeight + 8; y < c * chapterHeight + kBand - 6; ++y) {
+          for (int x = kGap + bar * 16; x < kGap + bar * 16 + 10; ++x) {
+            uint8_t* p = &sheet.rgba[static_cast<size_t>((y * width + x) * 4)];
+            p[0] = 0x7F, p[1] = 0xD8, p[2] = 0xFF;
+          }
+        }
+      }
+    }
     for (size_t t = 0; t < tiles.size(); ++t) {
-      int ox = kGap + static_cast<int>(t % static_cast<size_t>(columns)) * (tw + kGap);
-      int oy = kGap + static_cast<int>(t / static_cast<size_t>(columns)) * (th + kGap);
+      const int chapter = static_cast<int>(t) / per, k = static_cast<int>(t) % per;
+      const int ox = kGap + (k % columns) * (tw + kGap);
+      const int oy = chapter * chapterHeight + kBand + (k / columns) * (th + kGap);
       for (int y = 0; y < th; ++y) {
         std::copy_n(&tiles[t].rgba[static_cast<size_t>(y * tw * 4)], tw * 4,
                     &sheet.rgba[static_cast<size_t>(((oy + y) * width + ox) * 4)]);
