@@ -1,5 +1,6 @@
 // The engine's headless frame loop for a world of ropes, against the same bodies and
-// joints stepped in raw Box2D over the same simulated time.
+// joints stepped in raw Box2D over the same simulated time, both at the game's iteration
+// counts.
 #include <benchmark/benchmark.h>
 
 #include "bench/ratio_reporter.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kSpacing = 0.3f;
 constexpr int kSimulatedFrames = 60;  // one second: 60 frames, 50 physics steps
+constexpr int kVelocityIterations = 40;  // as the game sets them
+constexpr int kPositionIterations = 15;
 
 void BuildEngineRopes(rf::Engine& engine, int ropes, int links) {
   for (int r = 0; r < ropes; ++r) {
@@ -78,6 +81,7 @@ void EngineRopes(benchmark::State& state) {
     rf::EngineOptions options;
     options.dataDir = "/tmp/ropefall-bench";
     auto engine = std::make_unique<rf::Engine>(options);
+    engine->Physics().SetIterations(kVelocityIterations, kPositionIterations);
     BuildEngineRopes(*engine, ropes, links);
     state.ResumeTiming();
     for (int f = 0; f < kSimulatedFrames; ++f) engine->Frame(1.0f / 60.0f);
@@ -94,7 +98,7 @@ void RawBox2D(benchmark::State& state) {
     auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     BuildRawRopes(*world, ropes, links);
     state.ResumeTiming();
-    for (int s = 0; s < kSimulatedFrames * 5 / 6; ++s) world->Step(0.02f, 8, 3);
+    for (int s = 0; s < kSimulatedFrames * 5 / 6; ++s) world->Step(0.02f, kVelocityIterations, kPositionIterations);
     state.PauseTiming();
     world.reset();
     state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <unordered_set>
@@ -524,6 +525,12 @@ void Engine::RunRoutines() {
 // ---- the frame ---------------------------------------------------------------------
 
 void Engine::Frame(float unscaledDelta) {
+  const auto start = std::chrono::steady_clock::now();
+  struct Measure {
+    const std::chrono::steady_clock::time_point& start;
+    double& seconds;
+    ~Measure() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+  } measure{start, _frameWorkSeconds};
   _time.Advance(unscaledDelta);
   _input.BeginFrame();
   RunFirstFrames();

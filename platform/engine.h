@@ -57,6 +57,9 @@ class Engine {
   // tweens, late per-frame steps, drawing, then destructions and a requested scene load.
   // Nothing reaches a component before its first-frame step.
   void Frame(float unscaledDelta);
+  // How long the last call of Frame worked, drawing included and any wait of the host
+  // for the next frame not.
+  double FrameWorkSeconds() const { return _frameWorkSeconds; }
 
   // Objects. A new object is active and belongs to the current scene; its components'
   // creation steps run as they are added.
@@ -233,6 +236,7 @@ class Engine {
   std::vector<SceneObject*> _sceneRoots;
   std::vector<SceneObject*> _keptRoots;
   unsigned long long _componentSequence = 0;
+  double _frameWorkSeconds = 0;
   mutable std::vector<ActiveIndex> _activeIndex;
   std::vector<Component*> _pendingFirstFrame;  // created, first-frame step not yet run
   std::vector<Component*> _firstFrameBatch;    // the ones being started now

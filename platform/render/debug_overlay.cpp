@@ -81,7 +81,8 @@ void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
 
 }  // namespace
 
-void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool hasCamera, double drawMs) const {
+void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool hasCamera, double drawMs,
+                          const char* rendererName) const {
   if (!_visible) return;
   list.UseTexture({});
   int bodies = 0, joints = 0;
@@ -105,9 +106,10 @@ void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool
   }
   const Time& time = engine.GetTime();
   float frameMs = time.UnscaledDelta() * 1000.0f;
-  std::string text = fmt::format("frame {:.1f} ms ({:.0f} fps)  draw {:.1f} ms\nbodies {}  joints {}  scale {:.2f}",
-                                 frameMs, frameMs > 0 ? 1000.0f / frameMs : 0.0f, drawMs, bodies, joints,
-                                 time.TimeScale());
+  std::string text = fmt::format(
+      "frame {:.1f} ms ({:.0f} fps)  work {:.1f} ms  draw {:.1f} ms\nbodies {}  joints {}  scale {:.2f}  {}", frameMs,
+      frameMs > 0 ? 1000.0f / frameMs : 0.0f, engine.FrameWorkSeconds() * 1000.0, drawMs, bodies, joints,
+      time.TimeScale(), rendererName);
   Vector2 top(8, list.size.y - 8);
   float width = list.size.x - 16;
   std::vector<Vector2> panel = {top + Vector2(-4, -56), top + Vector2(width + 4, -56), top + Vector2(width + 4, 4),

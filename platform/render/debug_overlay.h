@@ -13,8 +13,10 @@ class DebugOverlay {
   void SetVisible(bool visible) { _visible = visible; }
   void Toggle() { _visible = !_visible; }
 
-  // worldToScreen maps world units to design pixels; drawMs is the last frame's drawing time.
-  void Append(Engine& engine, DrawList& list, const Affine2& worldToScreen, bool hasCamera, double drawMs) const;
+  // worldToScreen maps world units to design pixels; drawMs is the last frame's drawing
+  // time; rendererName says what draws.
+  void Append(Engine& engine, DrawList& list, const Affine2& worldToScreen, bool hasCamera, double drawMs,
+              const char* rendererName) const;
 
  private:
   bool _visible = false;

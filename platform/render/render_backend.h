@@ -12,6 +12,8 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual const char* Name() const = 0;
+  // What draws, for the debug overlay: the name and, where there is one, the device's.
+  virtual const char* Describe() const { return Name(); }
   // Output pixels per design pixel for a design area of this size.
   virtual float PixelScale(Vector2 designSize) const = 0;
   // Draws the list, letterboxed in the output; Present shows it.

@@ -73,7 +73,7 @@ void Renderer::Build(DrawList& list) {
     CollectGraphics(*canvas, placed);
     for (const PlacedGraphic& p : placed) p.graphic->Draw(list, p.toScreen, p.rect, feather);
   }
-  _overlay.Append(_engine, list, worldToScreen, camera != nullptr, _drawMs);
+  _overlay.Append(_engine, list, worldToScreen, camera != nullptr, _drawMs, _backend->Describe());
 }
 
 void Renderer::Render(const std::string& shot) {

@@ -30,6 +30,7 @@ struct SdlBackend::Impl {
   SDL_Surface* surface = nullptr;  // offscreen only
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;
+  std::string rendererName;  // SDL's name for the renderer in use, such as "software"
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // of the pictures made here
   std::unique_ptr<SdlText> text;
   std::unique_ptr<SdlTriangles> triangles;
@@ -200,11 +201,18 @@ std::unique_ptr<SdlBackend> SdlBackend::ForWindow(SDL_Window* window, bool vsync
   if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(impl->renderer, &info) == 0) impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
+    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    impl->rendererName = std::string("sdl-window ") + info.name;
+  }
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
 const char* SdlBackend::Name() const { return _impl->window ? "sdl-window" : "sdl-offscreen"; }
+
+const char* SdlBackend::Describe() const {
+  return _impl->window && !_impl->rendererName.empty() ? _impl->rendererName.c_str() : Name();
+}
 
 Vector2 SdlBackend::OutputSize() const {
   int w = 0, h = 0;

@@ -22,6 +22,7 @@ class SdlBackend : public RenderBackend {
   ~SdlBackend() override;
 
   const char* Name() const override;
+  const char* Describe() const override;
   float PixelScale(Vector2 designSize) const override;
   void Render(const DrawList& list) override;
   void Present() override;

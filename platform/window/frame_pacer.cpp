@@ -4,18 +4,20 @@
 
 namespace rf {
 
-void FramePacer::Configure(int targetFrameRate, bool vsync, int refreshRate) {
-  int refresh = refreshRate > 0 ? refreshRate : kFallbackRate;
-  bool vsyncPaces = vsync && (targetFrameRate <= 0 || targetFrameRate + 1 >= refresh);
-  if (vsyncPaces) {
-    _rate = 2 * refresh;
+void FramePacer::Configure(int targetFrameRate, bool /*vsync*/, int refreshRate) {
+  // A renderer may report vsync and not wait for it (the software one does), so the
+  // flag changes nothing: frames are held to the target from the clock alone.
+  if (targetFrameRate > 0) {
+    _rate = targetFrameRate;
   } else {
-    _rate = targetFrameRate > 0 ? targetFrameRate : kFallbackRate;
+    _rate = refreshRate > 0 ? refreshRate : kFallbackRate;
   }
 }
 
 FramePacer::Clock::duration FramePacer::WaitBefore(Clock::time_point now) const {
-  if (!_started || _rate <= 0 || now >= _next) return Clock::duration::zero();
+  // A frame that a real vsync held until just before its beat starts at once; the beat
+  // stays steady, so the rate is still the target.
+  if (!_started || _rate <= 0 || now + kSlack >= _next) return Clock::duration::zero();
   return _next - now;
 }
 

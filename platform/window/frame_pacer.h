@@ -1,9 +1,8 @@
 #pragma once
-// Frame pacing for the window: frames start 1/target seconds apart, and the delta handed
-// to the engine is the real time between frame starts, capped so a stall is not one huge
-// step. When vsync is on and the target is the display's rate or none, vsync does the
-// waiting; a guard at twice the display's rate keeps a driver that only claims vsync
-// from spinning.
+// Frame pacing for the window, from the clock: frames start 1/target seconds apart (the
+// display's rate when the game sets no target), never faster, whatever the renderer says
+// of vsync. The delta handed to the engine is the real time between frame starts, capped
+// so a stall is not one huge step.
 #include <chrono>
 
 namespace rf {
@@ -14,8 +13,11 @@ class FramePacer {
   static constexpr float kMaxDelta = 0.1f;
   // The cap used when nothing else limits the frame rate (no target, no vsync).
   static constexpr int kFallbackRate = 60;
+  // A frame this close to its beat is not held back.
+  static constexpr std::chrono::microseconds kSlack{500};
 
-  // target <= 0: no rate of its own (the engine's "-1"); refresh 0: not known.
+  // target <= 0: no rate of its own (the engine's "-1"); refresh 0: not known. vsync is
+  // what the renderer claims; it is not trusted.
   void Configure(int targetFrameRate, bool vsync, int refreshRate = 0);
   // The rate frames are held to here.
   int EffectiveRate() const { return _rate; }

@@ -8,16 +8,16 @@ namespace {
 using Clock = FramePacer::Clock;
 using std::chrono::milliseconds;
 
-TEST(WindowFramePacerTest, TheTargetRateOrVsyncPacesFrames) {
+TEST(WindowFramePacerTest, TheTargetRateOrTheDisplaysPacesFramesWhateverVsyncClaims) {
   struct Case {
     int target;
     bool vsync;
     int refresh;
-    int rate;  // what this pacer holds frames to; with vsync pacing, only a guard
+    int rate;  // what this pacer holds frames to
   };
-  for (const Case& c : {Case{60, false, 60, 60}, Case{30, true, 60, 30}, Case{60, true, 60, 120},
-                        Case{-1, true, 144, 288}, Case{-1, true, 0, 120}, Case{-1, false, 60, 60},
-                        Case{0, false, 0, 60}, Case{90, true, 60, 120}, Case{45, true, 144, 45}}) {
+  for (const Case& c : {Case{60, false, 60, 60}, Case{30, true, 60, 30}, Case{60, true, 60, 60},
+                        Case{-1, true, 144, 144}, Case{-1, true, 0, 60}, Case{-1, false, 60, 60},
+                        Case{0, false, 0, 60}, Case{90, true, 60, 90}, Case{45, true, 144, 45}}) {
     FramePacer p;
     p.Configure(c.target, c.vsync, c.refresh);
     EXPECT_EQ(p.EffectiveRate(), c.rate) << c.target << " " << c.vsync << " " << c.refresh;
@@ -45,13 +45,20 @@ TEST(WindowFramePacerTest, AStallIsNotOneHugeStep) {
   EXPECT_FLOAT_EQ(p.BeginFrame(t0 + std::chrono::seconds(3)), FramePacer::kMaxDelta);
 }
 
-TEST(WindowFramePacerTest, UnderVsyncTheGuardNeverHoldsBackAFrameOnTime) {
+TEST(WindowFramePacerTest, AFrameThatVsyncHeldIsNotHeldAgainButAClaimedVsyncIsNotTrusted) {
   FramePacer p;
   p.Configure(60, true, 60);
   Clock::time_point t0{};
   p.BeginFrame(t0);
-  EXPECT_EQ(p.WaitBefore(t0 + std::chrono::microseconds(16667)), Clock::duration::zero());
-  EXPECT_GT(p.WaitBefore(t0 + milliseconds(1)), Clock::duration::zero()) << "a driver that does not wait is held";
+  EXPECT_EQ(p.WaitBefore(t0 + std::chrono::microseconds(16400)), Clock::duration::zero()) << "on its beat";
+  EXPECT_GT(p.WaitBefore(t0 + milliseconds(1)), milliseconds(15)) << "a renderer that does not wait is held";
+  // A hundred frames from a renderer that returns at once still take a hundred beats.
+  Clock::time_point now = t0;
+  for (int i = 0; i < 100; ++i) {
+    now += p.WaitBefore(now);
+    p.BeginFrame(now);
+  }
+  EXPECT_GE(now - t0, std::chrono::microseconds(100 * 16600));
 }
 
 }  // namespace
