@@ -218,11 +218,13 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Deliver() {
-  auto pending = std::move(_pending);
+  // The scratch lists keep their storage from step to step: no allocation in a steady step.
+  std::swap(_pending, _delivering);
   _pending.clear();
-  auto tell = [this](Collider& self, Collider& other, const PendingContact& pc, bool selfIsA) {
+  auto& targets = _targets;
+  auto tell = [this, &targets](Collider& self, Collider& other, const PendingContact& pc, bool selfIsA) {
     // Copy: a callback may add components to the object.
-    std::vector<Component*> targets;
+    targets.clear();
     for (auto& c : self.GetObject().Components()) targets.push_back(c.get());
     for (Component* c : targets) {
       if (!c->IsAlive() || !c->IsActiveAndEnabled() || !c->Class().isBehaviour) continue;
@@ -242,7 +244,7 @@ void PhysicsWorld::Deliver() {
       }
     }
   };
-  for (const auto& pc : pending) {
+  for (const auto& pc : _delivering) {
     Collider* a = pc.a.Get();
     Collider* b = pc.b.Get();
     if (!a || !b) continue;
@@ -251,14 +253,16 @@ void PhysicsWorld::Deliver() {
     if (pc.a.Get() && pc.b.Get()) tell(*b, *a, pc, false);
   }
   // Every pair still overlapping after this step, the new ones included, in creation order.
-  std::vector<Overlap> stay;
+  _delivering.clear();
+  auto& stay = _staying;
+  stay.clear();
   for (auto& [key, overlap] : _overlaps) stay.push_back(overlap);
   for (auto& o : stay) {
     for (int side = 0; side < 2; ++side) {
       Collider* self = (side == 0 ? o.a : o.b).Get();
       Collider* other = (side == 0 ? o.b : o.a).Get();
       if (!self || !other) break;
-      std::vector<Component*> targets;
+      targets.clear();
       for (auto& c : self->GetObject().Components()) targets.push_back(c.get());
       for (Component* c : targets) {
         if (!c->IsAlive() || !c->IsActiveAndEnabled() || !c->Class().isBehaviour || !other->IsAlive()) continue;

@@ -18,6 +18,7 @@ namespace rf {
 
 class Engine;
 class Collider;
+class Component;
 class Body;
 class DistanceJoint;
 
@@ -105,6 +106,10 @@ class PhysicsWorld {
   std::vector<Body*> _bodies;
   std::vector<PendingContact> _pending;
   std::map<PairKey, Overlap> _overlaps;  // trigger pairs now touching, by creation order
+  // Scratch lists of Deliver.
+  std::vector<PendingContact> _delivering;
+  std::vector<Overlap> _staying;
+  std::vector<Component*> _targets;
 };
 
 }  // namespace rf
