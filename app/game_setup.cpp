@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 
+#include <iostream>
+
 #include "app/game_classes.h"
 #include "base/file_system.h"
 #include "flow/settings_handler.h"
@@ -37,6 +39,19 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   ConfigureGameAudio(*engine);
   engine->LoadBuildList();
   return engine;
+}
+
+bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath) {
+  if (!scenePath.empty()) {
+    engine.LoadScenePathNow(scenePath);
+  } else if (sceneIndex < 0 || sceneIndex >= engine.SceneCount()) {
+    std::cerr << "ropefall: --scene-index " << sceneIndex << " is outside the build list (0 to "
+              << engine.SceneCount() - 1 << ")\n";
+    return false;
+  } else {
+    engine.LoadSceneNow(sceneIndex);
+  }
+  return true;
 }
 
 }  // namespace rf

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/engine.h"
 
@@ -7,6 +8,11 @@ namespace rf {
 
 // An engine with every game class registered and the build list read.
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
+
+// Loads the scene a player's session starts with: the scene file when one is named, else
+// the build list's scene at the index. False, with a line on standard error, when the
+// index is outside the build list.
+bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath);
 
 // The physics settings every level is made for.
 void ConfigureGamePhysics(Engine& engine);

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/browser_game.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
@@ -34,7 +35,11 @@ int main(int argc, char** argv) {
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;
       }
       case rf::CommandLine::Mode::Window:
+#ifdef __EMSCRIPTEN__
+        return rf::RunBrowserGame(line.dataDir, line.sceneIndex, line.scenePath);
+#else
         return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath);
+#endif
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
         rf::PrintSummary(result, std::cout);

@@ -15,15 +15,7 @@ int RunWindowGame(const std::string& dataDir, int sceneIndex, const std::string&
   auto engine = CreateGameEngine(options);
   try {
     WindowHost host(*engine);
-    if (!scenePath.empty()) {
-      engine->LoadScenePathNow(scenePath);
-    } else if (sceneIndex < 0 || sceneIndex >= engine->SceneCount()) {
-      std::cerr << "ropefall: --scene-index " << sceneIndex << " is outside the build list (0 to "
-                << engine->SceneCount() - 1 << ")\n";
-      return 1;
-    } else {
-      engine->LoadSceneNow(sceneIndex);
-    }
+    if (!LoadStartScene(*engine, sceneIndex, scenePath)) return 1;
     // A level that cannot be loaded is shown to the player; the scene before plays on.
     const auto& failures = engine->LoadFailures();
     if (!failures.empty()) {

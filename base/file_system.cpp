@@ -142,6 +142,7 @@ void FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
   if (int error = file.Close()) fail("closing the new file", error);
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail("replacing the old file", errno);
   SyncFolder(target.parent_path());
+  if (Listener()) Listener()(path);
 }
 
 void FileSystem::Append(const std::string& path, std::span<const uint8_t> bytes) {
@@ -166,6 +167,7 @@ void FileSystem::Append(const std::string& path, std::span<const uint8_t> bytes)
   }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) throw FileSystemError(path, "cannot write " + path + ": " + std::strerror(error));
+  if (Listener()) Listener()(path);
 }
 
 int FileSystem::RemoveStaleTemporaries(const std::string& folder) {
@@ -196,5 +198,12 @@ void FileSystem::CreateDirectories(const std::string& path) {
     throw FileSystemError(path, "cannot create the folder '" + path + "': " + error.message());
   }
 }
+
+FileSystem::WriteListener& FileSystem::Listener() {
+  static WriteListener listener;
+  return listener;
+}
+
+void FileSystem::SetWriteListener(WriteListener listener) { Listener() = std::move(listener); }
 
 }  // namespace rf

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file access for the engine and the framework: test, read, atomic replace.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -46,6 +47,15 @@ class FileSystem {
 
   // Creates the folder and any missing parents; an existing folder is fine.
   static void CreateDirectories(const std::string& path);
+
+  // Told the path of every file that WriteAtomic or Append has just changed. A host whose
+  // files live in memory until it copies them out (a browser's storage) installs one;
+  // with none (the default) nothing is told.
+  using WriteListener = std::function<void(const std::string& path)>;
+  static void SetWriteListener(WriteListener listener);
+
+ private:
+  static WriteListener& Listener();
 };
 
 }  // namespace rf

@@ -3,8 +3,11 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <backward.hpp>
 #include <sstream>
+
+#ifndef __EMSCRIPTEN__
+#include <backward.hpp>
+#endif
 
 namespace rf {
 namespace {
@@ -52,6 +55,10 @@ void Log::Write(LogLevel level, const std::string& text) {
 }
 
 std::string Log::StackTrace(int skip) {
+#ifdef __EMSCRIPTEN__
+  (void)skip;  // a browser build has no stack trace library; the page's console has its own
+  return "(no stack trace in the browser build)\n";
+#else
   backward::StackTrace st;
   st.load_here(32);
   st.skip_n_firsts(static_cast<size_t>(skip) + 1);
@@ -62,6 +69,7 @@ std::string Log::StackTrace(int skip) {
   std::ostringstream out;
   printer.print(st, out);
   return out.str();
+#endif
 }
 
 std::vector<LogLine> Log::Lines() {

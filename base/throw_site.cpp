@@ -1,6 +1,5 @@
 #include "base/throw_site.h"
 
-#include <backward.hpp>
 #include <cstdint>
 #include <typeinfo>
 #include <sstream>
@@ -14,6 +13,7 @@
 #endif
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(ROPEFALL_STATIC_ADDRESS_SANITIZER)
+#include <backward.hpp>
 #include <dlfcn.h>
 #define ROPEFALL_RECORDS_THROW_SITES 1
 #endif

@@ -54,11 +54,20 @@ void WorkerPool::SleepMilliseconds(int milliseconds) {
 }
 
 bool WorkerPool::SleepMilliseconds(int milliseconds, std::stop_token token) {
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library has no waits that a stop request ends; short slices do.
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!token.stop_requested() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return !token.stop_requested();
+#else
   std::mutex mutex;
   std::condition_variable_any wake;
   std::unique_lock lock(mutex);
   wake.wait_for(lock, token, std::chrono::milliseconds(milliseconds), [] { return false; });
   return !token.stop_requested();
+#endif
 }
 
 }  // namespace rf

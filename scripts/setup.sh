@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Ropefall need.
-# Does nothing when they are all present.
+# Does nothing when they are all present. Extra package names given as arguments are
+# installed the same way (scripts/web.sh adds the browser build's tools).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

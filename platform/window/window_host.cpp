@@ -224,6 +224,20 @@ void WindowHost::ShowError(const std::string& title, const std::string& text) {
   _pacer.BeginFrame(FramePacer::Clock::now());  // the time the box was open is not game time
 }
 
+void WindowHost::Step(float delta) {
+  PumpEvents();
+  ApplyScreenSettings();
+  _engine.Frame(delta);
+}
+
+Vector2 WindowHost::Size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(_window, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void WindowHost::Resize(int width, int height) { SDL_SetWindowSize(_window, std::max(1, width), std::max(1, height)); }
+
 int WindowHost::Run() {
   while (RunFrame()) {
   }

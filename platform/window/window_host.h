@@ -64,6 +64,13 @@ class WindowHost {
   // One pass: the pending events, one engine frame (drawn and presented), then the wait
   // for the next. False once quit is asked.
   bool RunFrame();
+  // One pass for a host that keeps the beat itself (a browser's animation frame): the
+  // pending events, then one engine frame of `delta` seconds, with no waiting. Quitting
+  // is that host's business.
+  void Step(float delta);
+  // The window's size in points, and a new one (a browser page that was resized or turned).
+  Vector2 Size() const;
+  void Resize(int width, int height);
   void RequestQuit() { _quit = true; }
   // A message box over the window; returns when the player closes it.
   void ShowError(const std::string& title, const std::string& text);

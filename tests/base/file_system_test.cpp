@@ -111,6 +111,28 @@ TEST_F(FileSystemTest, AppendAddsWholeOrCutsBackOnAFullDisk) {
   EXPECT_EQ(FileSystem::ReadAll(path), expected) << "no torn tail after a failed append";
 }
 
+// A host that copies files out of memory (a browser's storage) hears of each change once,
+// after it took effect, and never of a write that failed.
+TEST_F(FileSystemTest, WriteListenerHearsOfEveryChangeThatTookEffect) {
+  std::vector<std::string> told;
+  FileSystem::SetWriteListener([&](const std::string& p) {
+    told.push_back(p);
+    EXPECT_TRUE(FileSystem::Exists(p)) << "told before the file was in place";
+  });
+  FileSystem::WriteAtomic(path, Bytes(3, 1));
+  FileSystem::Append(path, Bytes(2, 2));
+  FileSystem::Append(path, {});  // nothing to add, nothing changed
+  {
+    FileSizeLimit limit(1000);
+    EXPECT_THROW(FileSystem::WriteAtomic(path, Bytes(5000, 2)), FileSystemError);
+    EXPECT_THROW(FileSystem::Append(path, Bytes(5000, 3)), FileSystemError);
+  }
+  EXPECT_THROW(FileSystem::WriteAtomic(folder.File("missing/slot.sav"), Bytes(1, 1)), FileSystemError);
+  FileSystem::SetWriteListener(nullptr);
+  FileSystem::WriteAtomic(path, Bytes(1, 1));
+  EXPECT_EQ(told, (std::vector<std::string>{path, path}));
+}
+
 TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
   FileSystem::WriteAtomic(path, Bytes(300, 1));
   const pid_t child = fork();

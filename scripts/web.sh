@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The game in a browser: a WebAssembly build in build/web/.
+#
+#   ./scripts/web.sh              installs what is missing, builds the libraries (cached)
+#                                 and the game into build/web/
+#   ./scripts/web.sh serve [PORT] builds, then serves build/web/ on 127.0.0.1 (default 8080)
+#   ./scripts/web.sh test         builds, then runs the browser test in headless chromium
+#
+# The libraries (SDL2, FreeType, SDL2_ttf, SDL2_mixer, Box2D) are built from Debian's own
+# source packages into ROPEFALL_WEB_CACHE (default ~/.cache/ropefall-web), in a folder
+# named after their versions, emcc's and this recipe's, so a later run reuses them until
+# one of those changes. Header-only libraries are used from the system as they are.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+command=${1:-build}
+
+node_modules_dir=/usr/share/nodejs  # Debian's node modules; emcc's tools need acorn from there
+
+install_tools() {
+  local extra=(emscripten node-acorn chromium)
+  command -v npm >/dev/null 2>&1 || extra+=(npm)
+  ./scripts/setup.sh "${extra[@]}"
+}
+
+source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d)
+binary_of=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev)
+
+# The versions Debian offers now, read from the system's package lists.
+library_versions() {
+  for p in "${binary_of[@]}"; do
+    printf '%s=%s\n' "$p" "$(apt-cache policy "$p" | awk '/Candidate:/ {print $2}')"
+  done
+}
+
+# A private apt configuration whose lists include Debian's source entries, so
+# `apt-get source` works without touching the system's own sources.
+fetch_sources() {
+  local into=$1 apt=$1/apt
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
+  : >"$apt/sources.list"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    grep -q "debian" "$f" || continue
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt/parts/$(basename "$f")"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt/sources.list"
+  fi
+  local opts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts"
+              -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
+  echo "web: reading Debian's source package lists"
+  apt-get "${opts[@]}" update -qq
+  (cd "$into" && apt-get "${opts[@]}" source --download-only -qq "${source_packages[@]}")
+}
+
+# Unpacks the .orig tarball of a source package into a folder of its own; prints the folder.
+unpack() {
+  local downloads=$1 package=$2 tarball
+  tarball=$(ls "$downloads/${package}_"*.orig.tar.* | head -1)
+  local dir=$downloads/src-$package
+  rm -rf "$dir" && mkdir -p "$dir"
+  tar -xf "$tarball" -C "$dir" --strip-components=1
+  echo "$dir"
+}
+
+cmake_library() {
+  local src=$1 prefix=$2
+  shift 2
+  emcmake cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    "$@" >"$src/configure.log" 2>&1 || { tail -40 "$src/configure.log"; return 1; }
+  cmake --build "$src/build" -j "$(nproc)" >"$src/build.log" 2>&1 || { tail -40 "$src/build.log"; return 1; }
+  cmake --install "$src/build" >/dev/null
+}
+
+build_libraries() {
+  local work=$1 prefix=$2
+  fetch_sources "$work"
+  echo "web: building SDL2"
+  cmake_library "$(unpack "$work" libsdl2)" "$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  echo "web: building FreeType"
+  cmake_library "$(unpack "$work" freetype)" "$prefix" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  echo "web: building SDL2_ttf"
+  cmake_library "$(unpack "$work" libsdl2-ttf)" "$prefix" -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF \
+    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  echo "web: building SDL2_mixer (WAV)"
+  cmake_library "$(unpack "$work" libsdl2-mixer)" "$prefix" -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_VORBIS=STB
+  echo "web: building Box2D"
+  cmake_library "$(unpack "$work" box2d)" "$prefix" -DBOX2D_BUILD_UNIT_TESTS=OFF \
+    -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+}
+
+# The libraries' install folder, built when the cache has none for these versions.
+libraries_prefix() {
+  local cache=${ROPEFALL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ropefall-web}
+  local key
+  key=$( { library_versions; emcc --version | head -1; declare -f build_libraries cmake_library unpack fetch_sources; } |
+         sha256sum | cut -c1-16)
+  local prefix=$cache/$key
+  if [ -f "$prefix/.complete" ]; then
+    echo "web: libraries from the cache ($prefix)" >&2
+  else
+    rm -rf "$prefix" "$cache/work-$key"
+    mkdir -p "$prefix" "$cache/work-$key"
+    build_libraries "$cache/work-$key" "$prefix" >&2
+    library_versions >"$prefix/.complete"
+    rm -rf "$cache/work-$key"
+  fi
+  echo "$prefix"
+}
+
+build_game() {
+  local prefix=$1
+  echo "web: building the game"
+  emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DROPEFALL_TESTS=OFF \
+    -DROPEFALL_BENCH=OFF -DROPEFALL_WEB_PREFIX="$prefix" >build/web-configure.log 2>&1 ||
+    { tail -40 build/web-configure.log; return 1; }
+  cmake --build build/web-cmake -j "$(nproc)" --target ropefall
+  rm -rf build/web && mkdir -p build/web
+  cp build/web-cmake/ropefall.js build/web-cmake/ropefall.wasm build/web-cmake/ropefall.data web/* build/web/
+  # The service worker's cache is named after the build, so a new build replaces the old
+  # files; build.json tells the page the sizes for its loading bar.
+  local stamp
+  stamp=$(cat build/web/* | sha256sum | cut -c1-12)
+  sed -i "s/@BUILD@/$stamp/" build/web/sw.js
+  printf '{"build": "%s", "sizes": {"ropefall.wasm": %d, "ropefall.data": %d}}\n' "$stamp" \
+    "$(stat -c %s build/web/ropefall.wasm)" "$(stat -c %s build/web/ropefall.data)" >build/web/build.json
+  echo "web: build/web/ ($(du -sh build/web | cut -f1), build $stamp)"
+}
+
+build() {
+  install_tools
+  export NODE_PATH=$node_modules_dir
+  mkdir -p build
+  local prefix
+  prefix=$(libraries_prefix)
+  build_game "$prefix"
+}
+
+case "$command" in
+  build)
+    build
+    ;;
+  serve)
+    build
+    port=${2:-8080}
+    echo "web: open http://127.0.0.1:$port/ (Ctrl-C stops)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+    ;;
+  test)
+    build
+    exec bash tests/web/run.sh
+    ;;
+  *)
+    echo "usage: scripts/web.sh [build | serve [PORT] | test]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,132 @@
+// The browser build in Debian's chromium: the real page played by touch, progress kept
+// across a reload, and every level's solution through the page's headless runner giving
+// the same summary as the native program. Prints the frame cost against native and the
+// download size.
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  compareImages, compressedSize, lastFrame, launchBrowser, levels, parseScript, readPng, root, runNative,
+  runPage, solutionPath, startServer, webFolder,
+} from './support.mjs';
+import { TouchPlayer } from './touch_player.mjs';
+
+const settleFrames = 600;  // as the level check: time for the weight to land after the last input
+const shots = join(root, 'build/web-test');
+
+let server, url, browser;
+before(async () => {
+  ({ server, url } = await startServer());
+  browser = await launchBrowser();
+  mkdirSync(shots, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The level 1 play: a tap on the start menu, then the shipped solution, all by touch. The
+// native program gets the same script, so the two runs see the same input on the same frames.
+const nextButton = { x: 270, y: 356 };  // the win view's NEXT, in design pixels
+const startTap = '20 press 100 300\n21 release 100 300\n';
+function levelOneScript() {
+  const text = startTap + readFileSync(solutionPath(levels()[0]), 'utf8');
+  const events = parseScript(text);
+  return { text, events, last: lastFrame(events) };
+}
+
+describe('the page played by touch', () => {
+  test('level 1 is won by touch, looks as natively, and level 2 is stored across a reload', async () => {
+    const { text, events, last } = levelOneScript();
+    const winFrame = last + 240;
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+    const page = await context.newPage();
+    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    assert.equal(await player.scene(), 1, 'a new player starts at level 1');
+    await player.play(events);
+    await player.advanceToLevelFrame(winFrame);
+    const web = join(shots, 'level-1-win-web.png');
+    await page.locator('#canvas').screenshot({ path: web });
+
+    const input = join(mkdtempSync(join(tmpdir(), 'ropefall-web-')), 'level_01.input');
+    writeFileSync(input, text);
+    const nativeRun = runNative(['--scene-index', '1', '--input', input, '--frames', String(winFrame),
+                                 '--screenshot-at', String(winFrame), '--screenshot-dir', shots]);
+    assert.ok(nativeRun.lines.includes('scene 1 assets/scenes/level_01.json: win'), nativeRun.lines.join('\n'));
+    const difference = compareImages(readPng(web), readPng(join(shots, `frame-${String(winFrame).padStart(5, '0')}.png`)));
+    console.log(`win view against native: mean difference ${difference.mean.toFixed(2)} of 255, ` +
+                `${(100 * difference.farShare).toFixed(2)}% of pixels far apart`);
+    assert.ok(difference.mean < 4 && difference.farShare < 0.02, JSON.stringify(difference));
+
+    // The win view's NEXT button goes on to level 2, which is the progress kept.
+    const tapFrame = winFrame + 1;
+    await player.play([{ frame: tapFrame, kind: 'press', ...nextButton }, { frame: tapFrame + 1, kind: 'release', ...nextButton }]);
+    for (let i = 0; i < 120 && (await player.scene()) !== 2; i++) await player.advance(1);
+    assert.equal(await player.scene(), 2, 'NEXT on the win view starts level 2');
+    await player.saved();
+    await player.reload();
+    assert.equal(await player.scene(), 2, 'after the win and a reload the game goes on at level 2');
+    await context.close();
+  });
+
+  test('phone-sized views of the start menu, a level in play and the win view', async () => {
+    const { events, last } = levelOneScript();
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    await player.advanceToLevelFrame(10);
+    await page.screenshot({ path: join(shots, 'phone-start.png') });
+    const firstCut = events.filter((e) => e.frame <= 60);
+    await player.play(firstCut);
+    await player.advanceToLevelFrame(100);
+    await page.screenshot({ path: join(shots, 'phone-mid-level.png') });
+    await player.play(events.filter((e) => !firstCut.includes(e)));
+    await player.advanceToLevelFrame(last + 240);
+    await page.screenshot({ path: join(shots, 'phone-win.png') });
+    await context.close();
+  });
+});
+
+describe('the page\'s headless runner', () => {
+  test('every level\'s solution gives the same summary as the native program', async () => {
+    for (const level of levels()) {
+      const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
+      const args = ['--scene-index', String(level.index), '--frames', String(frames)];
+      const expected = runNative([...args, '--input', solutionPath(level)]).lines;
+      const { lines } = await runPage(browser, url,
+        `scene-index=${level.index}&frames=${frames}&input=solutions/${level.name}.input`);
+      assert.deepEqual(lines, expected, `${level.path}`);
+    }
+  });
+
+  test('frame cost of level 5 against the native program', async () => {
+    const level = levels().find((l) => l.index === 5);
+    const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
+    // A run's frame work: the run of all frames less a run of one, so start-up counts for neither.
+    const best = async (run) => {
+      let least = Infinity;
+      for (let i = 0; i < 3; i++) least = Math.min(least, await run());
+      return least;
+    };
+    const query = (n) => `scene-index=5&frames=${n}&input=solutions/${level.name}.input`;
+    const web = (await best(async () => (await runPage(browser, url, query(frames))).milliseconds)) -
+                (await best(async () => (await runPage(browser, url, query(1))).milliseconds));
+    const args = (n) => ['--scene-index', '5', '--frames', String(n), '--input', solutionPath(level)];
+    const nat = (await best(async () => runNative(args(frames)).milliseconds)) -
+                (await best(async () => runNative(args(1)).milliseconds));
+    console.log(`web frame ${(web / (frames - 1)).toFixed(3)} ms, native frame ${(nat / (frames - 1)).toFixed(3)} ms ` +
+                `(level 5, ${frames} frames)`);
+    console.log(`ratio web_frame_vs_native ${(web / nat).toFixed(2)}`);
+    assert.ok(web > 0 && nat > 0);
+  });
+});
+
+test('the download, compressed, stays within 8 MB', () => {
+  const { total, files } = compressedSize(webFolder);
+  for (const f of files) console.log(`  ${f.name}: ${(f.bytes / 1024).toFixed(0)} KB compressed`);
+  console.log(`download_bytes_compressed ${total} (${(total / 1048576).toFixed(2)} MB)`);
+  assert.ok(total <= 8 * 1048576, `${total} bytes`);
+});

@@ -1,0 +1,143 @@
+// What the browser test stands on: a static server for the page and the shipped solutions,
+// Debian's chromium through playwright-core, the native program, input scripts.
+import { spawnSync } from 'node:child_process';
+import { createReadStream, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+
+export const root = new URL('../../', import.meta.url).pathname;
+export const webFolder = join(root, 'build/web');
+export const native = process.env.ROPEFALL_NATIVE || join(root, 'build/release/ropefall');
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.json': 'application/json',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.input': 'text/plain',
+};
+
+// Serves the build at / and the repository's shipped solutions at /solutions/, on loopback.
+export async function startServer() {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const [folder, rest] = path.startsWith('/solutions/')
+      ? [join(root, 'assets/solutions'), path.slice('/solutions/'.length)]
+      : [webFolder, path.slice(1) || 'index.html'];
+    const file = normalize(join(folder, rest));
+    if (!file.startsWith(folder) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end('not found');
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// The chromium on PATH (or ROPEFALL_CHROMIUM); nothing downloads a browser.
+export function chromiumPath() {
+  if (process.env.ROPEFALL_CHROMIUM) return process.env.ROPEFALL_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = join(dir, name);
+      if (existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no chromium on PATH; install Debian\'s chromium or set ROPEFALL_CHROMIUM');
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
+           '--no-first-run', '--disable-sync', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+export function levels() {
+  const list = JSON.parse(readFileSync(join(root, 'assets/build.json'), 'utf8')).scenes;
+  return list.map((path, index) => ({ index, path, name: path.replace(/^.*\//, '').replace(/\.json$/, '') }))
+    .filter((l) => l.index > 0 && existsSync(solutionPath(l)));
+}
+
+export function solutionPath(level) {
+  return join(root, 'assets/solutions', level.name + '.input');
+}
+
+// An input script's events, as the game reads them ("FRAME kind X Y" or "FRAME key-down KEY").
+export function parseScript(text) {
+  const events = [];
+  for (const raw of text.split('\n')) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const [when, kind, a, b] = line.split(/\s+/);
+    const frame = when.endsWith('s') ? Math.floor(Number(when.slice(0, -1)) * 60 + 1e-9) + 1 : Number(when);
+    events.push(kind.startsWith('key') ? { frame, kind, key: a } : { frame, kind, x: Number(a), y: Number(b) });
+  }
+  return events;
+}
+
+export function lastFrame(events) {
+  return events.reduce((m, e) => Math.max(m, e.frame), 0);
+}
+
+export function runNative(args) {
+  const started = process.hrtime.bigint();
+  const run = spawnSync(native, ['--headless', ...args], { encoding: 'utf8', cwd: root });
+  const milliseconds = Number(process.hrtime.bigint() - started) / 1e6;
+  if (run.status !== 0) throw new Error(`${native} ${args.join(' ')} failed: ${run.stderr}`);
+  return { lines: run.stdout.trim().split('\n'), milliseconds };
+}
+
+// The page's headless runner: its summary lines from the console, and the run's time.
+export async function runPage(browser, url, query) {
+  const page = await browser.newPage();
+  const lines = [];
+  page.on('console', (m) => { if (m.type() === 'log') lines.push(m.text()); });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url + 'index.html?headless&' + query);
+  await page.waitForFunction(() => document.title.startsWith('ropefall: '), null, { timeout: 180000 });
+  const title = await page.title();
+  const milliseconds = await page.evaluate(() => window.ropefallRunMilliseconds);
+  await page.close();
+  if (title !== 'ropefall: done') throw new Error(`the page says "${title}": ${errors.join('; ')}`);
+  return { lines, milliseconds };
+}
+
+export function readPng(path) {
+  return PNG.sync.read(readFileSync(path));
+}
+
+// How far two pictures of the same size differ: the mean difference per channel (0-255),
+// and the share of pixels where some channel differs by more than `far`.
+export function compareImages(a, b, far = 64) {
+  if (a.width !== b.width || a.height !== b.height) throw new Error(`sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}`);
+  let sum = 0, farPixels = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    let worst = 0;
+    for (let c = 0; c < 3; c++) {
+      const d = Math.abs(a.data[i + c] - b.data[i + c]);
+      sum += d;
+      worst = Math.max(worst, d);
+    }
+    if (worst > far) farPixels++;
+  }
+  const pixels = a.width * a.height;
+  return { mean: sum / (pixels * 3), farShare: farPixels / pixels };
+}
+
+// What a browser downloads, gzip-compressed as a server would send it.
+export function compressedSize(folder) {
+  let total = 0;
+  const files = [];
+  for (const name of readdirSync(folder)) {
+    const bytes = gzipSync(readFileSync(join(folder, name)), { level: 9 }).length;
+    files.push({ name, bytes });
+    total += bytes;
+  }
+  return { total, files };
+}
