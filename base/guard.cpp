@@ -30,8 +30,12 @@ std::string WhatFailed() {
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
+#ifdef __EMSCRIPTEN__
+    return "a thrown value that is no std::exception";  // the browser build's runtime cannot name its type
+#else
     const std::type_info* type = abi::__cxa_current_exception_type();
     return type ? "a thrown " + ReadableTypeName(type->name()) : "an unknown error";
+#endif
   }
 }
 

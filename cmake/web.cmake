@@ -8,12 +8,14 @@ if(NOT ROPEFALL_WEB_PREFIX)
                       "build with scripts/web.sh, which makes them")
 endif()
 
-# Exceptions are part of the code's contract (bad level files, bad input scripts).
-string(APPEND CMAKE_CXX_FLAGS " -fexceptions -Wno-deprecated-experimental-coroutine")
+# Exceptions are part of the code's contract (bad level files, bad input scripts, the
+# guard around game code). WebAssembly's own exceptions cost nothing until one is thrown;
+# emcc's JavaScript-based ones made every frame about three times dearer.
+string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions -Wno-deprecated-experimental-coroutine")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 # Standard headers that emscripten's C++ library lacks, made from what it has.
-include_directories(SYSTEM BEFORE ${CMAKE_SOURCE_DIR}/cmake/web-include)
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-include)
 string(APPEND CMAKE_CXX_FLAGS " -include ${CMAKE_SOURCE_DIR}/cmake/web-include/web_compat.h")
-string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
 
 set(web_headers ${CMAKE_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${web_headers})

@@ -4,7 +4,7 @@
 #include <emscripten.h>
 
 #include "platform/engine.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace rf {
 namespace {

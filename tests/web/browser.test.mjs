@@ -3,8 +3,7 @@
 // the same summary as the native program. Prints the frame cost against native and the
 // download size.
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -28,19 +27,17 @@ after(async () => {
   server?.close();
 });
 
-// The level 1 play: a tap on the start menu, then the shipped solution, all by touch. The
-// native program gets the same script, so the two runs see the same input on the same frames.
+// The level 1 play: the shipped solution, whose first tap starts the level, all by touch.
+// The native program replays the same script, so both see the same input on the same frames.
 const nextButton = { x: 270, y: 356 };  // the win view's NEXT, in design pixels
-const startTap = '20 press 100 300\n21 release 100 300\n';
 function levelOneScript() {
-  const text = startTap + readFileSync(solutionPath(levels()[0]), 'utf8');
-  const events = parseScript(text);
-  return { text, events, last: lastFrame(events) };
+  const events = parseScript(readFileSync(solutionPath(levels()[0]), 'utf8'));
+  return { events, last: lastFrame(events) };
 }
 
 describe('the page played by touch', () => {
   test('level 1 is won by touch, looks as natively, and level 2 is stored across a reload', async () => {
-    const { text, events, last } = levelOneScript();
+    const { events, last } = levelOneScript();
     const winFrame = last + 240;
     const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
     const page = await context.newPage();
@@ -51,9 +48,7 @@ describe('the page played by touch', () => {
     const web = join(shots, 'level-1-win-web.png');
     await page.locator('#canvas').screenshot({ path: web });
 
-    const input = join(mkdtempSync(join(tmpdir(), 'ropefall-web-')), 'level_01.input');
-    writeFileSync(input, text);
-    const nativeRun = runNative(['--scene-index', '1', '--input', input, '--frames', String(winFrame),
+    const nativeRun = runNative(['--scene-index', '1', '--input', solutionPath(levels()[0]), '--frames', String(winFrame),
                                  '--screenshot-at', String(winFrame), '--screenshot-dir', shots]);
     assert.ok(nativeRun.lines.includes('scene 1 assets/scenes/level_01.json: win'), nativeRun.lines.join('\n'));
     const difference = compareImages(readPng(web), readPng(join(shots, `frame-${String(winFrame).padStart(5, '0')}.png`)));
@@ -79,9 +74,10 @@ describe('the page played by touch', () => {
     const player = await TouchPlayer.open(page, url + 'index.html?test');
     await player.advanceToLevelFrame(10);
     await page.screenshot({ path: join(shots, 'phone-start.png') });
-    const firstCut = events.filter((e) => e.frame <= 60);
+    // Mid-level: the start tap and the swipe begun, the blade's trail on the screen.
+    const firstCut = events.filter((e) => e.frame <= events[events.length - 1].frame - 1);
     await player.play(firstCut);
-    await player.advanceToLevelFrame(100);
+    await player.advanceToLevelFrame(firstCut[firstCut.length - 1].frame);
     await page.screenshot({ path: join(shots, 'phone-mid-level.png') });
     await player.play(events.filter((e) => !firstCut.includes(e)));
     await player.advanceToLevelFrame(last + 240);

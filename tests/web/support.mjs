@@ -9,7 +9,7 @@ import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
 export const root = new URL('../../', import.meta.url).pathname;
-export const webFolder = join(root, 'build/web');
+export const webFolder = process.env.ROPEFALL_WEB_FOLDER || join(root, 'build/web');
 export const native = process.env.ROPEFALL_NATIVE || join(root, 'build/release/ropefall');
 
 const types = {
