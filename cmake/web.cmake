@@ -3,6 +3,10 @@
 # named by their full paths: a bare -lSDL2 makes emcc look for a port of its own, and its
 # cache is frozen. Header-only ones come from the system, folder by folder, since the whole
 # of /usr/include would bring the host's C library headers along.
+if(NOT ROPEFALL_WEB_SOUNDS OR NOT EXISTS ${ROPEFALL_WEB_SOUNDS})
+  message(FATAL_ERROR "ROPEFALL_WEB_SOUNDS names the folder of the generated sounds (the desktop build makes "
+                      "them); build with scripts/web.sh, which makes them first")
+endif()
 if(NOT ROPEFALL_WEB_PREFIX)
   message(FATAL_ERROR "ROPEFALL_WEB_PREFIX names the folder of the browser build's libraries; "
                       "build with scripts/web.sh, which makes them")
@@ -51,7 +55,7 @@ ropefall_web_library(CLI11::CLI11 INCLUDE ${web_headers})
 ropefall_web_library(Threads::Threads)  # no worker threads in the page
 
 # The program as the page loads it: ropefall.js and ropefall.wasm, with the game's files
-# packed into ropefall.data at /game and the font at its system path. The page starts
+# and sounds packed into ropefall.data at /game and the font at its system path. The page starts
 # main itself once the player's data folder is read back from the browser's storage.
 function(ropefall_web_program target)
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
@@ -66,5 +70,6 @@ function(ropefall_web_program target)
     # (in a file: their names start with a $, which the build's shells would expand).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
+    "SHELL:--preload-file ${ROPEFALL_WEB_SOUNDS}@/game/sounds"
     "SHELL:--preload-file ${font}@${font}")
 endfunction()

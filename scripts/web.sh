@@ -113,11 +113,20 @@ libraries_prefix() {
   echo "$prefix"
 }
 
+# The sounds are made from their recipes by a native tool of the desktop build.
+build_sounds() {
+  echo "web: making the sounds"
+  cmake --preset release >/dev/null
+  cmake --build build/release -j "$(nproc)" --target ropefall-sound-files >build/web-sounds.log 2>&1 ||
+    { tail -40 build/web-sounds.log; return 1; }
+}
+
 build_game() {
   local prefix=$1
   echo "web: building the game"
   emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DROPEFALL_TESTS=OFF \
-    -DROPEFALL_BENCH=OFF -DROPEFALL_WEB_PREFIX="$prefix" >build/web-configure.log 2>&1 ||
+    -DROPEFALL_BENCH=OFF -DROPEFALL_WEB_PREFIX="$prefix" -DROPEFALL_WEB_SOUNDS="$root/build/release/sounds" \
+    >build/web-configure.log 2>&1 ||
     { tail -40 build/web-configure.log; return 1; }
   cmake --build build/web-cmake -j "$(nproc)" --target ropefall
   rm -rf build/web && mkdir -p build/web
@@ -138,6 +147,7 @@ build() {
   mkdir -p build
   local prefix
   prefix=$(libraries_prefix)
+  build_sounds
   build_game "$prefix"
 }
 

@@ -232,6 +232,14 @@
   }
   Module.canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
+  // Sound starts with the first touch: browsers let a page's audio run only after a gesture,
+  // and count a finger's lift (not its landing) as one, so every lift tries until it runs.
+  function resumeSound() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume().catch(() => {});
+  }
+  for (const type of ['touchend', 'mouseup', 'pointerup', 'keydown']) document.addEventListener(type, resumeSound, true);
+
   if (!headless && 'serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('ropefall: no offline copy: ' + e.message));
   }

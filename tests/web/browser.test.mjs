@@ -8,7 +8,8 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  compareImages, compressedSize, lastFrame, launchBrowser, levels, parseScript, readPng, root, runNative,
+  compareImages, compressedSize, lastFrame, launchBrowser, levels, parseScript, phoneAudioPolicy, readPng, root,
+  runNative,
   runPage, solutionPath, startServer, webFolder,
 } from './support.mjs';
 import { TouchPlayer } from './touch_player.mjs';
@@ -40,10 +41,13 @@ describe('the page played by touch', () => {
     const { events, last } = levelOneScript();
     const winFrame = last + 240;
     const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+    await phoneAudioPolicy(context);
     const page = await context.newPage();
     const player = await TouchPlayer.open(page, url + 'index.html?test');
     assert.equal(await player.scene(), 1, 'a new player starts at level 1');
+    assert.equal(await player.soundState(), 'suspended', 'no sound before the first touch');
     await player.play(events);
+    assert.equal(await player.soundState(), 'running', 'sound after the first touch');
     await player.advanceToLevelFrame(winFrame);
     const web = join(shots, 'level-1-win-web.png');
     await page.locator('#canvas').screenshot({ path: web });
@@ -86,6 +90,27 @@ describe('the page played by touch', () => {
   });
 });
 
+test('a browser without WebAssembly or without storage is told so', async () => {
+  const cases = [
+    { without: 'WebAssembly', says: /cannot run WebAssembly/, playAnyway: false },
+    { without: 'indexedDB', says: /does not let Ropefall keep your progress/, playAnyway: true },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.addInitScript((name) => Object.defineProperty(window, name, { value: undefined }), c.without);
+    const page = await context.newPage();
+    await page.goto(url + 'index.html');
+    await page.locator('#message').waitFor({ state: 'visible' });
+    assert.match(await page.locator('#message').textContent(), c.says, c.without);
+    assert.equal(await page.locator('#go').isVisible(), c.playAnyway, c.without);
+    if (c.playAnyway) {
+      await page.locator('#go').click();
+      await page.waitForFunction(() => document.getElementById('cover').hidden, null, { timeout: 60000 });
+    }
+    await context.close();
+  }
+});
+
 describe('the page\'s headless runner', () => {
   test('every level\'s solution gives the same summary as the native program', async () => {
     for (const level of levels()) {
@@ -104,7 +129,7 @@ describe('the page\'s headless runner', () => {
     // A run's frame work: the run of all frames less a run of one, so start-up counts for neither.
     const best = async (run) => {
       let least = Infinity;
-      for (let i = 0; i < 3; i++) least = Math.min(least, await run());
+      for (let i = 0; i < 5; i++) least = Math.min(least, await run());
       return least;
     };
     const query = (n) => `scene-index=5&frames=${n}&input=solutions/${level.name}.input`;

@@ -53,7 +53,7 @@ export function launchBrowser() {
   return chromium.launch({
     executablePath: chromiumPath(),
     args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
+           '--no-first-run', '--disable-sync', '--disable-quic'],
   });
 }
 
@@ -140,4 +140,25 @@ export function compressedSize(folder) {
     total += bytes;
   }
   return { total, files };
+}
+
+// Headless chromium lets a page's audio run unasked; a phone's browser lets it run only
+// after a gesture (a finger's lift, not its landing). This makes the page's audio do the same.
+export function phoneAudioPolicy(context) {
+  return context.addInitScript(() => {
+    const Real = window.AudioContext || window.webkitAudioContext;
+    if (!Real) return;
+    class GestureAudioContext extends Real {
+      constructor(...args) {
+        super(...args);
+        super.suspend();
+      }
+      resume() {
+        if (!navigator.userActivation || !navigator.userActivation.isActive) return Promise.reject(new Error('not allowed to start'));
+        return super.resume();
+      }
+    }
+    window.AudioContext = GestureAudioContext;
+    window.webkitAudioContext = GestureAudioContext;
+  });
 }

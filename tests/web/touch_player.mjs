@@ -46,6 +46,11 @@ export class TouchPlayer {
     if (frame > ran) await this.advance(frame - ran);
   }
 
+  // The page's audio: "suspended" until a gesture lets it run, then "running".
+  soundState() {
+    return this.page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext && window.Module.SDL2.audioContext.state);
+  }
+
   saved() {
     return this.page.evaluate(() => window.ropefallTest.saved());
   }
