@@ -126,18 +126,20 @@ describe('the page\'s headless runner', () => {
   test('frame cost of level 5 against the native program', async () => {
     const level = levels().find((l) => l.index === 5);
     const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
-    // A run's frame work: the run of all frames less a run of one, so start-up counts for neither.
-    const best = async (run) => {
-      let least = Infinity;
-      for (let i = 0; i < 5; i++) least = Math.min(least, await run());
-      return least;
-    };
+    // A run's frame work: the run of all frames less a run of one, so start-up counts for
+    // neither. The runs take turns and the least of each is kept, so a busy moment of the
+    // machine weighs on neither side alone.
     const query = (n) => `scene-index=5&frames=${n}&input=solutions/${level.name}.input`;
-    const web = (await best(async () => (await runPage(browser, url, query(frames))).milliseconds)) -
-                (await best(async () => (await runPage(browser, url, query(1))).milliseconds));
     const args = (n) => ['--scene-index', '5', '--frames', String(n), '--input', solutionPath(level)];
-    const nat = (await best(async () => runNative(args(frames)).milliseconds)) -
-                (await best(async () => runNative(args(1)).milliseconds));
+    const least = { webAll: Infinity, webOne: Infinity, nativeAll: Infinity, nativeOne: Infinity };
+    for (let i = 0; i < 7; i++) {
+      least.webAll = Math.min(least.webAll, (await runPage(browser, url, query(frames))).milliseconds);
+      least.nativeAll = Math.min(least.nativeAll, runNative(args(frames)).milliseconds);
+      least.webOne = Math.min(least.webOne, (await runPage(browser, url, query(1))).milliseconds);
+      least.nativeOne = Math.min(least.nativeOne, runNative(args(1)).milliseconds);
+    }
+    const web = least.webAll - least.webOne;
+    const nat = least.nativeAll - least.nativeOne;
     console.log(`web frame ${(web / (frames - 1)).toFixed(3)} ms, native frame ${(nat / (frames - 1)).toFixed(3)} ms ` +
                 `(level 5, ${frames} frames)`);
     console.log(`ratio web_frame_vs_native ${(web / nat).toFixed(2)}`);
