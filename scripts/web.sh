@@ -6,11 +6,12 @@
 #   ./scripts/web.sh serve [PORT] builds, then serves build/web/ on 127.0.0.1 (default 8080)
 #   ./scripts/web.sh test         builds, then runs the browser test in headless chromium
 #
-# The libraries (SDL2, FreeType, SDL2_ttf, SDL2_mixer, Box2D) are built from Debian's own
+# The libraries (SDL2, FreeType, SDL2_ttf, SDL2_mixer, Box2D, zlib) are built from Debian's own
 # source packages into ROPEFALL_WEB_CACHE (default ~/.cache/ropefall-web), in a folder
 # named after their versions, emcc's and this recipe's, so a later run reuses them until
 # one of those changes. Header-only libraries are used from the system as they are.
 set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the build too
 cd "$(dirname "$0")/.."
 root=$(pwd)
 command=${1:-build}
@@ -23,8 +24,8 @@ install_tools() {
   ./scripts/setup.sh "${extra[@]}"
 }
 
-source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d)
-binary_of=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev)
+source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d zlib)
+binary_of=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev zlib1g-dev)
 
 # The versions Debian offers now, read from the system's package lists.
 library_versions() {
@@ -42,6 +43,7 @@ fetch_sources() {
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
     grep -q "debian" "$f" || continue
+    grep -qE '^Types:(.* )?deb( |$)' "$f" || continue  # source entries of its own already
     sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt/parts/$(basename "$f")"
   done
   if [ -f /etc/apt/sources.list ]; then
@@ -51,7 +53,20 @@ fetch_sources() {
               -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
   echo "web: reading Debian's source package lists"
   apt-get "${opts[@]}" update -qq
-  (cd "$into" && apt-get "${opts[@]}" source --download-only -qq "${source_packages[@]}")
+  local p v found
+  for p in "${source_packages[@]}"; do
+    (cd "$into" && apt-get "${opts[@]}" source --download-only -qq "$p" 2>/dev/null) && continue
+    # A mirror may lack the newest (security) source; take the newest version it has.
+    found=""
+    for v in $(apt-cache "${opts[@]}" showsrc "$p" | awk '/^Version:/ {print $2}' | sort -rV); do
+      if (cd "$into" && apt-get "${opts[@]}" source --download-only -qq "$p=$v" 2>/dev/null); then
+        found=$v
+        break
+      fi
+    done
+    [ -n "$found" ] || { echo "web: cannot download Debian's source package $p" >&2; return 1; }
+    echo "web: $p from its source version $found"
+  done
 }
 
 # Unpacks the .orig tarball of a source package into a folder of its own; prints the folder.
@@ -77,10 +92,19 @@ cmake_library() {
 build_libraries() {
   local work=$1 prefix=$2
   fetch_sources "$work"
+  echo "web: building zlib"
+  # Debian's zlib source leaves out the Windows files its CMake list names; its own
+  # configure script builds the static library.
+  local zlib
+  zlib=$(unpack "$work" zlib)
+  (cd "$zlib" && emconfigure ./configure --static --prefix="$prefix" >configure.log 2>&1 &&
+    emmake make -j "$(nproc)" libz.a >build.log 2>&1 && emmake make install >/dev/null 2>&1) ||
+    { tail -40 "$zlib/configure.log" "$zlib/build.log"; return 1; }
   echo "web: building SDL2"
   cmake_library "$(unpack "$work" libsdl2)" "$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   echo "web: building FreeType"
-  cmake_library "$(unpack "$work" freetype)" "$prefix" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON \
+  # With the zlib above: FreeType's own copy of it would clash with it at the link.
+  cmake_library "$(unpack "$work" freetype)" "$prefix" -DBUILD_SHARED_LIBS=OFF -DFT_REQUIRE_ZLIB=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   echo "web: building SDL2_ttf"
   cmake_library "$(unpack "$work" libsdl2-ttf)" "$prefix" -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF \
