@@ -50,6 +50,9 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->excludes(search)
       ->excludes(level);
   verify->add_option("--plot", out.plotPath, "With --stats: the plot's PNG file (default docs/difficulty.png)");
+  verify->add_option("--stars", out.searchStars, "With --search: the script must also collect this many stars")
+      ->check(CLI::Range(0, 3))
+      ->needs(search);
 
   try {
     app.parse(argc, argv);

@@ -14,6 +14,7 @@ struct CommandLine {
   int sceneIndex = 0;
   std::string scenePath;
   std::string searchLevel;
+  int searchStars = 0;
   std::string checkLevel;
   bool stats = false;
   std::string plotPath = "docs/difficulty.png";

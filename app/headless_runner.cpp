@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
@@ -74,7 +75,9 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   renderer.reset();  // before its engine
   result.sounds = engine->GetAudio().Counts();
   for (const auto& play : engine->History()) {
-    result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome});
+    auto stars = play.tallies.find("stars");
+    result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome,
+                             stars == play.tallies.end() ? -1 : stars->second});
   }
   result.loadFailures = engine->LoadFailures();
   auto now = Log::Counts();
@@ -86,9 +89,32 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
 
 void PrintSummary(const HeadlessResult& result, std::ostream& out) {
   out << "frames " << result.frames << "\n";
-  for (const auto& s : result.scenes) out << "scene " << s.index << " " << s.path << ": " << s.outcome << "\n";
+  for (const auto& s : result.scenes) {
+    out << "scene " << s.index << " " << s.path << ": " << s.outcome;
+    if (s.outcome == "win" && s.stars >= 0) out << " stars " << s.stars;
+    out << "\n";
+  }
   for (const auto& [name, count] : result.sounds) out << "sound " << name << " " << count << "\n";
   out << "log info " << result.logInfo << " warning " << result.logWarning << " error " << result.logError << "\n";
+}
+
+}  // namespace rf
+
+namespace rf {
+
+std::optional<SceneRecord> ParseSceneLine(const std::string& line) {
+  static const std::string kPrefix = "scene ";
+  const size_t colon = line.rfind(": ");
+  if (line.rfind(kPrefix, 0) != 0 || colon == std::string::npos) return std::nullopt;
+  std::istringstream head(line.substr(kPrefix.size(), colon - kPrefix.size()));
+  SceneRecord record{0, "", "", -1};
+  if (!(head >> record.index)) return std::nullopt;
+  std::getline(head >> std::ws, record.path);
+  std::istringstream tail(line.substr(colon + 2));
+  std::string word;
+  if (!(tail >> record.outcome)) return std::nullopt;
+  if (tail >> word && word == "stars" && !(tail >> record.stars)) return std::nullopt;
+  return record;
 }
 
 }  // namespace rf

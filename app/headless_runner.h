@@ -2,6 +2,7 @@
 // Runs the game without a window on a fixed 1/60 s frame, driven by an input script,
 // and prints the run's summary.
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@ struct SceneRecord {
   int index;
   std::string path;
   std::string outcome;  // "win", "loss" or "none"
+  int stars = -1;       // stars collected; -1 in a scene that counts none
 };
 
 struct HeadlessResult {
@@ -45,5 +47,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
 // Where the screenshot of a frame goes: FOLDER/frame-00120.png.
 std::string ScreenshotPath(const std::string& folder, long frame);
 void PrintSummary(const HeadlessResult& result, std::ostream& out);
+// Reads back a summary's scene line, "scene INDEX PATH: OUTCOME[ stars K]"; none for
+// any other line.
+std::optional<SceneRecord> ParseSceneLine(const std::string& line);
 
 }  // namespace rf

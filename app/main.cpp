@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Verify: {
         if (!line.searchLevel.empty()) {
           rf::Log::SetEcho(false);
-          auto found = rf::SolutionSearch(line.searchLevel).Run(std::cerr);
+          auto found = rf::SolutionSearch(line.searchLevel, line.searchStars).Run(std::cerr);
           std::cerr << "tried " << found.tried << " scripts in " << found.seconds << " s\n";
           if (!found.found) {
             std::cerr << "no winning script found\n";

@@ -398,13 +398,17 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
   DestroyRoots(_sceneRoots, fresh);
   _sceneIndex = buildIndex;
   _scenePath = path;
-  _history.push_back({buildIndex, path, ""});
+  _history.push_back({buildIndex, path, "", {}});
   loader.Activate(built);
   for (auto& callback : std::vector(_sceneLoaded)) callback(_sceneIndex, _scenePath);
 }
 
 void Engine::ReportOutcome(const std::string& outcome) {
   if (!_history.empty() && _history.back().outcome.empty()) _history.back().outcome = outcome;
+}
+
+void Engine::ReportTally(const std::string& name, int value) {
+  if (!_history.empty()) _history.back().tallies[name] = value;
 }
 
 void Engine::OnSceneLoaded(std::function<void(int, const std::string&)> callback) {

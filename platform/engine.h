@@ -2,6 +2,7 @@
 // The engine: owns the scene objects, runs one frame per call, loads scenes and
 // templates, and holds the clocks, input, physics, tweens, routines and preferences.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -147,8 +148,11 @@ class Engine {
     int index;
     std::string path;
     std::string outcome;  // empty until one is reported
+    std::map<std::string, int> tallies;  // counts the scene keeps for summaries ("stars")
   };
   void ReportOutcome(const std::string& outcome);
+  // Sets a count of the current scene for run summaries; the last value stands.
+  void ReportTally(const std::string& name, int value);
   std::string SceneOutcome() const { return _history.empty() ? "" : _history.back().outcome; }
   // Every scene loaded so far, in order, with its outcome.
   const std::vector<ScenePlay>& History() const { return _history; }

@@ -5,24 +5,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
+
+#include "app/headless_runner.h"
 
 extern char** environ;
 
 namespace rf {
 namespace {
 
-// "scene INDEX PATH: OUTCOME" with " stars K" after a win in a level that has stars.
+// The level's own line of the summary, "scene INDEX PATH: OUTCOME[ stars K]".
 bool ReadSceneLine(const std::string& line, int index, ChildPlay& out) {
-  const std::string prefix = "scene " + std::to_string(index) + " ";
-  const size_t colon = line.rfind(": ");
-  if (line.rfind(prefix, 0) != 0 || colon == std::string::npos) return false;
-  std::istringstream tail(line.substr(colon + 2));
-  std::string word;
-  tail >> out.outcome;
-  if (tail >> word && word == "stars") tail >> out.stars;
+  auto scene = ParseSceneLine(line);
+  if (!scene || scene->index != index) return false;
+  out.outcome = scene->outcome;
+  out.stars = std::max(scene->stars, 0);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #include "app/verify/level_verifier.h"
 
-#include <unistd.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,21 +10,48 @@
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "base/private_folder.h"
+#include "flow/level_stars.h"
+#include "gameplay/star.h"
+#include "platform/engine.h"
 
 namespace rf {
 namespace {
 
-std::string OutcomeOf(const HeadlessResult& result, int index) {
+// The level's own first play in a run.
+SceneRecord PlayOf(const HeadlessResult& result, int index) {
   for (const auto& s : result.scenes) {
-    if (s.index == index) return s.outcome;  // the level's own first play
+    if (s.index == index) return {s.index, s.path, s.outcome, std::max(s.stars, 0)};
   }
-  return "none";
+  return {index, "", "none", 0};
 }
+
+SceneRecord Replay(int buildIndex, const std::string& inputPath) {
+  HeadlessOptions run;
+  run.sceneIndex = buildIndex;
+  run.inputPath = inputPath;
+  run.frames = (inputPath.empty() ? 0 : InputScript::Load(inputPath).LastFrame()) + LevelVerifier::kSettleFrames;
+  return PlayOf(RunHeadless(run), buildIndex);
+}
+
+int StarsPlaced(int buildIndex) {
+  HeadlessOptions run;
+  run.sceneIndex = buildIndex;
+  run.frames = 1;
+  int count = 0;
+  RunHeadless(run, [&](Engine& engine, long) { count = static_cast<int>(engine.FindActive<Star>().size()); });
+  return count;
+}
+
+std::string Full(const std::string& relative) { return std::string(ROPEFALL_SOURCE_DIR) + "/" + relative; }
 
 }  // namespace
 
 std::string LevelVerifier::SolutionPath(const std::string& scenePath) {
   return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".input";
+}
+
+std::string LevelVerifier::StarsSolutionPath(const std::string& scenePath) {
+  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".stars.input";
 }
 
 std::vector<LevelCheck> LevelVerifier::CheckAll() {
@@ -56,29 +84,44 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   check.index = buildIndex;
   check.path = path;
   check.solution = SolutionPath(path);
-  std::string full = std::string(ROPEFALL_SOURCE_DIR) + "/" + check.solution;
-  if (!std::filesystem::exists(full)) {
+  if (!std::filesystem::exists(Full(check.solution))) {
     check.problem = "no solution at " + check.solution;
     return check;
   }
-  HeadlessOptions run;
-  run.sceneIndex = buildIndex;
-  run.inputPath = full;
-  run.frames = InputScript::Load(full).LastFrame() + kSettleFrames;
-  check.solutionOutcome = OutcomeOf(RunHeadless(run), buildIndex);
-
+  check.solutionOutcome = Replay(buildIndex, Full(check.solution)).outcome;
   // Doing nothing: the tap that starts the level, then no cut. (Without the tap the level
   // never starts, which would prove nothing.)
-  HeadlessOptions idle = run;
   PrivateFolder scratch("ropefall-verify");
-  idle.inputPath = scratch.File("idle.input");
-  { std::ofstream(idle.inputPath) << "1 press 20 20\n2 release 20 20\n"; }
-  check.idleOutcome = OutcomeOf(RunHeadless(idle), buildIndex);
+  const std::string tap = scratch.File("idle.input");
+  { std::ofstream(tap) << "1 press 20 20\n2 release 20 20\n"; }
+  const SceneRecord idle = Replay(buildIndex, tap);
+  check.idleOutcome = idle.outcome;
+  check.idleStars = idle.stars;
+  check.starsPlaced = StarsPlaced(buildIndex);
+  const std::string stars = StarsSolutionPath(path);
+  const bool hasStarsSolution = std::filesystem::exists(Full(stars));
+  if (hasStarsSolution) {
+    check.starsSolution = stars;
+    const SceneRecord played = Replay(buildIndex, Full(stars));
+    check.starsOutcome = played.outcome;
+    check.starsCollected = played.stars;
+  }
 
   if (check.solutionOutcome != "win") {
     check.problem = "its solution gives " + check.solutionOutcome + ", not a win";
   } else if (check.idleOutcome == "win") {
     check.problem = "it is won by doing nothing";
+  } else if (check.idleStars > 0) {
+    check.problem = fmt::format("doing nothing collects {} star(s)", check.idleStars);
+  } else if (check.starsPlaced > 0 && check.starsPlaced != LevelStars::kStarsPerLevel) {
+    check.problem = fmt::format("it has {} stars, not {}", check.starsPlaced, LevelStars::kStarsPerLevel);
+  } else if (check.starsPlaced > 0 && !hasStarsSolution) {
+    check.problem = "no stars solution at " + stars;
+  } else if (hasStarsSolution && check.starsOutcome != "win") {
+    check.problem = "its stars solution gives " + check.starsOutcome + ", not a win";
+  } else if (hasStarsSolution && check.starsCollected < LevelStars::kStarsPerLevel) {
+    check.problem = fmt::format("its stars solution wins with {} of {} stars", check.starsCollected,
+                                LevelStars::kStarsPerLevel);
   }
   return check;
 }
@@ -87,7 +130,9 @@ bool LevelVerifier::Report(const std::vector<LevelCheck>& checks, std::ostream& 
   bool ok = !checks.empty();
   for (const auto& c : checks) {
     if (c.problem.empty()) {
-      out << "ok   " << c.index << " " << c.path << ": solution wins, doing nothing gives " << c.idleOutcome << "\n";
+      out << "ok   " << c.index << " " << c.path << ": solution wins, ";
+      if (!c.starsSolution.empty()) out << "stars solution wins with " << c.starsCollected << " stars, ";
+      out << "doing nothing gives " << c.idleOutcome << " with " << c.idleStars << " stars\n";
     } else {
       ok = false;
       out << "FAIL " << c.index << " " << c.path << ": " << c.problem << "\n";

@@ -1,6 +1,8 @@
 #pragma once
 // Checks the shipped levels: each level's solution (assets/solutions/<scene name>.input)
-// must win it headless, and tapping to start and then doing nothing must not.
+// must win it headless, its stars solution (<scene name>.stars.input) must win it with
+// every star, and tapping to start and then doing nothing must neither win nor collect
+// a star.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,11 @@ struct LevelCheck {
   std::string solution;
   std::string solutionOutcome;  // what the solution gave
   std::string idleOutcome;      // what doing nothing gave
+  int idleStars = 0;            // stars collected by doing nothing
+  int starsPlaced = 0;          // stars in the level
+  std::string starsSolution;    // empty for a level without stars
+  std::string starsOutcome;     // what the stars solution gave
+  int starsCollected = 0;       // and with how many stars
   std::string problem;          // empty when the level is fine
 };
 
@@ -26,6 +33,7 @@ class LevelVerifier {
   LevelCheck CheckOne(const std::string& level);
   LevelCheck Check(int buildIndex, const std::string& path);
   static std::string SolutionPath(const std::string& scenePath);
+  static std::string StarsSolutionPath(const std::string& scenePath);
   // Prints one line a level; returns true when every level passed.
   static bool Report(const std::vector<LevelCheck>& checks, std::ostream& out);
 };

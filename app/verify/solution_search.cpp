@@ -221,7 +221,8 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
         std::string script = Script(candidates[i], ropes);
         std::ofstream(path) << script;
         long frames = candidates[i].back().frame + kSettleFrames;
-        bool won = game.Play(index, path, frames).outcome == "win";
+        const ChildPlay played = game.Play(index, path, frames);
+        bool won = played.outcome == "win" && played.stars >= _stars;
         ++tried;
         if (won) {
           std::lock_guard lock(mutex);

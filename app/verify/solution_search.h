@@ -33,7 +33,8 @@ class SolutionSearch {
   static constexpr size_t kMaxCandidates = 12000;
 
   // level: a build index, a scene path of the build list, or its file name without ".json".
-  explicit SolutionSearch(std::string level) : _level(std::move(level)) {}
+  // stars: the fewest stars a winning script must collect.
+  explicit SolutionSearch(std::string level, int stars = 0) : _level(std::move(level)), _stars(stars) {}
   SearchResult Run(std::ostream& progress);
 
  private:
@@ -57,6 +58,7 @@ class SolutionSearch {
   std::string Script(const std::vector<Cut>& cuts, const std::vector<RopeTrack>& ropes) const;
 
   std::string _level;
+  int _stars = 0;
 };
 
 }  // namespace rf

@@ -123,5 +123,33 @@ TEST(HeadlessRunnerTest, AScreenshotThatCannotBeSavedIsCountedAndTheRunGoesOn) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(HeadlessRunnerTest, AWonLevelsSceneLineCarriesItsStarsAndReadsBack) {
+  HeadlessResult result;
+  result.frames = 10;
+  result.scenes = {{1, "assets/scenes/level_01.json", "win", 3},
+                   {2, "assets/scenes/level_02.json", "loss", 1},
+                   {-1, "assets/demo/falling_body.json", "win", -1}};
+  std::ostringstream out;
+  PrintSummary(result, out);
+  EXPECT_EQ(out.str(),
+            "frames 10\n"
+            "scene 1 assets/scenes/level_01.json: win stars 3\n"
+            "scene 2 assets/scenes/level_02.json: loss\n"
+            "scene -1 assets/demo/falling_body.json: win\n"
+            "log info 0 warning 0 error 0\n");
+  auto won = ParseSceneLine("scene 1 assets/scenes/level_01.json: win stars 3");
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->index, 1);
+  EXPECT_EQ(won->path, "assets/scenes/level_01.json");
+  EXPECT_EQ(won->outcome, "win");
+  EXPECT_EQ(won->stars, 3);
+  auto plain = ParseSceneLine("scene -1 assets/demo/falling_body.json: none");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->outcome, "none");
+  EXPECT_EQ(plain->stars, -1);
+  EXPECT_FALSE(ParseSceneLine("frames 10"));
+  EXPECT_FALSE(ParseSceneLine("sound pop 2"));
+}
+
 }  // namespace
 }  // namespace rf::test

@@ -18,6 +18,7 @@ void SignalRecorder::OnSyncStart() {
   _signalBus->Sub(this, &SignalRecorder::OnTutorial);
   _signalBus->Sub(this, &SignalRecorder::OnParticle);
   _signalBus->Sub(this, &SignalRecorder::OnFinish);
+  _signalBus->Sub(this, &SignalRecorder::OnStar);
 }
 
 void SignalRecorder::OnHinge(RemoveHinge data) {
@@ -28,6 +29,10 @@ void SignalRecorder::OnTutorial(RemoveTutorial) { heard.push_back("tutorial"); }
 void SignalRecorder::OnParticle(TriggerCutParticle data) {
   heard.push_back("particle");
   particlePositions.push_back(data.Pos);
+}
+void SignalRecorder::OnStar(StarCollected data) {
+  heard.push_back("star");
+  starPositions.push_back(data.Pos);
 }
 void SignalRecorder::OnFinish(FinishSignal data) {
   heard.push_back(data.IsWin ? "win" : "loss");

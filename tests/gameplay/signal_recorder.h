@@ -6,6 +6,7 @@
 
 #include "core/injected_mono.h"
 #include "flow/signals/finish_signal.h"
+#include "flow/signals/star_collected.h"
 #include "gameplay/cut_signals.h"
 
 namespace rf::test {
@@ -16,9 +17,10 @@ class SignalRecorder : public InjectedMono {
  public:
   SignalRecorder() = default;
 
-  // "hinge", "tutorial", "particle", "win", "loss", in the order heard.
+  // "hinge", "tutorial", "particle", "star", "win", "loss", in the order heard.
   std::vector<std::string> heard;
   std::vector<Vector3> particlePositions;
+  std::vector<Vector3> starPositions;
   std::vector<Ref<Link>> cutLinks;
   long long Count(const std::string& what) const;
   // Called inside the finish handler, while the sender is still in its call.
@@ -31,6 +33,7 @@ class SignalRecorder : public InjectedMono {
   void OnHinge(RemoveHinge data);
   void OnTutorial(RemoveTutorial data);
   void OnParticle(TriggerCutParticle data);
+  void OnStar(StarCollected data);
   void OnFinish(FinishSignal data);
 };
 

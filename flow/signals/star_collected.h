@@ -1,0 +1,12 @@
+#pragma once
+// A star of the level was collected by the target weight, at this world position.
+#include "core/signals/i_signal.h"
+#include "base/math_types.h"
+
+namespace rf {
+
+struct StarCollected : ISignal {
+  Vector3 Pos{0, 0, 0};
+};
+
+}  // namespace rf

@@ -1,0 +1,46 @@
+#include "gameplay/star.h"
+
+#include "core/signals/signal_bus.h"
+#include "flow/signals/star_collected.h"
+#include "gameplay/weight.h"
+#include "platform/class_builder.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/transform.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(Star, "Star") {
+  d.Field("_particle", &Star::_particle);
+  d.Field("_visual", &Star::_visual);
+}
+
+void Star::OnTriggerBegin(Collider& other) {
+  if (_collected) return;
+  Weight* weight = other.GetObject().GetComponent<Weight>();
+  if (!weight || !weight->IsTargetWeight()) return;
+  Collect();
+}
+
+void Star::Collect() {
+  _collected = true;
+  const Vector3 at = GetTransform().Position();
+  if (ParticleEmitter* effect = _particle.Get()) {
+    effect->GetObject().SetParent(nullptr);  // the burst outlives the star
+    effect->GetTransform().SetPosition(at);
+    effect->Emit(kBurst);
+  }
+  if (_signalBus) {
+    StarCollected signal;
+    signal.Pos = {at.x, at.y, 0};
+    _signalBus->Fire(signal);
+  }
+  Transform& visual = _visual ? *_visual.Get() : GetTransform();
+  const Vector3 swell = visual.LocalScale() * kPopScale;
+  Ref<SceneObject> self(&GetObject());
+  GetEngine().GetTweens().Scale(visual, swell, kPopSeconds).OnComplete([self] {
+    if (SceneObject* star = self.Get()) star->SetActive(false);
+  });
+}
+
+}  // namespace rf
