@@ -50,6 +50,13 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->excludes(search)
       ->excludes(level);
   verify->add_option("--plot", out.plotPath, "With --stats: the plot's PNG file (default docs/difficulty.png)");
+  auto* trace = verify->add_option("--trace", out.traceIndex, "Print where this level's target weight is at every frame")
+                    ->check(CLI::PositiveNumber)
+                    ->excludes(search);
+  verify->add_option("--script", out.traceScript, "With --trace: the input script to play")
+      ->check(CLI::ExistingFile)
+      ->needs(trace);
+  verify->add_option("--frames", out.traceFrames, "With --trace: frames to run")->check(CLI::PositiveNumber)->needs(trace);
   verify->add_option("--stars", out.searchStars, "With --search: the script must also collect this many stars")
       ->check(CLI::Range(0, 3))
       ->needs(search);

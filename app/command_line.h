@@ -15,6 +15,10 @@ struct CommandLine {
   std::string scenePath;
   std::string searchLevel;
   int searchStars = 0;
+  // verify --trace: where the target weight goes under an input script.
+  int traceIndex = 0;
+  std::string traceScript;
+  long traceFrames = 1200;
   std::string checkLevel;
   bool stats = false;
   std::string plotPath = "docs/difficulty.png";

@@ -7,6 +7,7 @@
 #include "app/verify/level_stats_command.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/solution_search.h"
+#include "app/verify/weight_trace.h"
 #include "app/window_game.h"
 #include "platform/level_error.h"
 #include "base/log.h"
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
   try {
     switch (line.mode) {
       case rf::CommandLine::Mode::Verify: {
+        if (line.traceIndex > 0) {
+          rf::Log::SetEcho(false);
+          rf::PrintTrace(rf::TraceWeight(line.traceIndex, line.traceScript, line.traceFrames), std::cout);
+          return 0;
+        }
         if (!line.searchLevel.empty()) {
           rf::Log::SetEcho(false);
           auto found = rf::SolutionSearch(line.searchLevel, line.searchStars).Run(std::cerr);

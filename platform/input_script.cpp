@@ -1,4 +1,4 @@
-#include "app/input_script.h"
+#include "platform/input_script.h"
 
 #include <fmt/format.h>
 
