@@ -17,7 +17,7 @@ RF_DEFINE_CLASS(LevelText, "LevelText") {
 void LevelText::OnSyncStart() {
   TextLabel* text = _text.Get();
   if (!text || !_sceneProgression) return;
-  const std::string level = std::to_string(_sceneProgression->TotalFinishedScenes());
+  const std::string level = std::to_string(_sceneProgression->LevelNumber());
   text->SetText(_usePrefix ? "LEVEL " + level : level);
 }
 

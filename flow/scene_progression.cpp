@@ -9,6 +9,7 @@
 #include "platform/class_builder.h"
 #include "base/log.h"
 #include "platform/preferences.h"
+#include "flow/level_replay.h"
 #include "services/analytics_handler.h"
 
 namespace rf {
@@ -39,6 +40,12 @@ int32_t SceneProgression::ElapsedSeconds() const {
 
 void SceneProgression::OnSyncAfterStart() {
   if (GetEngine().ActiveSceneIndex() < 1) return;
+  if (IsReplay()) {
+    if (_analytics) _analytics->ReplayStart(GetEngine().ActiveSceneIndex());
+    _startLevel = GetEngine().GetTime().RealTimeSinceStart();
+    return;
+  }
+  LevelReplay(GetEngine()).NoteReached(GetEngine().ActiveSceneIndex());
   if (_analytics) {
     _analytics->LevelStart(TotalFinishedScenes());
   } else {
@@ -68,17 +75,30 @@ void SceneProgression::Load(int32_t buildIndex) {
 }
 
 void SceneProgression::LoadNextSceneFromFirstScene() {
+  LevelReplay(GetEngine()).ClearReplay();
   ClampCurrentSceneToBuild();
   Load(CurrentScene());
 }
 
 void SceneProgression::ReloadScene() {
+  if (IsReplay()) {
+    const int32_t level = GetEngine().ActiveSceneIndex();
+    if (_analytics) _analytics->ReplayFail(level, ElapsedSeconds());
+    Load(level);
+    return;
+  }
   ClampCurrentSceneToBuild();
   if (_analytics) _analytics->LevelFail(TotalFinishedScenes(), ElapsedSeconds());
   Load(CurrentScene());
 }
 
 void SceneProgression::LoadNextScene(bool isFinalRandom) {
+  if (IsReplay()) {
+    const int32_t level = GetEngine().ActiveSceneIndex();
+    if (_analytics) _analytics->ReplayFinish(level, ElapsedSeconds());
+    PlayLevel(LevelReplay(GetEngine()).NextAfter(level));
+    return;
+  }
   if (_analytics) _analytics->LevelFinish(TotalFinishedScenes(), ElapsedSeconds());
   // The level number stops at the largest 32-bit value rather than turning negative.
   const int32_t total = TotalFinishedScenes();
@@ -103,6 +123,24 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
     SetLastLoadedScene(random);
     Load(random);
   }
+}
+
+bool SceneProgression::IsReplay() const { return LevelReplay(GetEngine()).IsReplay(); }
+
+int32_t SceneProgression::LevelNumber() const { return IsReplay() ? GetEngine().ActiveSceneIndex() : TotalFinishedScenes(); }
+
+void SceneProgression::PlayLevel(int32_t buildIndex) {
+  LevelReplay replay(GetEngine());
+  if (!replay.IsUnlocked(buildIndex)) {
+    Log::Warning(fmt::format("Level {} is locked; the farthest level reached is {}.", buildIndex, replay.Reached()));
+    return;
+  }
+  if (buildIndex == replay.CurrentLevel()) {
+    LoadNextSceneFromFirstScene();
+    return;
+  }
+  replay.MarkReplay(buildIndex);
+  Load(buildIndex);
 }
 
 }  // namespace rf

@@ -35,6 +35,15 @@ class SceneProgression : public InjectedMono {
   // From the boot scene: loads the stored level, correcting a value outside the build.
   void LoadNextSceneFromFirstScene();
 
+  // From the level map: plays an unlocked level, the player's current one as usual and
+  // any other as a replay; a locked one is refused with a warning.
+  void PlayLevel(int32_t buildIndex);
+  // Whether this scene is a replay: its ends are reported as a replay's, a loss or a
+  // restart plays it again and the next level is the next unlocked one.
+  bool IsReplay() const;
+  // The number the level shows: the level number, or a replay's own build index.
+  int32_t LevelNumber() const;
+
   // Whole seconds from start to now (seconds of the engine's clock), truncated; 0 when
   // now is earlier, and capped at the largest 32-bit value.
   static int32_t WholeSecondsBetween(double start, double now);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/signals/signal_bus.h"
+#include "flow/ui_helper.h"
 #include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/transform.h"
@@ -31,7 +32,9 @@ Routine StartMenu::ShowView() {
 }
 
 void StartMenu::OnFrame() {
-  if (IsTap && GetInput().PointerReleased()) OnClick();
+  // A release over the interface (the LEVELS button, the open level map) is that
+  // element's, not the start tap.
+  if (IsTap && GetInput().PointerReleased() && !UiHelper::IsOnUi(GetEngine())) OnClick();
 }
 
 void StartMenu::OnClick() {

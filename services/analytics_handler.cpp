@@ -41,6 +41,18 @@ void AnalyticsHandler::Restart(int32_t index, int32_t totalSeconds) {
   SendTransition([&](IAnalytics& p) { p.Restart(index, totalSeconds); });
 }
 
+void AnalyticsHandler::ReplayStart(int32_t index) {
+  for (auto& provider : _providers) provider->ReplayStart(index);
+}
+
+void AnalyticsHandler::ReplayFinish(int32_t index, int32_t totalSeconds) {
+  SendTransition([&](IAnalytics& p) { p.ReplayFinish(index, totalSeconds); });
+}
+
+void AnalyticsHandler::ReplayFail(int32_t index, int32_t totalSeconds) {
+  SendTransition([&](IAnalytics& p) { p.ReplayFail(index, totalSeconds); });
+}
+
 void AnalyticsHandler::CustomEvent(const std::string& id) {
   for (auto& provider : _providers) provider->CustomEvent(id);
 }

@@ -28,6 +28,11 @@ class AnalyticsHandler : public Behaviour, public IInitSystem {
   void LevelFinish(int32_t index, int32_t totalSeconds);
   void LevelFail(int32_t index, int32_t totalSeconds);
   void Restart(int32_t index, int32_t totalSeconds);
+  // A replay's start and ends, forwarded like the level's own (the ends under the same
+  // guard) to the providers that report replays.
+  void ReplayStart(int32_t index);
+  void ReplayFinish(int32_t index, int32_t totalSeconds);
+  void ReplayFail(int32_t index, int32_t totalSeconds);
   // Forwarded to every provider, without the ending guard.
   void CustomEvent(const std::string& id);
 

@@ -24,4 +24,18 @@ void EventParamsProvider::Restart(int32_t level, int32_t totalSeconds) {
   LevelEnd("level_restart", level, totalSeconds);
 }
 
+void EventParamsProvider::ReplayStart(int32_t level) {
+  ReportAndSend(_dataFolder, "level_start", EventParams().Add("level_number", level).Add("replay", true));
+}
+
+void EventParamsProvider::ReplayFinish(int32_t level, int32_t totalSeconds) {
+  ReportAndSend(_dataFolder, "level_complete",
+                EventParams().Add("level_number", level).Add("total_seconds", totalSeconds).Add("replay", true));
+}
+
+void EventParamsProvider::ReplayFail(int32_t level, int32_t totalSeconds) {
+  ReportAndSend(_dataFolder, "level_fail",
+                EventParams().Add("level_number", level).Add("total_seconds", totalSeconds).Add("replay", true));
+}
+
 }  // namespace rf

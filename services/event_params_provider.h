@@ -17,6 +17,10 @@ class EventParamsProvider : public IAnalytics {
   void LevelFinish(int32_t index, int32_t totalSeconds) override;
   void FailLevel(int32_t level, int32_t totalSeconds) override;
   void Restart(int32_t level, int32_t totalSeconds) override;
+  // The level's own events, with "replay" = true.
+  void ReplayStart(int32_t level) override;
+  void ReplayFinish(int32_t level, int32_t totalSeconds) override;
+  void ReplayFail(int32_t level, int32_t totalSeconds) override;
 
  private:
   void LevelEnd(const char* eventName, int32_t level, int32_t totalSeconds);

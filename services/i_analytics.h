@@ -15,6 +15,11 @@ class IAnalytics {
   virtual void LevelFinish(int32_t index, int32_t totalSeconds) = 0;
   virtual void FailLevel(int32_t level, int32_t totalSeconds) = 0;
   virtual void Restart(int32_t level, int32_t totalSeconds) = 0;
+  // A level played again from the level map: its number is its build index. A service
+  // that cannot tell a replay from progress leaves these alone.
+  virtual void ReplayStart(int32_t /*level*/) {}
+  virtual void ReplayFinish(int32_t /*level*/, int32_t /*totalSeconds*/) {}
+  virtual void ReplayFail(int32_t /*level*/, int32_t /*totalSeconds*/) {}
 };
 
 }  // namespace rf

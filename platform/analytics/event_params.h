@@ -11,7 +11,7 @@ namespace rf {
 
 class EventParams {
  public:
-  using Value = std::variant<int32_t, std::string>;
+  using Value = std::variant<int32_t, std::string, bool>;
 
   // Adds the entry; a key that is already present takes the new value in its old place.
   EventParams& Add(const std::string& key, Value value) {

@@ -1,0 +1,199 @@
+#include "flow/level_map.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "flow/level_replay.h"
+#include "flow/level_stars.h"
+#include "flow/scene_progression.h"
+#include "flow/star_icons.h"
+#include "platform/class_builder.h"
+#include "platform/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace rf {
+namespace {
+
+Color Hex(const char* hex) { return Color::FromHex(hex); }
+
+UiRect* AddRect(SceneObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
+                Vector2 size) {
+  auto* rect = object.AddComponent<UiRect>();
+  rect->SetAnchors(anchorMin, anchorMax);
+  rect->SetPivot(pivot);
+  rect->SetAnchoredPosition(position);
+  rect->SetSize(size);
+  return rect;
+}
+
+TextLabel* AddLabel(SceneObject& object, const std::string& text, float size) {
+  auto* label = object.AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+RF_DEFINE_CLASS(LevelMap, "LevelMap") {
+  d.In("_sceneProgression", &LevelMap::_sceneProgression);
+  d.Field("_view", &LevelMap::_view);
+  d.Field("_viewport", &LevelMap::_viewport);
+  d.Field("_content", &LevelMap::_content);
+  d.Field("_totals", &LevelMap::_totals);
+  d.Method("Open", &LevelMap::Open);
+  d.Method("Close", &LevelMap::Close);
+}
+
+void LevelMap::OnSyncStart() {
+  if (SceneObject* view = _view.Get()) view->SetActive(false);
+}
+
+bool LevelMap::IsOpen() const {
+  SceneObject* view = _view.Get();
+  return view && view->ActiveInHierarchy();
+}
+
+void LevelMap::Open() {
+  SceneObject* view = _view.Get();
+  if (!view || !_content || !_viewport) return;
+  if (_tiles.empty()) BuildTiles();
+  Refresh();
+  view->SetActive(true);
+  // The player's current level in the middle of the view, where the tiles allow.
+  const int row = (LevelReplay(GetEngine()).CurrentLevel() - 1) / kColumns;
+  SetScroll(static_cast<float>(row) * (kTile + kGap) - 0.5f * (_viewport->Rect().Height() - kTile));
+}
+
+void LevelMap::Close() {
+  if (SceneObject* view = _view.Get()) view->SetActive(false);
+  _pressedInView = false;
+}
+
+void LevelMap::BuildTiles() {
+  const int count = std::max(0, GetEngine().SceneCount() - 1);
+  const int rows = (count + kColumns - 1) / kColumns;
+  _content->SetSize({kColumns * kTile + (kColumns - 1) * kGap, std::max(0.0f, rows * kTile + (rows - 1) * kGap)});
+  SceneObject& content = _content->GetObject();
+  for (int i = 1; i <= count; ++i) {
+    const int col = (i - 1) % kColumns, row = (i - 1) / kColumns;
+    SceneObject* object = GetEngine().CreateObject(fmt::format("Tile {}", i), &content);
+    AddRect(*object, {0, 1}, {0, 1}, {0, 1}, {col * (kTile + kGap), -row * (kTile + kGap)}, {kTile, kTile});
+    auto* image = object->AddComponent<Image>();
+    image->SetShape(SpriteShape::RoundedRectangle);
+    image->SetCornerRadius(20);
+    auto* button = object->AddComponent<Button>();
+    button->AddListener([this, i] { Choose(i); });
+
+    Tile tile;
+    tile.object = Ref<SceneObject>(object);
+    tile.button = Ref<Button>(button);
+    SceneObject* number = GetEngine().CreateObject("Number", object);
+    AddRect(*number, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {0, -24});
+    tile.number = Ref<TextLabel>(AddLabel(*number, std::to_string(i), 42));
+    for (int s = 0; s < LevelStars::kStarsPerLevel; ++s) {
+      SceneObject* star = GetEngine().CreateObject(fmt::format("Star {}", s + 1), object);
+      AddRect(*star, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(s - 1) * 27.0f, 8}, {28, 28});
+      tile.stars.emplace_back(AddLabel(*star, StarIcons::kGlyph, 25));
+    }
+    _tiles.push_back(std::move(tile));
+  }
+}
+
+void LevelMap::Refresh() {
+  LevelReplay replay(GetEngine());
+  const Preferences& prefs = GetEngine().Prefs();
+  const auto& list = GetEngine().BuildList();
+  const int current = replay.CurrentLevel();
+  for (size_t t = 0; t < _tiles.size(); ++t) {
+    const int index = static_cast<int>(t) + 1;
+    const bool unlocked = replay.IsUnlocked(index);
+    Tile& tile = _tiles[t];
+    if (Button* button = tile.button.Get()) {
+      button->SetInteractable(unlocked);
+      if (auto* image = button->GetObject().GetComponent<Image>()) {
+        image->SetColor(Hex(index == current ? "#4C6FFF" : unlocked ? "#2E3552" : "#181B2B"));
+        image->SetOutline(Hex(unlocked ? "#5A6178" : "#262A3D"), 3);
+      }
+    }
+    if (TextLabel* number = tile.number.Get()) number->SetColor(Hex(unlocked ? "#FFFFFF" : "#4A5068"));
+    const int best = LevelStars::Best(prefs, list[static_cast<size_t>(index)]);
+    StarIcons::ShowCount(tile.stars, best);
+    for (auto& star : tile.stars) {
+      if (star) star->GetObject().SetActive(unlocked);
+    }
+  }
+  if (TextLabel* totals = _totals.Get()) totals->SetText(Totals());
+}
+
+std::string LevelMap::Totals() const {
+  LevelReplay replay(GetEngine());
+  const Preferences& prefs = GetEngine().Prefs();
+  const auto& list = GetEngine().BuildList();
+  const int count = std::max(0, GetEngine().SceneCount() - 1);
+  int finished = 0, stars = 0;
+  for (int i = 1; i <= count; ++i) {
+    if (replay.IsFinished(i)) ++finished;
+    stars += LevelStars::Best(prefs, list[static_cast<size_t>(i)]);
+  }
+  return fmt::format("{}/{} levels, {}/{} stars", finished, count, stars, count * LevelStars::kStarsPerLevel);
+}
+
+float LevelMap::Scroll() const { return _content ? _content->AnchoredPosition().y : 0; }
+
+float LevelMap::MaxScroll() const {
+  if (!_content || !_viewport) return 0;
+  return std::max(0.0f, _content->Size().y - _viewport->Rect().Height());
+}
+
+void LevelMap::SetScroll(float scroll) {
+  if (!_content) return;
+  _content->SetAnchoredPosition({0, std::clamp(scroll, 0.0f, MaxScroll())});
+  ShowTilesInView();
+}
+
+void LevelMap::ShowTilesInView() {
+  if (!_viewport) return;
+  // Tiles wholly outside the view are switched off: neither drawn nor pressed.
+  const float height = _viewport->Rect().Height();
+  const float scroll = Scroll();
+  for (size_t t = 0; t < _tiles.size(); ++t) {
+    SceneObject* object = _tiles[t].object.Get();
+    if (!object) continue;
+    const float top = scroll - static_cast<float>(t / kColumns) * (kTile + kGap);
+    object->SetActive(top > -height && top - kTile < 0);
+  }
+}
+
+void LevelMap::OnFrame() {
+  if (!IsOpen() || !_viewport) return;
+  const Input& input = GetInput();
+  const Vector2 at = input.PointerPosition();
+  if (input.PointerPressed()) {
+    _pressedInView = _viewport->ScreenBounds().Contains(at);
+    _dragged = false;
+    _pressY = at.y;
+    _scrollAtPress = Scroll();
+  }
+  if (!_pressedInView || !input.PointerHeld()) return;
+  if (std::abs(at.y - _pressY) > kDragSlop) _dragged = true;
+  if (_dragged) SetScroll(_scrollAtPress + (at.y - _pressY));
+}
+
+void LevelMap::Choose(int buildIndex) {
+  if (_dragged || !_sceneProgression) return;
+  _sceneProgression->PlayLevel(buildIndex);
+}
+
+Button* LevelMap::TileButton(int buildIndex) const {
+  if (buildIndex < 1 || buildIndex > static_cast<int>(_tiles.size())) return nullptr;
+  return _tiles[static_cast<size_t>(buildIndex - 1)].button.Get();
+}
+
+}  // namespace rf
