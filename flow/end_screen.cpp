@@ -56,7 +56,7 @@ void EndScreen::OnPressNext() {
   for (int32_t i = 1; i <= levels; ++i) stars += LevelStars::Best(engine.Prefs(), engine.BuildList()[static_cast<size_t>(i)]);
   if (TextLabel* text = _levelsText.Get()) text->SetText(fmt::format("{}/{} levels", levels, levels));
   if (TextLabel* text = _starsText.Get()) text->SetText(fmt::format("{}/{} stars", stars, levels * LevelStars::kStarsPerLevel));
-  if (TextLabel* text = _moneyText.Get()) text->SetText(std::to_string(_money ? _money->PlayerMoney() : 0));
+  if (TextLabel* text = _moneyText.Get()) text->SetText(fmt::format("{} money", _money ? _money->PlayerMoney() : 0));
   view->SetActive(true);
 }
 

@@ -32,7 +32,7 @@ TEST_F(EndScreenTest, TheFirstWinOfTheLastLevelShowsTheTotalsBeforeGoingOn) {
   EXPECT_EQ(Loads(), loads) << "NEXT waits behind the end screen";
   EXPECT_EQ(Get<TextLabel>("Levels line").Text(), "5/5 levels");
   EXPECT_EQ(Get<TextLabel>("Stars line").Text(), "10/15 stars") << "the five test levels share one file and its best";
-  EXPECT_EQ(Get<TextLabel>("Money line").Text(), "120");
+  EXPECT_EQ(Get<TextLabel>("Money line").Text(), "120 money");
   EXPECT_EQ(Pref(SceneProgression::kCurrentSceneKey, 1), kLevels) << "nothing moved on yet";
 
   Play(Tap(ScreenCentre("End next button")), 0, [&] { return Loads() > loads; });
