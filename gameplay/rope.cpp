@@ -85,23 +85,6 @@ void Rope::GenerateRope(Weight& weight) {
   if (Body* last = BodyOf(*_connectedLinks.back())) weight.SetupRigidbody(*last);
 }
 
-std::vector<std::vector<Vector3>> Rope::SegmentPositions() const {
-  auto at = [](const DistanceJoint& member) {
-    Vector3 p = member.GetTransform().Position();
-    return Vector3(p.x, p.y, kLineZ);
-  };
-  std::vector<std::vector<Vector3>> segments(1);
-  if (DistanceJoint* hook = _hook.Get()) segments[0].push_back(at(*hook));
-  for (const Ref<DistanceJoint>& link : _connectedLinks) {
-    if (DistanceJoint* live = link.Get()) {
-      segments.back().push_back(at(*live));
-    } else {
-      segments.emplace_back();
-    }
-  }
-  return segments;
-}
-
 LineRenderer& Rope::LineFor(size_t segment) {
   while (_lineRenderers.size() <= segment) {
     SceneObject* holder = GetEngine().CreateObject(GetObject().Name() + " line");
@@ -116,17 +99,25 @@ LineRenderer& Rope::LineFor(size_t segment) {
 }
 
 void Rope::OnFrame() {
-  const auto segments = SegmentPositions();
-  for (size_t k = 0; k < segments.size(); ++k) {
-    LineRenderer& line = LineFor(k);
+  // Each run of live members is one line, and every cut starts the next. The lines are
+  // refilled in place, so a steady frame allocates nothing here.
+  size_t segment = 0;
+  std::vector<Vector3>* points = &LineFor(segment).EditPositions();
+  points->clear();
+  auto add = [&points](const DistanceJoint& member) {
+    const Vector3 p = member.GetTransform().Position();
     // Two points a member; the second sits on the member too (halfway to itself).
-    std::vector<Vector3> points;
-    points.reserve(segments[k].size() * 2);
-    for (const Vector3& p : segments[k]) {
-      points.push_back(p);
-      points.push_back(p);
+    points->emplace_back(p.x, p.y, kLineZ);
+    points->emplace_back(p.x, p.y, kLineZ);
+  };
+  if (DistanceJoint* hook = _hook.Get()) add(*hook);
+  for (const Ref<DistanceJoint>& link : _connectedLinks) {
+    if (DistanceJoint* live = link.Get()) {
+      add(*live);
+    } else {
+      points = &LineFor(++segment).EditPositions();
+      points->clear();
     }
-    line.SetPositions(std::move(points));
   }
 }
 

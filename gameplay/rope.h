@@ -35,8 +35,6 @@ class Rope : public Behaviour {
   const std::vector<Ref<DistanceJoint>>& ConnectedLinks() const { return _connectedLinks; }
   // Line renderer k draws segment k.
   const std::vector<Ref<LineRenderer>>& LineRenderers() const { return _lineRenderers; }
-  // The segments as drawn this frame: the hook and the live links, split at dead links.
-  std::vector<std::vector<Vector3>> SegmentPositions() const;
 
  protected:
   Rope() = default;

@@ -20,6 +20,8 @@ class LineRenderer : public Drawable {
   void SetPosition(int index, Vector3 position) { _positions.at(static_cast<size_t>(index)) = position; }
   const std::vector<Vector3>& Positions() const { return _positions; }
   void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+  // The points, to refill in place: a line redrawn every frame keeps its storage.
+  std::vector<Vector3>& EditPositions() { return _positions; }
 
   float StartWidth() const { return _startWidth; }
   void SetStartWidth(float width) { _startWidth = width; }
