@@ -54,7 +54,9 @@ describe('the page played by touch', () => {
 
     const nativeRun = runNative(['--scene-index', '1', '--input', solutionPath(levels()[0]), '--frames', String(winFrame),
                                  '--screenshot-at', String(winFrame), '--screenshot-dir', shots]);
-    assert.ok(nativeRun.lines.includes('scene 1 assets/scenes/level_01.json: win'), nativeRun.lines.join('\n'));
+    // A won level that counts stars adds them to its line.
+    assert.ok(nativeRun.lines.some((line) => /^scene 1 assets\/scenes\/level_01\.json: win( stars \d+)?$/.test(line)),
+              nativeRun.lines.join('\n'));
     const difference = compareImages(readPng(web), readPng(join(shots, `frame-${String(winFrame).padStart(5, '0')}.png`)));
     console.log(`win view against native: mean difference ${difference.mean.toFixed(2)} of 255, ` +
                 `${(100 * difference.farShare).toFixed(2)}% of pixels far apart`);
