@@ -10,15 +10,15 @@
 namespace rf {
 
 std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int rate, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate) < 0) {
     error = SDL_GetError();
     SDL_FreeWAV(data);
     return nullptr;

@@ -133,12 +133,12 @@ TEST_F(FileSystemTest, WriteListenerHearsOfEveryChangeThatTookEffect) {
   EXPECT_EQ(told, (std::vector<std::string>{path, path}));
 }
 
-TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
-  FileSystem::WriteAtomic(path, Bytes(300, 1));
+// Forks a process that dies inside WriteAtomic of a large file at `path` (the file-size
+// limit with its default action) and returns its wait status; `pid` gets its process id.
+int KillMidWrite(const std::string& path, pid_t* pid = nullptr) {
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (pid) *pid = child;
   if (child == 0) {
-    // Exceeding the limit with the default action kills the process inside write().
     std::signal(SIGXFSZ, SIG_DFL);
     rlimit limited{};
     getrlimit(RLIMIT_FSIZE, &limited);
@@ -148,7 +148,14 @@ TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
     _exit(0);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
+TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
+  FileSystem::WriteAtomic(path, Bytes(300, 1));
+  const int status = KillMidWrite(path);
+  ASSERT_NE(status, -1);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the child should have died mid-write";
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
   EXPECT_EQ(FileSystem::ReadAll(path), Bytes(300, 1));
@@ -156,19 +163,9 @@ TEST_F(FileSystemTest, ProcessKilledMidWriteLeavesTheOldFileWhole) {
 
 TEST_F(FileSystemTest, TheNewFilesOfInterruptedWritesOfEndedProcessesAreRemoved) {
   FileSystem::WriteAtomic(path, Bytes(300, 1));
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit limited{};
-    getrlimit(RLIMIT_FSIZE, &limited);
-    limited.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    FileSystem::WriteAtomic(path, Bytes(1 << 20, 2));
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  pid_t child = 0;
+  const int status = KillMidWrite(path, &child);
+  ASSERT_NE(status, -1);
   std::string stale;
   for (const auto& name : folder.Entries()) {
     if (name.starts_with(".slot.sav.tmp-" + std::to_string(child) + "-")) stale = folder.File(name);
