@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/chapters.h"
 #include "flow/level_replay.h"
 #include "flow/level_stars.h"
 #include "flow/scene_progression.h"
@@ -67,8 +68,11 @@ void LevelMap::Open() {
   Refresh();
   view->SetActive(true);
   // The player's current level in the middle of the view, where the tiles allow.
-  const int row = (LevelReplay(GetEngine()).CurrentLevel() - 1) / kColumns;
-  SetScroll(static_cast<float>(row) * (kTile + kGap) - 0.5f * (_viewport->Rect().Height() - kTile));
+  const int current = LevelReplay(GetEngine()).CurrentLevel();
+  const float top = current >= 1 && current <= static_cast<int>(_tiles.size())
+                        ? _tiles[static_cast<size_t>(current - 1)].top
+                        : 0;
+  SetScroll(top - 0.5f * (_viewport->Rect().Height() - kTile));
 }
 
 void LevelMap::Close() {
@@ -78,32 +82,71 @@ void LevelMap::Close() {
 
 void LevelMap::BuildTiles() {
   const int count = std::max(0, GetEngine().SceneCount() - 1);
-  const int rows = (count + kColumns - 1) / kColumns;
-  _content->SetSize({kColumns * kTile + (kColumns - 1) * kGap, std::max(0.0f, rows * kTile + (rows - 1) * kGap)});
   SceneObject& content = _content->GetObject();
-  for (int i = 1; i <= count; ++i) {
-    const int col = (i - 1) % kColumns, row = (i - 1) / kColumns;
-    SceneObject* object = GetEngine().CreateObject(fmt::format("Tile {}", i), &content);
-    AddRect(*object, {0, 1}, {0, 1}, {0, 1}, {col * (kTile + kGap), -row * (kTile + kGap)}, {kTile, kTile});
-    auto* image = object->AddComponent<Image>();
-    image->SetShape(SpriteShape::RoundedRectangle);
-    image->SetCornerRadius(20);
-    auto* button = object->AddComponent<Button>();
-    button->AddListener([this, i] { Choose(i); });
+  float top = 0;
+  for (int chapter = 1; chapter <= Chapters::Count(count); ++chapter) {
+    if (chapter > 1) top += kChapterGap;
+    BuildHeading(chapter, top);
+    top += kHeading;
+    const int first = Chapters::FirstLevel(chapter), last = Chapters::LastLevel(chapter, count);
+    for (int i = first; i <= last; ++i) {
+      const int col = (i - first) % kColumns, row = (i - first) / kColumns;
+      const float tileTop = top + row * (kTile + kGap);
+      SceneObject* object = GetEngine().CreateObject(fmt::format("Tile {}", i), &content);
+      AddRect(*object, {0, 1}, {0, 1}, {0, 1}, {col * (kTile + kGap), -tileTop}, {kTile, kTile});
+      auto* image = object->AddComponent<Image>();
+      image->SetShape(SpriteShape::RoundedRectangle);
+      image->SetCornerRadius(20);
+      auto* button = object->AddComponent<Button>();
+      button->AddListener([this, i] { Choose(i); });
 
-    Tile tile;
-    tile.object = Ref<SceneObject>(object);
-    tile.button = Ref<Button>(button);
-    SceneObject* number = GetEngine().CreateObject("Number", object);
-    AddRect(*number, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {0, -24});
-    tile.number = Ref<TextLabel>(AddLabel(*number, std::to_string(i), 42));
-    for (int s = 0; s < LevelStars::kStarsPerLevel; ++s) {
-      SceneObject* star = GetEngine().CreateObject(fmt::format("Star {}", s + 1), object);
-      AddRect(*star, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(s - 1) * 27.0f, 8}, {28, 28});
-      tile.stars.emplace_back(AddLabel(*star, StarIcons::kGlyph, 25));
+      Tile tile;
+      tile.object = Ref<SceneObject>(object);
+      tile.button = Ref<Button>(button);
+      tile.top = tileTop;
+      SceneObject* number = GetEngine().CreateObject("Number", object);
+      AddRect(*number, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {0, -24});
+      tile.number = Ref<TextLabel>(AddLabel(*number, std::to_string(i), 42));
+      for (int s = 0; s < LevelStars::kStarsPerLevel; ++s) {
+        SceneObject* star = GetEngine().CreateObject(fmt::format("Star {}", s + 1), object);
+        AddRect(*star, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(s - 1) * 27.0f, 8}, {28, 28});
+        tile.stars.emplace_back(AddLabel(*star, StarIcons::kGlyph, 25));
+      }
+      _tiles.push_back(std::move(tile));
     }
-    _tiles.push_back(std::move(tile));
+    const int rows = (last - first) / kColumns + 1;
+    top += rows * kTile + (rows - 1) * kGap;
   }
+  _content->SetSize({kColumns * kTile + (kColumns - 1) * kGap, top});
+}
+
+void LevelMap::BuildHeading(int chapter, float top) {
+  const std::string name = fmt::format("Chapter {}", chapter);
+  SceneObject* object = GetEngine().CreateObject(name, &_content->GetObject());
+  AddRect(*object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, kHeading});
+  ChapterHeading heading;
+  heading.object = Ref<SceneObject>(object);
+  heading.top = top;
+
+  SceneObject* title = GetEngine().CreateObject(name + " title", object);
+  AddRect(*title, {0, 0}, {1, 1}, {0.5f, 0.5f}, {6, 10}, {-12, -8});
+  heading.title = Ref<TextLabel>(AddLabel(*title, fmt::format("CHAPTER {}", chapter), 36));
+  heading.title->SetAlignment(TextAlign::Start, TextAlign::Center);
+  // The count ends where the star begins, at the row's right edge.
+  SceneObject* count = GetEngine().CreateObject(name + " stars", object);
+  AddRect(*count, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, 10}, {-48, -8});
+  heading.count = Ref<TextLabel>(AddLabel(*count, "", 30));
+  heading.count->SetAlignment(TextAlign::End, TextAlign::Center);
+  SceneObject* star = GetEngine().CreateObject(name + " star", object);
+  AddRect(*star, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-4, 12}, {36, 36});
+  heading.star = Ref<TextLabel>(AddLabel(*star, StarIcons::kGlyph, 32));
+  SceneObject* rule = GetEngine().CreateObject(name + " rule", object);
+  AddRect(*rule, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 3});
+  auto* line = rule->AddComponent<Image>();
+  line->SetShape(SpriteShape::Rectangle);
+  line->SetRaycastTarget(false);
+  heading.rule = Ref<Image>(line);
+  _headings.push_back(std::move(heading));
 }
 
 void LevelMap::Refresh() {
@@ -129,7 +172,31 @@ void LevelMap::Refresh() {
       if (star) star->GetObject().SetActive(unlocked);
     }
   }
+  RefreshHeadings();
   if (TextLabel* totals = _totals.Get()) totals->SetText(Totals());
+}
+
+void LevelMap::RefreshHeadings() {
+  LevelReplay replay(GetEngine());
+  const Preferences& prefs = GetEngine().Prefs();
+  const auto& list = GetEngine().BuildList();
+  const int count = std::max(0, GetEngine().SceneCount() - 1);
+  for (size_t c = 0; c < _headings.size(); ++c) {
+    ChapterHeading& heading = _headings[c];
+    const int chapter = static_cast<int>(c) + 1;
+    const int first = Chapters::FirstLevel(chapter), last = Chapters::LastLevel(chapter, count);
+    int stars = 0;
+    for (int i = first; i <= last; ++i) stars += LevelStars::Best(prefs, list[static_cast<size_t>(i)]);
+    heading.unlocked = replay.IsUnlocked(first);
+    const bool on = heading.unlocked;
+    if (TextLabel* title = heading.title.Get()) title->SetColor(Hex(on ? "#FFFFFF" : "#4A5068"));
+    if (TextLabel* label = heading.count.Get()) {
+      label->SetText(fmt::format("{}/{}", stars, (last - first + 1) * LevelStars::kStarsPerLevel));
+      label->SetColor(Hex(on ? "#B8BED0" : "#3A4160"));
+    }
+    if (TextLabel* star = heading.star.Get()) StarIcons::Show(*star, on);
+    if (Image* rule = heading.rule.Get()) rule->SetColor(Hex(on ? "#3A4160" : "#1E2233"));
+  }
 }
 
 std::string LevelMap::Totals() const {
@@ -160,15 +227,14 @@ void LevelMap::SetScroll(float scroll) {
 
 void LevelMap::ShowTilesInView() {
   if (!_viewport) return;
-  // Tiles wholly outside the view are switched off: neither drawn nor pressed.
+  // Rows wholly outside the view are switched off: neither drawn nor pressed.
   const float height = _viewport->Rect().Height();
   const float scroll = Scroll();
-  for (size_t t = 0; t < _tiles.size(); ++t) {
-    SceneObject* object = _tiles[t].object.Get();
-    if (!object) continue;
-    const float top = scroll - static_cast<float>(t / kColumns) * (kTile + kGap);
-    object->SetActive(top > -height && top - kTile < 0);
-  }
+  const auto show = [&](const Ref<SceneObject>& ref, float top, float size) {
+    if (SceneObject* object = ref.Get()) object->SetActive(top - scroll < height && top - scroll + size > 0);
+  };
+  for (const Tile& tile : _tiles) show(tile.object, tile.top, kTile);
+  for (const ChapterHeading& heading : _headings) show(heading.object, heading.top, kHeading);
 }
 
 void LevelMap::OnFrame() {
@@ -194,6 +260,16 @@ void LevelMap::Choose(int buildIndex) {
 Button* LevelMap::TileButton(int buildIndex) const {
   if (buildIndex < 1 || buildIndex > static_cast<int>(_tiles.size())) return nullptr;
   return _tiles[static_cast<size_t>(buildIndex - 1)].button.Get();
+}
+
+SceneObject* LevelMap::Heading(int chapter) const {
+  if (chapter < 1 || chapter > static_cast<int>(_headings.size())) return nullptr;
+  return _headings[static_cast<size_t>(chapter - 1)].object.Get();
+}
+
+bool LevelMap::IsChapterUnlocked(int chapter) const {
+  return chapter >= 1 && chapter <= static_cast<int>(_headings.size()) &&
+         _headings[static_cast<size_t>(chapter - 1)].unlocked;
 }
 
 }  // namespace rf

@@ -1,9 +1,11 @@
 #pragma once
 // The level map: a screen of tiles, one for every level of the build, each with its
 // number and best stars; tiles beyond the farthest level reached are locked. A header
-// names the totals ("12/21 levels, 30/63 stars"). The tiles scroll by drag when they do
-// not fit; a tap on an unlocked tile plays that level (a replay unless it is the
-// player's current one). Opened from the start menu's LEVELS button.
+// names the totals ("12/21 levels, 30/63 stars"). The tiles are grouped by chapter,
+// each under a heading row with the chapter's stars ("CHAPTER 2", "4/18"), dim while
+// the chapter's first level is locked. Everything scrolls by drag when it does not fit;
+// a tap on an unlocked tile plays that level (a replay unless it is the player's current
+// one). Opened from the start menu's LEVELS button.
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 namespace rf {
 
 class Button;
+class Image;
 class SceneProgression;
 class TextLabel;
 class UiRect;
@@ -23,6 +26,8 @@ class LevelMap : public InjectedMono {
   static constexpr int kColumns = 4;
   static constexpr float kTile = 104;
   static constexpr float kGap = 16;
+  static constexpr float kHeading = 60;      // a chapter's heading row
+  static constexpr float kChapterGap = 36;   // above every heading but the first
   // Pixels a press may move before it is a drag rather than a tap.
   static constexpr float kDragSlop = 12;
 
@@ -36,6 +41,9 @@ class LevelMap : public InjectedMono {
 
   // For tests and screenshots: the tiles and the scroll.
   Button* TileButton(int buildIndex) const;
+  // A chapter's heading (from 1); null past the build's chapters.
+  SceneObject* Heading(int chapter) const;
+  bool IsChapterUnlocked(int chapter) const;
   std::string Totals() const;
   float Scroll() const;
   float MaxScroll() const;
@@ -50,8 +58,19 @@ class LevelMap : public InjectedMono {
     Ref<Button> button;
     Ref<TextLabel> number;
     std::vector<Ref<TextLabel>> stars;
+    float top = 0;  // below the content's top edge
+  };
+  struct ChapterHeading {
+    Ref<SceneObject> object;
+    Ref<TextLabel> title, count, star;
+    Ref<Image> rule;
+    float top = 0;
+    bool unlocked = false;
   };
   void BuildTiles();
+  // Adds chapter `chapter`'s heading at `top`.
+  void BuildHeading(int chapter, float top);
+  void RefreshHeadings();
   void Refresh();
   void SetScroll(float scroll);
   void ShowTilesInView();
@@ -62,6 +81,7 @@ class LevelMap : public InjectedMono {
   Ref<UiRect> _content;
   Ref<TextLabel> _totals;
   std::vector<Tile> _tiles;  // index 0 is build index 1
+  std::vector<ChapterHeading> _headings;  // index 0 is chapter 1
 
   bool _pressedInView = false;
   bool _dragged = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/chapters.h"
 #include "platform/render/sdl_backend.h"
 
 namespace rf {
@@ -36,7 +37,7 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
     rs.push_back(row.hasStars ? static_cast<float>(100 * row.randomStars) : -1);
   }
   const int n = Levels();
-  const int perChapter = LevelStats::kLevelsPerChapter;
+  const int perChapter = Chapters::kLevelsPerChapter;
   DrawTarget(window, 1, std::min(n, perChapter), 12, kTarget);
   DrawTarget(window, perChapter + 1, n, 8, kTarget);
   DrawTarget(random, 1, std::min(n, 10), 20, kTarget);
@@ -57,7 +58,7 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
 }
 
 int DifficultyPlot::Levels() const {
-  const int per = LevelStats::kLevelsPerChapter, n = static_cast<int>(_rows.size());
+  const int per = Chapters::kLevelsPerChapter, n = static_cast<int>(_rows.size());
   return std::max(1, (n + per - 1) / per) * per;
 }
 
@@ -98,12 +99,12 @@ void DifficultyPlot::DrawPanel(const Panel& p, const std::string& title, const s
     _list.AddLine({x, p.bottom}, {x, p.bottom - 5}, 1, kAxis);
     if (level == 1 || level % 5 == 0) Label(std::to_string(level), {x, p.bottom - 16}, 13, kAxis, TextAlign::Center);
   }
-  for (int first = 1; first <= n; first += LevelStats::kLevelsPerChapter) {
+  for (int first = 1; first <= n; first += Chapters::kLevelsPerChapter) {
     if (first > 1) {
       const float x = At(p, static_cast<float>(first) - 0.5f, 0).x;
       _list.AddLine({x, p.bottom}, {x, p.top}, 2, kChapter);
     }
-    const int chapter = (first - 1) / LevelStats::kLevelsPerChapter + 1;
+    const int chapter = Chapters::Of(first);
     const float x = At(p, static_cast<float>(first) + 0.2f, 0).x;
     Label(fmt::format("chapter {}", chapter), {x, p.top - 4}, 13, kChapter, TextAlign::Start, TextAlign::Start);
   }

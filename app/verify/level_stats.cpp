@@ -15,6 +15,7 @@
 #include "app/verify/level_verifier.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
+#include "flow/chapters.h"
 #include "base/private_folder.h"
 #include "platform/engine.h"
 
@@ -99,7 +100,7 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress) {
     LevelStatRow row;
     row.index = static_cast<int>(i);
     row.name = std::filesystem::path(list[i]).stem().string();
-    row.chapter = (row.index - 1) / kLevelsPerChapter + 1;
+    row.chapter = Chapters::Of(row.index);
     std::vector<std::string> paths;
     for (const std::string& relative : {LevelVerifier::SolutionPath(list[i]), StarsSolutionPath(list[i])}) {
       paths.push_back(std::filesystem::exists(Source(relative)) ? Source(relative) : "");

@@ -30,7 +30,6 @@ struct LevelStatRow {
 
 class LevelStats {
  public:
-  static constexpr int kLevelsPerChapter = 20;
   static constexpr long kMaxShift = 60;  // frames either way
   static constexpr long kSettleFrames = 600;
   static constexpr int kStarsToCount = 3;

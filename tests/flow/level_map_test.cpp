@@ -1,6 +1,9 @@
 // The level map and replays: locks that follow the farthest level reached, replays that
-// leave the stored progress alone and report themselves, NEXT after a replay, and the
-// tiles of the shipped build scrolled by drag.
+// leave the stored progress alone and report themselves, NEXT after a replay, the tiles
+// of the shipped build scrolled by drag, and the chapters' headings.
+#include <filesystem>
+
+#include "flow/chapters.h"
 #include "flow/level_map.h"
 #include "flow/level_replay.h"
 #include "flow/scene_progression.h"
@@ -41,6 +44,27 @@ class LevelMapTest : public PlayFixture {
     ASSERT_EQ(Loads(), loads + 1) << "the tile loaded no scene";
     Settle();
   }
+  // A press at `from`, moved by `dy` over three frames, released there.
+  void Drag(Vector2 from, float dy) {
+    const std::string x = Num(from.x);
+    Play("1 press " + x + " " + Num(from.y) + "\n2 move " + x + " " + Num(from.y + dy / 2) + "\n3 move " + x + " " +
+             Num(from.y + dy) + "\n4 release " + x + " " + Num(from.y + dy) + "\n",
+         2);
+  }
+  // A build of that many copies of the test level, each a file of its own ("lv_07" is
+  // build index 7), so that every level keeps stars of its own.
+  void UseBuildOf(int levels) {
+    std::string list = R"({"scenes": ["assets/scenes/boot.json")";
+    for (int i = 1; i <= levels; ++i) {
+      const auto path = dataDir / fmt::format("lv_{:02}.json", i);
+      std::filesystem::copy_file(engine->AssetPath("tests/flow/levels/two_cups.json"), path,
+                                 std::filesystem::copy_options::overwrite_existing);
+      list += ", \"" + path.string() + "\"";
+    }
+    engine->LoadBuildList(WriteFile("build.json", list + "]}"));
+  }
+  UiBox Bounds(const SceneObject& object) const { return object.GetComponent<UiRect>()->ScreenBounds(); }
+  UiBox TileBounds(int buildIndex) const { return Bounds(Map().TileButton(buildIndex)->GetObject()); }
   // The parameters of every event-analytics record of that name.
   std::vector<nlohmann::json> Reported(const std::string& event) const {
     std::vector<nlohmann::json> out;
@@ -159,9 +183,7 @@ TEST_F(LevelMapTest, TheShippedBuildsTilesScrollByDragAndADragPlaysNothing) {
 
   // A drag that starts and ends on tiles scrolls and plays nothing.
   const size_t loads = Loads();
-  const Vector2 from = ScreenCentre("Tile 13");
-  Play("1 press " + Num(from.x) + " " + Num(from.y) + "\n2 move " + Num(from.x) + " " + Num(from.y + 60) + "\n3 move " +
-       Num(from.x) + " " + Num(from.y + 120) + "\n4 release " + Num(from.x) + " " + Num(from.y + 120) + "\n", 2);
+  Drag(ScreenCentre("Tile 13"), 120);
   EXPECT_FLOAT_EQ(Map().Scroll(), std::min(Map().MaxScroll(), scroll + 120));
   EXPECT_EQ(Loads(), loads);
   EXPECT_TRUE(Map().IsOpen());
@@ -170,6 +192,92 @@ TEST_F(LevelMapTest, TheShippedBuildsTilesScrollByDragAndADragPlaysNothing) {
   Play(Tap(ScreenCentre("Back button")), 2);
   EXPECT_FALSE(Map().IsOpen());
   EXPECT_EQ(Loads(), loads);
+}
+
+TEST_F(LevelMapTest, EveryChapterHasAHeadingAboveItsLevelsWithItsStars) {
+  struct Case {
+    int levels, highest;
+    std::vector<std::string> counts;  // by chapter
+    std::vector<bool> unlocked;
+  };
+  // Levels 1 and 20 close chapter 1's count, 21 and 40 chapter 2's, where the build has them.
+  const std::pair<const char*, int> kStars[] = {{"Stars_lv_01", 3}, {"Stars_lv_20", 2}, {"Stars_lv_21", 1},
+                                                {"Stars_lv_40", 3}};
+  const Case cases[] = {
+      {5, 5, {"3/15"}, {true}},
+      {20, 20, {"5/60"}, {true}},
+      {21, 20, {"5/60", "1/3"}, {true, false}},
+      {26, 21, {"5/60", "1/18"}, {true, true}},
+      {26, 12, {"5/60", "1/18"}, {true, false}},
+      {40, 33, {"5/60", "4/60"}, {true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} levels, level {} reached", c.levels, c.highest));
+    UseBuildOf(c.levels);
+    for (const auto& [key, stars] : kStars) engine->Prefs().SetInt(key, stars);
+    Store({c.highest, c.highest, -1}, c.highest);
+    Open(1);
+    Map().Open();
+    const int chapters = static_cast<int>(c.counts.size());
+    ASSERT_EQ(Chapters::Count(c.levels), chapters);
+    EXPECT_EQ(Map().Heading(chapters + 1), nullptr);
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+      SCOPED_TRACE(fmt::format("chapter {}", chapter));
+      SceneObject* heading = Map().Heading(chapter);
+      ASSERT_NE(heading, nullptr);
+      const std::string name = fmt::format("Chapter {}", chapter);
+      EXPECT_EQ(Get<TextLabel>(name + " title").Text(), fmt::format("CHAPTER {}", chapter));
+      EXPECT_EQ(Get<TextLabel>(name + " stars").Text(), c.counts[static_cast<size_t>(chapter - 1)]);
+      EXPECT_EQ(Map().IsChapterUnlocked(chapter), c.unlocked[static_cast<size_t>(chapter - 1)]);
+
+      // The heading spans the grid, right above the chapter's first row, which starts
+      // at the left; the previous chapter's rows all end above it.
+      const int first = Chapters::FirstLevel(chapter), last = Chapters::LastLevel(chapter, c.levels);
+      const UiBox box = Bounds(*heading);
+      EXPECT_FLOAT_EQ(box.min.x, TileBounds(1).min.x);
+      EXPECT_FLOAT_EQ(box.max.x, TileBounds(std::min(c.levels, LevelMap::kColumns)).max.x);
+      EXPECT_FLOAT_EQ(TileBounds(first).min.x, TileBounds(1).min.x);
+      for (int i = first; i <= last; ++i) EXPECT_LE(TileBounds(i).max.y, box.min.y) << "tile " << i;
+      if (chapter > 1) {
+        EXPECT_GE(TileBounds(first - 1).min.y, box.max.y + LevelMap::kChapterGap);
+      }
+      EXPECT_FLOAT_EQ(box.min.y - TileBounds(first).max.y, 0) << "a gap between the heading and its tiles";
+    }
+    const UiBox content = Get<UiRect>("Map tiles").ScreenBounds();
+    EXPECT_FLOAT_EQ(Bounds(*Map().Heading(1)).max.y, content.max.y);
+    EXPECT_FLOAT_EQ(TileBounds(c.levels).min.y, content.min.y) << "the content ends at the last row";
+  }
+}
+
+TEST_F(LevelMapTest, ALevelOfTheSecondChapterIsPlayedFromItsTileOnceScrolledTo) {
+  UseBuildOf(40);
+  Store({33, 33, -1}, 33);
+  Boot();
+  ASSERT_EQ(engine->ActiveSceneIndex(), 33);
+  Play(Tap(ScreenCentre("Levels button")), 20);
+  ASSERT_TRUE(Map().IsOpen());
+  const UiBox view = Get<UiRect>("Map viewport").ScreenBounds();
+  EXPECT_TRUE(view.Contains(TileBounds(33).Center())) << "the map opens at the player's level";
+
+  // Down to the heading: it and the first row of the chapter come into view.
+  Drag(view.Center(), -200);
+  ASSERT_TRUE(Map().Heading(2)->ActiveInHierarchy());
+  const UiBox heading = Bounds(*Map().Heading(2));
+  EXPECT_GE(heading.min.y, view.min.y);
+  EXPECT_LE(heading.max.y, view.max.y);
+  ASSERT_TRUE(Map().TileButton(22)->GetObject().ActiveInHierarchy());
+  ASSERT_TRUE(view.Contains(TileBounds(22).Center()));
+
+  // A tap on the heading plays nothing; one on the tile plays that level.
+  const size_t loads = Loads();
+  Play(Tap(heading.Center()), 2);
+  EXPECT_EQ(Loads(), loads);
+  EXPECT_TRUE(Map().IsOpen());
+  EXPECT_TRUE(Shown("Start view")) << "the tap reached the level under the map";
+  Play(Tap(TileBounds(22).Center()), 0, [&] { return Loads() > loads; });
+  ASSERT_EQ(Loads(), loads + 1);
+  EXPECT_EQ(engine->ActiveSceneIndex(), 22);
+  EXPECT_TRUE(LevelReplay(*engine).IsReplay());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
-#include "app/verify/level_stats.h"
+#include "flow/chapters.h"
 #include "flow/scene_progression.h"
 #include "base/log.h"
 #include "platform/preferences.h"
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(folder);
     if (tiles.empty()) throw std::runtime_error("the build list has no levels after the boot scene");
     const int tw = tiles[0].width, th = tiles[0].height;
-    const int per = rf::LevelStats::kLevelsPerChapter;
+    const int per = rf::Chapters::kLevelsPerChapter;
     const int chapters = (static_cast<int>(tiles.size()) + per - 1) / per;
     const int rowsPerChapter = (std::min<int>(per, static_cast<int>(tiles.size())) + columns - 1) / columns;
     const int chapterHeight = kBand + rowsPerChapter * (th + kGap);
