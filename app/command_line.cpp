@@ -44,11 +44,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
 
   auto* verify = app.add_subcommand("verify", "Replay every level's solution and check the levels");
   auto* search = verify->add_option("--search", out.searchLevel, "Search for a winning input script for this level");
-  auto* level =
-      verify->add_option("--level", out.checkLevel, "Check only this level (build index or scene name)")->excludes(search);
+  verify->add_option("--level", out.checkLevel, "Check (or with --stats measure) only this level (build index or scene name)")
+      ->excludes(search);
   verify->add_flag("--stats", out.stats, "Measure every level's difficulty: print the table, write the plot")
-      ->excludes(search)
-      ->excludes(level);
+      ->excludes(search);
   verify->add_option("--plot", out.plotPath, "With --stats: the plot's PNG file (default docs/difficulty.png)");
   auto* trace = verify->add_option("--trace", out.traceIndex, "Print where this level's target weight is at every frame")
                     ->check(CLI::PositiveNumber)

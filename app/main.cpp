@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
           return 0;
         }
         rf::Log::SetEcho(false);
-        if (line.stats) return rf::RunLevelStats(line.plotPath, std::cout, std::cerr);
+        if (line.stats) return rf::RunLevelStats(line.plotPath, line.checkLevel, std::cout, std::cerr);
         rf::LevelVerifier verifier;
         auto checks = line.checkLevel.empty() ? verifier.CheckAll() : std::vector{verifier.CheckOne(line.checkLevel)};
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;

@@ -76,7 +76,7 @@ class Measure {
 
 }  // namespace
 
-std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress) {
+std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::string& only) {
   PrivateFolder data("ropefall-stats");
   EngineOptions options;
   options.dataDir = data.Path();
@@ -97,6 +97,8 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress) {
   std::vector<LevelStatRow> rows;
   std::vector<std::vector<std::string>> scripts;  // by row: the solution, the stars solution
   for (size_t i = 1; i < list.size(); ++i) {
+    const bool named = only == std::to_string(i) || only == list[i] || std::filesystem::path(list[i]).stem() == only;
+    if (!only.empty() && !named) continue;
     LevelStatRow row;
     row.index = static_cast<int>(i);
     row.name = std::filesystem::path(list[i]).stem().string();
@@ -108,6 +110,10 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress) {
     row.hasStars = !paths[1].empty();
     rows.push_back(row);
     scripts.push_back(paths);
+  }
+
+  if (!only.empty() && rows.empty()) {
+    throw std::runtime_error("\"" + only + "\" is not a level of the build list (give a build index or a scene name)");
   }
 
   std::mutex mutex;

@@ -34,8 +34,9 @@ class LevelStats {
   static constexpr long kSettleFrames = 600;
   static constexpr int kStarsToCount = 3;
 
-  // Every level of the build list, in build order; progress lines go to `progress`.
-  std::vector<LevelStatRow> Run(std::ostream& progress);
+  // Every level of the build list, in build order, or only the one `only` names (build
+  // index or scene name; throws when there is none such); progress lines go to `progress`.
+  std::vector<LevelStatRow> Run(std::ostream& progress, const std::string& only = "");
   // A Markdown table, one row a level.
   static void PrintTable(const std::vector<LevelStatRow>& rows, std::ostream& out);
 };

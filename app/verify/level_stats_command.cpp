@@ -5,9 +5,11 @@
 
 namespace rf {
 
-int RunLevelStats(const std::string& plotPath, std::ostream& out, std::ostream& progress) {
-  const auto rows = LevelStats().Run(progress);
+int RunLevelStats(const std::string& plotPath, const std::string& only, std::ostream& out, std::ostream& progress) {
+  const auto rows = LevelStats().Run(progress, only);
   LevelStats::PrintTable(rows, out);
+  // A plot of one level would stand in for the whole build order's.
+  if (!only.empty()) return 0;
   std::string error;
   if (!DifficultyPlot(rows).Write(plotPath, error)) {
     progress << "ropefall: cannot write the plot " << plotPath << ": " << error << "\n";

@@ -1,11 +1,12 @@
 #pragma once
-// ropefall verify --stats: measures every level, prints the table and writes the plot.
+// ropefall verify --stats: measures every level, prints the table and writes the plot;
+// with a level named, measures only that one and leaves the plot alone.
 #include <ostream>
 #include <string>
 
 namespace rf {
 
 // Returns the program's exit status: 1 when the plot cannot be written.
-int RunLevelStats(const std::string& plotPath, std::ostream& out, std::ostream& progress);
+int RunLevelStats(const std::string& plotPath, const std::string& only, std::ostream& out, std::ostream& progress);
 
 }  // namespace rf

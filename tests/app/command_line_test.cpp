@@ -41,5 +41,12 @@ TEST(CommandLineTest, ARelativeSceneIsFoundFromTheWorkingFolder) {
   EXPECT_EQ(line.headless.scenePath, expected);
 }
 
+TEST(CommandLineTest, StatsMayBeLimitedToOneLevel) {
+  CommandLine line;
+  ASSERT_EQ(Parse({"verify", "--stats", "--level", "puffer_1"}, line), -1);
+  EXPECT_TRUE(line.stats);
+  EXPECT_EQ(line.checkLevel, "puffer_1");
+}
+
 }  // namespace
 }  // namespace rf::test

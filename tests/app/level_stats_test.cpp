@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/input_script.h"
 #include "app/verify/difficulty_plot.h"
+#include "app/verify/level_stats.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
 
@@ -75,6 +78,17 @@ TEST(DifficultyPlotTest, SpansWholeChaptersAndNamesThem) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "chapter 2"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "40"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "chapter 3"), texts.end());
+}
+
+TEST(LevelStatsTest, OneLevelIsNamedByItsSceneOrIndexAndAnUnknownOneIsRefused) {
+  std::ostringstream progress;
+  try {
+    LevelStats().Run(progress, "no_such_level");
+    FAIL() << "an unknown level was measured";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"no_such_level\" is not a level"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(progress.str(), "");  // refused before any run
 }
 
 }  // namespace
