@@ -94,6 +94,7 @@ struct LevelFigures {
   std::string name;
   double engineSeconds = 0;
   double rawSeconds = 0;
+  double worstFrameSeconds = 0;  // a hitch shows here
   double allocationsPerFrame = 0;  // median over the frames
 };
 
@@ -123,6 +124,7 @@ LevelFigures Measure(int index, const std::string& name) {
     lastAllocations = allocations.load(std::memory_order_relaxed);
   });
   for (double s : frameSeconds) figures.engineSeconds += s;
+  if (!frameSeconds.empty()) figures.worstFrameSeconds = *std::max_element(frameSeconds.begin(), frameSeconds.end());
   figures.allocationsPerFrame = Median(frameAllocations);
 
   // The same simulated time: a physics step of 0.02 s for every 1/60 s frame measured.
@@ -143,26 +145,31 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-int main() {
+// Arguments, if any, name the levels to measure (for profiling one level).
+int main(int argc, char** argv) {
   rf::Log::SetEcho(false);
+  std::vector<std::string> only(argv + 1, argv + argc);
   std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/build.json");
   auto scenes = nlohmann::json::parse(in).at("scenes");
   std::vector<double> ratios, allocationFigures;
-  std::printf("%-12s %12s %12s %8s %14s\n", "level", "engine ms", "raw ms", "ratio", "allocs/frame");
+  std::printf("%-12s %12s %12s %8s %14s %12s\n", "level", "engine ms", "raw ms", "ratio", "allocs/frame",
+              "worst ms");
   for (size_t i = 1; i < scenes.size(); ++i) {
     std::string name = std::filesystem::path(scenes[i].get<std::string>()).stem().string();
+    if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
     // Best of three runs of each side, as a benchmark takes its fastest repetition.
     LevelFigures best = Measure(static_cast<int>(i), name);
     for (int r = 0; r < 2; ++r) {
       LevelFigures again = Measure(static_cast<int>(i), name);
       best.engineSeconds = std::min(best.engineSeconds, again.engineSeconds);
       best.rawSeconds = std::min(best.rawSeconds, again.rawSeconds);
+      best.worstFrameSeconds = std::min(best.worstFrameSeconds, again.worstFrameSeconds);
     }
     double ratio = best.engineSeconds / std::max(best.rawSeconds, 1e-9);
     ratios.push_back(ratio);
     allocationFigures.push_back(best.allocationsPerFrame);
-    std::printf("%-12s %12.2f %12.2f %8.2f %14.1f\n", name.c_str(), best.engineSeconds * 1e3, best.rawSeconds * 1e3,
-                ratio, best.allocationsPerFrame);
+    std::printf("%-12s %12.2f %12.2f %8.2f %14.1f %12.2f\n", name.c_str(), best.engineSeconds * 1e3,
+                best.rawSeconds * 1e3, ratio, best.allocationsPerFrame, best.worstFrameSeconds * 1e3);
   }
   std::printf("ratio level_frame_vs_raw_box2d %.3f\n", Median(ratios));
   std::printf("ratio level_frame_heap_allocations %.3f\n", Median(allocationFigures));

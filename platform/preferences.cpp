@@ -11,7 +11,13 @@
 
 namespace rf {
 
-Preferences::Preferences(std::string path) : _path(std::move(path)) { Load(); }
+Preferences::Preferences(std::string path)
+    : _path(std::move(path)), _writer([](const FileSystemError& e) {
+        // The value stays in memory for this run; the old file is untouched.
+        Log::Error(std::string("The preferences could not be saved: ") + e.what());
+      }) {
+  Load();
+}
 
 std::string Preferences::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ropefall";
@@ -68,18 +74,11 @@ void Preferences::DeleteKey(const std::string& key) {
   if (_values.erase(key)) Save();
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [k, v] : _values) j[k] = v;
   std::string text = j.dump(2) + "\n";
-  try {
-    auto folder = std::filesystem::path(_path).parent_path();
-    if (!folder.empty()) FileSystem::CreateDirectories(folder.string());
-    FileSystem::WriteAtomic(_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  } catch (const FileSystemError& e) {
-    // The value stays in memory for this run; the old file is untouched.
-    Log::Error(std::string("The preferences could not be saved: ") + e.what());
-  }
+  _writer.Write(_path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace rf

@@ -36,6 +36,7 @@ class SoundRunTest : public ::testing::Test {
     std::filesystem::remove(_dataDir / "preferences.json");
     Preferences stored((_dataDir / "preferences.json").string());
     for (const auto& [key, value] : prefs) stored.SetInt(key, value);
+    stored.Flush();  // the game reads the file
     HeadlessOptions options;
     options.sceneIndex = 1;
     options.frames = 480;

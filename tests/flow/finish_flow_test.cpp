@@ -169,6 +169,7 @@ TEST(MoneySystemRules, AddDecrementAndIsPurchasable) {
     const bool changed = c.after != std::max(c.stored, 0);
     EXPECT_EQ(engine.Prefs().GetInt(MoneySystem::PlayerMoneyPrefsId, 0), changed ? c.after : c.stored)
         << "the store changes only with the balance";
+    engine.Prefs().Flush();  // its last write lands before the folder goes
     std::filesystem::remove_all(folder);
   }
 }

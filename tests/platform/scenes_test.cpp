@@ -236,6 +236,7 @@ TEST_F(ScenesTest, ADamagedPreferencesFileIsKeptBesideAsOneCopy) {
     std::ofstream(path, std::ios::trunc) << damage;
     MakeEngine();
     engine->Prefs().SetInt("Haptic", 1);
+    engine->Prefs().Flush();  // before this test damages the file again behind the store
     std::ifstream kept(path + ".damaged");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as " + path + ".damaged"));

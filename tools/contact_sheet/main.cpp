@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
       rf::Preferences prefs((levelData / "preferences.json").string());
       prefs.SetInt(rf::SceneProgression::kTotalFinishedScenesKey, i);
       prefs.SetInt(rf::SceneProgression::kCurrentSceneKey, i);
+      prefs.Flush();  // the run reads the file
       rf::HeadlessOptions run;
       run.dataDir = levelData.string();
       run.sceneIndex = i;
