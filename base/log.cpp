@@ -3,12 +3,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <sstream>
-
-#ifndef __EMSCRIPTEN__
-#include <backward.hpp>
-#endif
-
 namespace rf {
 namespace {
 
@@ -52,24 +46,6 @@ void Log::Write(LogLevel level, const std::string& text) {
     case LogLevel::Warning: s.logger->warn(text); break;
     case LogLevel::Error: s.logger->error(text); break;
   }
-}
-
-std::string Log::StackTrace(int skip) {
-#ifdef __EMSCRIPTEN__
-  (void)skip;  // a browser build has no stack trace library; the page's console has its own
-  return "(no stack trace in the browser build)\n";
-#else
-  backward::StackTrace st;
-  st.load_here(32);
-  st.skip_n_firsts(static_cast<size_t>(skip) + 1);
-  backward::Printer printer;
-  printer.snippet = false;
-  printer.color_mode = backward::ColorMode::never;
-  printer.address = true;
-  std::ostringstream out;
-  printer.print(st, out);
-  return out.str();
-#endif
 }
 
 std::vector<LogLine> Log::Lines() {

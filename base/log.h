@@ -24,9 +24,6 @@ class Log {
   static void Error(const std::string& text);
   static void Write(LogLevel level, const std::string& text);
 
-  // The current call stack, for logged failures.
-  static std::string StackTrace(int skip = 1);
-
   // Lines written since start-up (or since the last Clear), with their levels.
   static std::vector<LogLine> Lines();
   static std::array<int, 3> Counts();
