@@ -117,4 +117,11 @@ std::optional<SceneRecord> ParseSceneLine(const std::string& line) {
   return record;
 }
 
+SceneRecord FirstPlayOf(const std::vector<SceneRecord>& scenes, int index) {
+  for (const auto& s : scenes) {
+    if (s.index == index) return {s.index, s.path, s.outcome, std::max(s.stars, 0)};
+  }
+  return {index, "", "none", 0};
+}
+
 }  // namespace rf

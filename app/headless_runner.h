@@ -50,5 +50,8 @@ void PrintSummary(const HeadlessResult& result, std::ostream& out);
 // Reads back a summary's scene line, "scene INDEX PATH: OUTCOME[ stars K]"; none for
 // any other line.
 std::optional<SceneRecord> ParseSceneLine(const std::string& line);
+// The first play of build index `index` among a run's scenes, its stars counted from 0;
+// outcome "none" when the run never played it.
+SceneRecord FirstPlayOf(const std::vector<SceneRecord>& scenes, int index);
 
 }  // namespace rf

@@ -5,28 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
-#include "app/headless_runner.h"
-
 extern char** environ;
 
 namespace rf {
-namespace {
-
-// The level's own line of the summary, "scene INDEX PATH: OUTCOME[ stars K]".
-bool ReadSceneLine(const std::string& line, int index, ChildPlay& out) {
-  auto scene = ParseSceneLine(line);
-  if (!scene || scene->index != index) return false;
-  out.outcome = scene->outcome;
-  out.stars = std::max(scene->stars, 0);
-  return true;
-}
-
-}  // namespace
 
 ChildGame::ChildGame() {
   std::error_code error;
@@ -34,15 +19,15 @@ ChildGame::ChildGame() {
   _exe = error ? "ropefall" : path.string();
 }
 
-ChildPlay ChildGame::Play(int buildIndex, const std::string& inputPath, long frames) const {
-  ChildPlay record;
+SceneRecord ChildGame::Play(int buildIndex, const std::string& inputPath, long frames) const {
+  const SceneRecord none{buildIndex, "", "none", 0};
   std::vector<std::string> args = {_exe,      "--headless", "--scene-index", std::to_string(buildIndex),
                                    "--input", inputPath,    "--frames",      std::to_string(frames)};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return record;
+  if (pipe(pipeFds) != 0) return none;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
@@ -56,15 +41,16 @@ ChildPlay ChildGame::Play(int buildIndex, const std::string& inputPath, long fra
   char buffer[4096];
   for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
   close(pipeFds[0]);
-  if (spawned != 0) return record;
+  if (spawned != 0) return none;
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return record;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return none;
+  std::vector<SceneRecord> scenes;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
-    if (ReadSceneLine(line, buildIndex, record)) break;
+    if (auto scene = ParseSceneLine(line)) scenes.push_back(*scene);
   }
-  return record;
+  return FirstPlayOf(scenes, buildIndex);
 }
 
 }  // namespace rf

@@ -22,12 +22,6 @@
 namespace rf {
 namespace {
 
-std::string Source(const std::string& relative) { return std::string(ROPEFALL_SOURCE_DIR) + "/" + relative; }
-
-std::string StarsSolutionPath(const std::string& scenePath) {
-  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".stars.input";
-}
-
 void RunAll(std::vector<std::function<void()>>& tasks) {
   std::atomic<size_t> next{0};
   std::vector<std::thread> pool;
@@ -47,7 +41,7 @@ class Measure {
   bool Wins(int index, const std::string& script, long lastFrame, bool stars) {
     const std::string path = _scratch.File(fmt::format("run-{}.input", _next++));
     { std::ofstream(path) << script; }
-    ChildPlay played = _game.Play(index, path, lastFrame + LevelStats::kSettleFrames);
+    SceneRecord played = _game.Play(index, path, lastFrame + LevelStats::kSettleFrames);
     std::filesystem::remove(path);
     return played.outcome == "win" && (!stars || played.stars >= LevelStats::kStarsToCount);
   }
@@ -104,8 +98,9 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
     row.name = std::filesystem::path(list[i]).stem().string();
     row.chapter = Chapters::Of(row.index);
     std::vector<std::string> paths;
-    for (const std::string& relative : {LevelVerifier::SolutionPath(list[i]), StarsSolutionPath(list[i])}) {
-      paths.push_back(std::filesystem::exists(Source(relative)) ? Source(relative) : "");
+    for (const std::string& relative : {LevelVerifier::SolutionPath(list[i]), LevelVerifier::StarsSolutionPath(list[i])}) {
+      const std::string path = LevelVerifier::SourceFile(relative);
+      paths.push_back(std::filesystem::exists(path) ? path : "");
     }
     row.hasStars = !paths[1].empty();
     rows.push_back(row);
@@ -133,7 +128,7 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
     }
     for (size_t n = 0; n < randomPaths.size(); ++n) {
       tasks.push_back([&, r, n] {
-        ChildPlay played = game.Play(rows[r].index, randomPaths[n], randomLast[n] + kSettleFrames);
+        SceneRecord played = game.Play(rows[r].index, randomPaths[n], randomLast[n] + kSettleFrames);
         std::lock_guard lock(mutex);
         if (played.outcome != "win") return;
         ++wins[r][0];

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,20 +16,12 @@
 namespace rf {
 namespace {
 
-// The level's own first play in a run.
-SceneRecord PlayOf(const HeadlessResult& result, int index) {
-  for (const auto& s : result.scenes) {
-    if (s.index == index) return {s.index, s.path, s.outcome, std::max(s.stars, 0)};
-  }
-  return {index, "", "none", 0};
-}
-
 SceneRecord Replay(int buildIndex, const std::string& inputPath) {
   HeadlessOptions run;
   run.sceneIndex = buildIndex;
   run.inputPath = inputPath;
   run.frames = (inputPath.empty() ? 0 : InputScript::Load(inputPath).LastFrame()) + LevelVerifier::kSettleFrames;
-  return PlayOf(RunHeadless(run), buildIndex);
+  return FirstPlayOf(RunHeadless(run).scenes, buildIndex);
 }
 
 int StarsPlaced(int buildIndex) {
@@ -42,9 +33,11 @@ int StarsPlaced(int buildIndex) {
   return count;
 }
 
-std::string Full(const std::string& relative) { return std::string(ROPEFALL_SOURCE_DIR) + "/" + relative; }
-
 }  // namespace
+
+std::string LevelVerifier::SourceFile(const std::string& relative) {
+  return std::string(ROPEFALL_SOURCE_DIR) + "/" + relative;
+}
 
 std::string LevelVerifier::SolutionPath(const std::string& scenePath) {
   return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".input";
@@ -84,11 +77,11 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   check.index = buildIndex;
   check.path = path;
   check.solution = SolutionPath(path);
-  if (!std::filesystem::exists(Full(check.solution))) {
+  if (!std::filesystem::exists(SourceFile(check.solution))) {
     check.problem = "no solution at " + check.solution;
     return check;
   }
-  check.solutionOutcome = Replay(buildIndex, Full(check.solution)).outcome;
+  check.solutionOutcome = Replay(buildIndex, SourceFile(check.solution)).outcome;
   // Doing nothing: the tap that starts the level, then no cut. (Without the tap the level
   // never starts, which would prove nothing.)
   PrivateFolder scratch("ropefall-verify");
@@ -99,10 +92,10 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   check.idleStars = idle.stars;
   check.starsPlaced = StarsPlaced(buildIndex);
   const std::string stars = StarsSolutionPath(path);
-  const bool hasStarsSolution = std::filesystem::exists(Full(stars));
+  const bool hasStarsSolution = std::filesystem::exists(SourceFile(stars));
   if (hasStarsSolution) {
     check.starsSolution = stars;
-    const SceneRecord played = Replay(buildIndex, Full(stars));
+    const SceneRecord played = Replay(buildIndex, SourceFile(stars));
     check.starsOutcome = played.outcome;
     check.starsCollected = played.stars;
   }

@@ -34,6 +34,8 @@ class LevelVerifier {
   LevelCheck Check(int buildIndex, const std::string& path);
   static std::string SolutionPath(const std::string& scenePath);
   static std::string StarsSolutionPath(const std::string& scenePath);
+  // A repository path in the source tree this program was built from.
+  static std::string SourceFile(const std::string& relative);
   // Prints one line a level; returns true when every level passed.
   static bool Report(const std::vector<LevelCheck>& checks, std::ostream& out);
 };

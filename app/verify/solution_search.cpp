@@ -221,7 +221,7 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
         std::string script = Script(candidates[i], ropes);
         std::ofstream(path) << script;
         long frames = candidates[i].back().frame + kSettleFrames;
-        const ChildPlay played = game.Play(index, path, frames);
+        const SceneRecord played = game.Play(index, path, frames);
         bool won = played.outcome == "win" && played.stars >= _stars;
         ++tried;
         if (won) {

@@ -151,5 +151,18 @@ TEST(HeadlessRunnerTest, AWonLevelsSceneLineCarriesItsStarsAndReadsBack) {
   EXPECT_FALSE(ParseSceneLine("sound pop 2"));
 }
 
+TEST(HeadlessRunnerTest, ALevelsFirstPlayIsTheOneCountedAndAMissingPlayIsNone) {
+  const std::vector<SceneRecord> scenes = {{0, "assets/scenes/boot.json", "none", -1},
+                                           {2, "assets/scenes/level_02.json", "win", -1},
+                                           {2, "assets/scenes/level_02.json", "loss", 2}};
+  const SceneRecord first = FirstPlayOf(scenes, 2);
+  EXPECT_EQ(first.outcome, "win");
+  EXPECT_EQ(first.stars, 0) << "a scene that counts no stars counts 0";
+  const SceneRecord missing = FirstPlayOf(scenes, 3);
+  EXPECT_EQ(missing.index, 3);
+  EXPECT_EQ(missing.outcome, "none");
+  EXPECT_EQ(missing.stars, 0);
+}
+
 }  // namespace
 }  // namespace rf::test
