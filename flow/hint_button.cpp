@@ -19,8 +19,6 @@ RF_DEFINE_CLASS(HintButton, "HintButton") {
   d.Field("_adMark", &HintButton::_adMark);
   d.Field("_priceTag", &HintButton::_priceTag);
   d.Field("_priceText", &HintButton::_priceText);
-  d.Sub("OnStart", &HintButton::OnStart);
-  d.Sub("OnFinishLevel", &HintButton::OnFinishLevel);
   d.Method("OnPress", &HintButton::OnPress);
 }
 

@@ -5,9 +5,7 @@
 // of HintGhost showing the level's three-star solution.
 #include <cstdint>
 
-#include "core/injected_mono.h"
-#include "flow/on_start_level.h"
-#include "flow/signals/finish_signal.h"
+#include "flow/level_play_mono.h"
 
 namespace rf {
 
@@ -17,8 +15,8 @@ class MoneySystem;
 class SceneProgression;
 class TextLabel;
 
-class HintButton : public InjectedMono {
-  RF_CLASS(HintButton, InjectedMono)
+class HintButton : public LevelPlayMono {
+  RF_CLASS(HintButton, LevelPlayMono)
 
  public:
   static constexpr int32_t kPrice = 30;
@@ -35,10 +33,10 @@ class HintButton : public InjectedMono {
  protected:
   void OnSyncStart() override;
   void OnFrame() override;
+  void OnStart(OnStartLevel obj) override;
+  void OnFinishLevel(FinishSignal obj) override;
 
  private:
-  void OnStart(OnStartLevel obj);
-  void OnFinishLevel(FinishSignal obj);
   void SetShown(bool shown);
   void Refresh();
   void Grant();

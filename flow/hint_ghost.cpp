@@ -14,10 +14,7 @@
 
 namespace rf {
 
-RF_DEFINE_CLASS(HintGhost, "HintGhost") {
-  d.Sub("OnStart", &HintGhost::OnStart);
-  d.Sub("OnFinishLevel", &HintGhost::OnFinishLevel);
-}
+RF_DEFINE_CLASS(HintGhost, "HintGhost") {}
 
 void HintGhost::Request(Engine& engine) { engine.Prefs().SetInt(kHintSceneKey, engine.ActiveSceneIndex()); }
 

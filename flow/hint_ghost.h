@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "base/math_types.h"
-#include "core/injected_mono.h"
-#include "flow/on_start_level.h"
-#include "flow/signals/finish_signal.h"
+#include "flow/level_play_mono.h"
 #include "platform/input_script.h"
 
 namespace rf {
@@ -19,8 +17,8 @@ namespace rf {
 class Image;
 class UiRect;
 
-class HintGhost : public InjectedMono {
-  RF_CLASS(HintGhost, InjectedMono)
+class HintGhost : public LevelPlayMono {
+  RF_CLASS(HintGhost, LevelPlayMono)
 
  public:
   static constexpr const char* kHintSceneKey = "HintScene";
@@ -48,10 +46,10 @@ class HintGhost : public InjectedMono {
  protected:
   void OnSyncStart() override;
   void OnFrame() override;
+  void OnStart(OnStartLevel obj) override;
+  void OnFinishLevel(FinishSignal obj) override;
 
  private:
-  void OnStart(OnStartLevel obj);
-  void OnFinishLevel(FinishSignal obj);
   void Show(long scriptFrame);
   void MakeHand();
 
