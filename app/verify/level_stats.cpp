@@ -9,7 +9,6 @@
 #include <mutex>
 #include <thread>
 
-#include "app/game_setup.h"
 #include "app/input_script.h"
 #include "app/verify/child_game.h"
 #include "app/verify/level_verifier.h"
@@ -17,7 +16,6 @@
 #include "app/verify/script_strokes.h"
 #include "flow/chapters.h"
 #include "base/private_folder.h"
-#include "platform/engine.h"
 
 namespace rf {
 namespace {
@@ -71,10 +69,8 @@ class Measure {
 }  // namespace
 
 std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::string& only) {
-  PrivateFolder data("ropefall-stats");
-  EngineOptions options;
-  options.dataDir = data.Path();
-  const std::vector<std::string> list = CreateGameEngine(options)->BuildList();
+  const std::vector<std::string> list = LevelVerifier::BuildList();
+  const int onlyIndex = only.empty() ? 0 : LevelVerifier::FindLevel(list, only);
 
   ChildGame game;
   PrivateFolder scratch("ropefall-stats");
@@ -91,8 +87,7 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
   std::vector<LevelStatRow> rows;
   std::vector<std::vector<std::string>> scripts;  // by row: the solution, the stars solution
   for (size_t i = 1; i < list.size(); ++i) {
-    const bool named = only == std::to_string(i) || only == list[i] || std::filesystem::path(list[i]).stem() == only;
-    if (!only.empty() && !named) continue;
+    if (onlyIndex > 0 && static_cast<int>(i) != onlyIndex) continue;
     LevelStatRow row;
     row.index = static_cast<int>(i);
     row.name = std::filesystem::path(list[i]).stem().string();
@@ -105,10 +100,6 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
     row.hasStars = !paths[1].empty();
     rows.push_back(row);
     scripts.push_back(paths);
-  }
-
-  if (!only.empty() && rows.empty()) {
-    throw std::runtime_error("\"" + only + "\" is not a level of the build list (give a build index or a scene name)");
   }
 
   std::mutex mutex;

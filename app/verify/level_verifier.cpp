@@ -47,29 +47,34 @@ std::string LevelVerifier::StarsSolutionPath(const std::string& scenePath) {
   return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".stars.input";
 }
 
-std::vector<LevelCheck> LevelVerifier::CheckAll() {
+std::vector<std::string> LevelVerifier::BuildList() {
   PrivateFolder data("ropefall-verify");
   EngineOptions options;
   options.dataDir = data.Path();
-  auto engine = CreateGameEngine(options);
+  return CreateGameEngine(options)->BuildList();
+}
+
+int LevelVerifier::FindLevel(const std::vector<std::string>& buildList, const std::string& level) {
+  for (size_t i = 1; i < buildList.size(); ++i) {
+    if (level == std::to_string(i) || buildList[i] == level || std::filesystem::path(buildList[i]).stem() == level) {
+      return static_cast<int>(i);
+    }
+  }
+  throw std::runtime_error("\"" + level + "\" is not a level of the build list (give a build index or a scene name)");
+}
+
+std::vector<LevelCheck> LevelVerifier::CheckAll() {
+  const std::vector<std::string> list = BuildList();
   std::vector<LevelCheck> checks;
   // Build index 0 is the boot scene; the levels follow it.
-  for (int i = 1; i < engine->SceneCount(); ++i) checks.push_back(Check(i, engine->BuildList()[static_cast<size_t>(i)]));
+  for (size_t i = 1; i < list.size(); ++i) checks.push_back(Check(static_cast<int>(i), list[i]));
   return checks;
 }
 
 LevelCheck LevelVerifier::CheckOne(const std::string& level) {
-  PrivateFolder data("ropefall-verify");
-  EngineOptions options;
-  options.dataDir = data.Path();
-  auto engine = CreateGameEngine(options);
-  const auto& list = engine->BuildList();
-  for (size_t i = 1; i < list.size(); ++i) {
-    if (level == std::to_string(i) || list[i] == level || std::filesystem::path(list[i]).stem() == level) {
-      return Check(static_cast<int>(i), list[i]);
-    }
-  }
-  throw std::runtime_error("\"" + level + "\" is not a level of the build list (give a build index or a scene name)");
+  const std::vector<std::string> list = BuildList();
+  const int index = FindLevel(list, level);
+  return Check(index, list[static_cast<size_t>(index)]);
 }
 
 LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {

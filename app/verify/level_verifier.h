@@ -31,6 +31,11 @@ class LevelVerifier {
   std::vector<LevelCheck> CheckAll();
   // One level, by build index or scene name; throws when the build list has no such level.
   LevelCheck CheckOne(const std::string& level);
+  // The game's build list; index 0 is the boot scene.
+  static std::vector<std::string> BuildList();
+  // The build index of a level named by its build index, its scene path or its scene
+  // name; throws when the build list has no such level.
+  static int FindLevel(const std::vector<std::string>& buildList, const std::string& level);
   LevelCheck Check(int buildIndex, const std::string& path);
   static std::string SolutionPath(const std::string& scenePath);
   static std::string StarsSolutionPath(const std::string& scenePath);

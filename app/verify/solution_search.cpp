@@ -13,9 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "app/verify/child_game.h"
+#include "app/verify/level_verifier.h"
 #include "base/private_folder.h"
 #include "gameplay/rope.h"
 #include "platform/camera.h"
@@ -30,23 +30,6 @@ constexpr float kLinkLength = 0.35f;    // world units between two links (the li
 constexpr int kCircleFrames = 12;       // frames of a swipe around a hook
 
 }  // namespace
-
-int SolutionSearch::ResolveIndex() const {
-  PrivateFolder data("ropefall-search");
-  EngineOptions options;
-  options.dataDir = data.Path();
-  auto engine = CreateGameEngine(options);
-  const auto& list = engine->BuildList();
-  if (!_level.empty() && std::all_of(_level.begin(), _level.end(), ::isdigit)) {
-    int index = std::stoi(_level);
-    if (index >= 1 && index < engine->SceneCount()) return index;
-    throw std::runtime_error(fmt::format("there is no level at build index {}", index));
-  }
-  for (size_t i = 1; i < list.size(); ++i) {
-    if (list[i] == _level || std::filesystem::path(list[i]).stem() == _level) return static_cast<int>(i);
-  }
-  throw std::runtime_error("\"" + _level + "\" is not a level of the build list (give a build index or a scene name)");
-}
 
 std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
   PrivateFolder scratch("ropefall-search");
@@ -195,7 +178,7 @@ std::string SolutionSearch::Script(const std::vector<Cut>& cuts, const std::vect
 
 SearchResult SolutionSearch::Run(std::ostream& progress) {
   auto began = std::chrono::steady_clock::now();
-  int index = ResolveIndex();
+  const int index = LevelVerifier::FindLevel(LevelVerifier::BuildList(), _level);
   auto ropes = Probe(index);
   progress << fmt::format("level {}: {} rope(s) seen in {} frames\n", index, ropes.size(), kProbeFrames);
   auto candidates = Candidates(ropes);

@@ -51,7 +51,6 @@ class SolutionSearch {
     long frame;
   };
 
-  int ResolveIndex() const;
   std::vector<RopeTrack> Probe(int index);
   static std::vector<std::vector<size_t>> Orders(size_t n);
   std::vector<std::vector<Cut>> Candidates(const std::vector<RopeTrack>& ropes) const;

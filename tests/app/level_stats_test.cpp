@@ -8,6 +8,7 @@
 #include "app/input_script.h"
 #include "app/verify/difficulty_plot.h"
 #include "app/verify/level_stats.h"
+#include "app/verify/level_verifier.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
 
@@ -15,6 +16,33 @@ namespace rf::test {
 namespace {
 
 constexpr const char* kStart = "1 press 20 20\n2 release 20 20\n";
+
+TEST(LevelVerifierTest, FindsALevelByBuildIndexPathOrNameAndNamesWhatItCannotFind) {
+  const std::vector<std::string> list = {"assets/scenes/boot.json", "assets/scenes/level_01.json",
+                                         "assets/scenes/portal_1.json"};
+  struct Case {
+    std::string level;
+    int index;  // 0: not found
+  };
+  const std::vector<Case> cases = {
+      {"2", 2}, {"assets/scenes/level_01.json", 1}, {"portal_1", 2},
+      {"0", 0},  // the boot scene is no level
+      {"3", 0}, {"99999999999999999999", 0}, {"boot", 0}, {"", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    if (c.index > 0) {
+      EXPECT_EQ(LevelVerifier::FindLevel(list, c.level), c.index);
+      continue;
+    }
+    try {
+      LevelVerifier::FindLevel(list, c.level);
+      ADD_FAILURE() << "found a level";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "\"" + c.level + "\" is not a level of the build list (give a build index or a scene name)");
+    }
+  }
+}
 
 TEST(ScriptStrokesTest, CountsSwipesAndTapsAfterTheStartTap) {
   struct Case {
