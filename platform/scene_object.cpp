@@ -70,6 +70,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 }
 
 void SceneObject::Link(SceneObject* parent) {
+  _transform->ForgetWorld();
   if (parent) {
     _transform->_parent = parent->_transform;
     parent->_transform->_children.push_back(_transform);
@@ -82,6 +83,7 @@ void SceneObject::Link(SceneObject* parent) {
 }
 
 void SceneObject::Unlink() {
+  _transform->ForgetWorld();
   if (Transform* old = _transform->_parent) {
     std::erase(old->_children, _transform);
     _transform->_parent = nullptr;

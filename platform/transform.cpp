@@ -13,7 +13,13 @@ RF_DEFINE_CLASS(Transform, "Transform") {}
 
 void Transform::Changed() {
   ++_version;
+  _worldKnown = _inverseWorldKnown = false;
   for (Transform* child : _children) child->Changed();
+}
+
+void Transform::ForgetWorld() {
+  _worldKnown = _inverseWorldKnown = false;
+  for (Transform* child : _children) child->ForgetWorld();
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -38,7 +44,19 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::WorldMatrix() const {
-  return _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (!_worldKnown) {
+    _world = _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _worldKnown = true;
+  }
+  return _world;
+}
+
+glm::mat4 Transform::InverseWorldMatrix() const {
+  if (!_inverseWorldKnown) {
+    _inverseWorld = glm::inverse(WorldMatrix());
+    _inverseWorldKnown = true;
+  }
+  return _inverseWorld;
 }
 
 Vector3 Transform::Position() const {
@@ -51,7 +69,7 @@ void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(position);
     return;
   }
-  SetLocalPosition(Vector3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f)));
+  SetLocalPosition(Vector3(_parent->InverseWorldMatrix() * glm::vec4(position, 1.0f)));
 }
 
 Quaternion Transform::Rotation() const {
@@ -71,7 +89,7 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return Vector3(glm::inverse(WorldMatrix()) * glm::vec4(world, 1.0f));
+  return Vector3(InverseWorldMatrix() * glm::vec4(world, 1.0f));
 }
 
 int Transform::SiblingIndex() const {

@@ -32,6 +32,7 @@ class Transform : public Component {
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
+  glm::mat4 InverseWorldMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
 
@@ -50,6 +51,8 @@ class Transform : public Component {
   // Parent and child links are the scene object's to edit, and no one else's.
   friend class SceneObject;
   void Changed();
+  // Drops the kept world matrices of this transform and those below it.
+  void ForgetWorld();
 
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation{1, 0, 0, 0};
@@ -57,6 +60,11 @@ class Transform : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   unsigned _version = 0;
+  // The world matrix and its inverse, kept until this transform or one above it changes:
+  // physics writes every body's pose each frame, and each write under a parent needs the
+  // parent's inverse.
+  mutable glm::mat4 _world{1.0f}, _inverseWorld{1.0f};
+  mutable bool _worldKnown = false, _inverseWorldKnown = false;
 };
 
 }  // namespace rf

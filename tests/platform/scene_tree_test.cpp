@@ -84,6 +84,54 @@ TEST_F(SceneTreeTest, ReparentingMovesAnObjectLastAmongItsNewSiblingsAndKeepsIts
   EXPECT_EQ(b->GetTransform().SiblingIndex(), 0);
 }
 
+TEST_F(SceneTreeTest, TheKeptWorldPoseFollowsEveryChangeAboveAndAtAnObject) {
+  SceneObject* a = Make("A");
+  SceneObject* b = Make("B", a);
+  SceneObject* c = Make("C", b);
+  SceneObject* other = Make("Other");
+  other->GetTransform().SetPosition({-4, 1, 0});
+  other->GetTransform().SetAngle(30);
+  b->GetTransform().SetLocalPosition({2, 0, 0});
+  c->GetTransform().SetLocalPosition({0, 1, 0});
+  // The world matrix as the product of the local ones up the chain, nothing kept.
+  auto fresh = [](const Transform& t) {
+    glm::mat4 m = t.LocalMatrix();
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+    return m;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"the root moves", [&] { a->GetTransform().SetPosition({3, -1, 0}); }},
+      {"the root turns", [&] { a->GetTransform().SetAngle(40); }},
+      {"the middle scales", [&] { b->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
+      {"the object is placed in the world", [&] { c->GetTransform().SetPosition({1, 1, 0}); }},
+      {"the object is turned in the world", [&] { c->GetTransform().SetAngle(-75); }},
+      {"the middle moves to another parent, keeping its pose", [&] { b->SetParent(other); }},
+      {"the middle moves back, not keeping it", [&] { b->SetParent(a, false); }},
+      {"the object goes to the top", [&] { c->SetParent(nullptr, false); }},
+      {"the object goes under the other", [&] { c->SetParent(other, false); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    for (SceneObject* o : {a, b, c, other}) (void)o->GetTransform().WorldMatrix();  // kept from before
+    change.apply();
+    for (SceneObject* o : {a, b, c, other}) {
+      const Transform& t = o->GetTransform();
+      const glm::mat4 expected = fresh(t);
+      const glm::mat4 kept = t.WorldMatrix();
+      for (int col = 0; col < 4; ++col) {
+        for (int row = 0; row < 4; ++row) EXPECT_NEAR(kept[col][row], expected[col][row], 1e-5f) << o->Name();
+      }
+      ExpectNear(t.Position(), Vector3(expected[3]), 1e-5f);
+      ExpectNear(t.InverseTransformPoint(t.TransformPoint({0.5f, -2, 0})), {0.5f, -2, 0}, 1e-4f);
+    }
+  }
+  ExpectNear(c->GetTransform().Position(), Vector3(fresh(c->GetTransform())[3]), 1e-5f);
+}
+
 TEST_F(SceneTreeTest, AnObjectCannotBecomeItsOwnDescendantAndTheTreeStaysAsItWas) {
   SceneObject* a = Make("A");
   SceneObject* b = Make("B", a);
