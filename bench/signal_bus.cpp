@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/paired_ratio.h"
 #include "bench/ratio_reporter.h"
 
 #include <cstdio>
@@ -74,34 +75,51 @@ std::vector<std::unique_ptr<Listener>> MakeListeners(int n) {
   return out;
 }
 
-void BusFire(benchmark::State& state) {
-  auto listeners = MakeListeners(static_cast<int>(state.range(0)));
-  SignalBus bus;
-  for (auto& l : listeners) bus.Sub(l.get(), &Listener::OnHit);
+// n listeners reached three ways: the bus with member handlers, the bus with handlers of
+// the description table, and plain std::function calls (the baseline).
+struct FireScene {
+  explicit FireScene(int n) : listeners(MakeListeners(n)) {
+    const HandlerInfo& handler = Listener::StaticClass().handlers.front();
+    for (auto& l : listeners) {
+      bus.Sub(l.get(), &Listener::OnHit);
+      tableBus.Sub(typeid(Hit), *l, handler);
+      calls.emplace_back([target = l.get()](const Hit& h) { target->OnHit(h); });
+    }
+  }
+  void Fire(long times) {
+    for (long i = 0; i < times; ++i) bus.Fire(hit);
+    benchmark::DoNotOptimize(listeners.front()->sum);
+  }
+  void FireTable(long times) {
+    for (long i = 0; i < times; ++i) tableBus.Fire(hit);
+    benchmark::DoNotOptimize(listeners.front()->sum);
+  }
+  void Direct(long times) {
+    for (long i = 0; i < times; ++i) {
+      for (auto& call : calls) call(hit);
+    }
+    benchmark::DoNotOptimize(listeners.front()->sum);
+  }
+
+  std::vector<std::unique_ptr<Listener>> listeners;
+  SignalBus bus, tableBus;
+  std::vector<std::function<void(const Hit&)>> calls;
   Hit hit{.value = 1};
-  for (auto _ : state) bus.Fire(hit);
-  benchmark::DoNotOptimize(listeners.front()->sum);
+};
+
+void BusFire(benchmark::State& state) {
+  FireScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.Fire(1);
 }
 
 void BusFireTableHandlers(benchmark::State& state) {
-  auto listeners = MakeListeners(static_cast<int>(state.range(0)));
-  SignalBus bus;
-  const HandlerInfo& handler = Listener::StaticClass().handlers.front();
-  for (auto& l : listeners) bus.Sub(typeid(Hit), *l, handler);
-  Hit hit{.value = 1};
-  for (auto _ : state) bus.Fire(hit);
-  benchmark::DoNotOptimize(listeners.front()->sum);
+  FireScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.FireTable(1);
 }
 
 void DirectCalls(benchmark::State& state) {
-  auto listeners = MakeListeners(static_cast<int>(state.range(0)));
-  std::vector<std::function<void(const Hit&)>> calls;
-  for (auto& l : listeners) calls.emplace_back([target = l.get()](const Hit& h) { target->OnHit(h); });
-  Hit hit{.value = 1};
-  for (auto _ : state) {
-    for (auto& call : calls) call(hit);
-  }
-  benchmark::DoNotOptimize(listeners.front()->sum);
+  FireScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.Direct(1);
 }
 
 BENCHMARK(DirectCalls)->Arg(1)->Arg(3)->Arg(30);
@@ -175,9 +193,15 @@ BENCHMARK(InjectSixFields);
 
 int main(int argc, char** argv) {
   return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
-    for (std::string n : {"1", "3", "30"}) {
-      reporter.PrintRatio("bus_fire_" + n + "_vs_direct", "BusFire/" + n, "DirectCalls/" + n);
-      reporter.PrintRatio("bus_fire_table_" + n + "_vs_direct", "BusFireTableHandlers/" + n, "DirectCalls/" + n);
+    // The fire ratios from the bus and the direct calls timed in turns (see PairedRatio):
+    // the table's separate runs above are far apart in time on a busy machine.
+    for (int n : {1, 3, 30}) {
+      rf::FireScene scene(n);
+      const std::string count = std::to_string(n);
+      std::printf("ratio bus_fire_%s_vs_direct %.3f\n", count.c_str(),
+                  rf::PairedRatio([&](long t) { scene.Fire(t); }, [&](long t) { scene.Direct(t); }));
+      std::printf("ratio bus_fire_table_%s_vs_direct %.3f\n", count.c_str(),
+                  rf::PairedRatio([&](long t) { scene.FireTable(t); }, [&](long t) { scene.Direct(t); }));
     }
     reporter.PrintRatio("inject_six_fields_vs_by_hand", "InjectSixFields", "AssignSixFieldsByHand");
     if (double inject = reporter.Time("InjectSixFields"); inject >= 0) std::printf("inject_six_fields_ns %.1f\n", inject);

@@ -23,14 +23,16 @@ class ActualPointerToMethod {
     static_assert(std::is_base_of_v<Object, Target>, "a handler's target is an engine object");
   }
 
-  // Calls the method with the record. Skips a destroyed target and a withdrawn
-  // subscription; a failure of the handler is logged, not thrown.
-  void CallAll(const void* data, const char* signalName) const {
-    if (!_obj || !_info || !_life->alive) return;
-    // The handler may move this entry; Call reads all it needs of it before the call, and
-    // the class's name is the class table's own.
-    Guard(_class->name, HandlerOf{signalName}, [this, data] { _info.Call(_obj, data); });
+  // Calls the method with the record; skips a destroyed target and a withdrawn
+  // subscription. What the handler throws goes on to the caller, which guards a whole
+  // dispatch at once (see SignalBus::Fire) and names the failing handler by LogFailure.
+  void Call(const void* data) const {
+    if (!_info || !_life->alive) return;  // the target is never null (see Sub)
+    // The handler may move this entry; Call reads all it needs of it before the call.
+    _info.Call(_obj, data);
   }
+  // Logs the exception being handled as this handler's failure; only inside a catch block.
+  [[gnu::cold]] void LogFailure(const char* signalName) const noexcept;
 
   // The very object obj (by address) and the same method.
   bool IsSame(const void* obj, const MethodId& info) const { return _obj == obj && _info == info; }
@@ -39,12 +41,6 @@ class ActualPointerToMethod {
   bool Withdrawn() const { return !_info; }
 
  private:
-  // Names a failing handler by the signal it handles.
-  struct HandlerOf {
-    const char* signalName;
-  };
-  friend std::string GuardName(const HandlerOf& handler);
-
   void* _obj;
   MethodId _info;
   std::shared_ptr<ObjectLife> _life;  // tells when the target has been destroyed

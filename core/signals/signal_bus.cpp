@@ -13,15 +13,21 @@ namespace rf {
 
 RF_DEFINE_PLAIN_CLASS(SignalBus, "SignalBus")
 
-std::string GuardName(const ActualPointerToMethod::HandlerOf& handler) {
-  return "A handler of " + ReadableTypeName(handler.signalName);
+void ActualPointerToMethod::LogFailure(const char* signalName) const noexcept {
+  try {
+    rf::LogFailure(_class->name, "A handler of " + ReadableTypeName(signalName));
+  } catch (...) {
+    rf::LogFailure("?", "?");
+  }
 }
 
 SignalBus::~SignalBus() = default;
 
-void SignalBus::DropWithdrawn(Subscribers& subs) {
+void SignalBus::Settle(Subscribers& subs) {
   std::erase_if(subs.list, [](const ActualPointerToMethod& h) { return h.Withdrawn(); });
-  subs.withdrawn = false;
+  subs.list.insert(subs.list.end(), subs.added.begin(), subs.added.end());
+  subs.added.clear();
+  subs.changed = false;
 }
 
 size_t SignalBus::SlotOf(std::type_index type) {
@@ -49,12 +55,19 @@ SignalBus::Subscribers& SignalBus::GetList(std::type_index type) {
 size_t SignalBus::SubscriptionCount(std::type_index type) const {
   const Subscribers* subs = FindList(type);
   if (!subs) return 0;
-  return static_cast<size_t>(std::count_if(subs->list.begin(), subs->list.end(),
-                                           [](const ActualPointerToMethod& h) { return !h.Withdrawn(); }));
+  return subs->added.size() + static_cast<size_t>(std::count_if(subs->list.begin(), subs->list.end(), [](
+                                                                    const ActualPointerToMethod& h) { return !h.Withdrawn(); }));
 }
 
 SignalBus& SignalBus::Add(std::type_index type, ActualPointerToMethod handler) {
-  GetList(type).list.push_back(std::move(handler));
+  Subscribers& subs = GetList(type);
+  if (subs.firing == 0) {
+    subs.list.push_back(std::move(handler));
+  } else {
+    // The list is being walked: it joins after the dispatch, and the list does not move.
+    subs.added.push_back(std::move(handler));
+    subs.changed = true;
+  }
   return *this;
 }
 
@@ -69,9 +82,10 @@ SignalBus& SignalBus::Remove(std::type_index type, const void* obj, const Method
   for (auto& h : subs.list) {
     if (same(h)) {
       h.Withdraw();
-      subs.withdrawn = true;
+      subs.changed = true;
     }
   }
+  std::erase_if(subs.added, same);
   return *this;
 }
 
@@ -98,7 +112,8 @@ void SignalBus::Clear() {
   for (auto& subs : _dictionary) {
     if (subs->firing == 0) continue;
     for (auto& h : subs->list) h.Withdraw();
-    subs->withdrawn = true;
+    subs->added.clear();
+    subs->changed = true;
   }
   std::erase_if(_dictionary, [](const std::unique_ptr<Subscribers>& subs) { return subs->firing == 0; });
   std::fill(_bySlot.begin(), _bySlot.end(), nullptr);

@@ -44,14 +44,23 @@ class SignalBus : public Object {
   // Calls every handler of exactly T. Handlers subscribed while this dispatch runs are
   // called from the next one on; handlers withdrawn while it runs are not called.
   template <SignalRecord T>
-  SignalBus& Fire(const T& data) {
+  [[gnu::always_inline]] SignalBus& Fire(const T& data) {  // inlined: the try below would stop that
     static const size_t slot = SlotOf(typeid(T));
     Subscribers* found = slot < _bySlot.size() ? _bySlot[slot] : nullptr;
     Subscribers& subs = found ? *found : GetList(typeid(T));
     FiringScope firing(subs);
-    const size_t count = subs.list.size();
-    // Each handler receives its own copy (see MethodId); none can change data.
-    for (size_t i = 0; i < count; ++i) subs.list[i].CallAll(&data, typeid(T).name());
+    // The list neither moves nor grows while it is dispatched (see Add), so the walk keeps
+    // its bounds in hand. Each handler receives its own copy (see MethodId); none can
+    // change data. One guard around the walk instead of one per handler: a handler that
+    // throws is logged, and the walk goes on with the next one.
+    const ActualPointerToMethod* const end = subs.list.data() + subs.list.size();
+    for (const ActualPointerToMethod* h = subs.list.data(); h < end; ++h) {
+      try {
+        for (; h < end; ++h) h->Call(&data);
+      } catch (...) {
+        h->LogFailure(typeid(T).name());
+      }
+    }
     return *this;
   }
 
@@ -66,15 +75,16 @@ class SignalBus : public Object {
   struct Subscribers {
     std::type_index type;
     std::vector<ActualPointerToMethod> list;
-    int firing = 0;          // dispatches of this list in progress
-    bool withdrawn = false;  // entries were withdrawn while firing; drop them afterwards
+    std::vector<ActualPointerToMethod> added;  // subscribed while list was being dispatched
+    int firing = 0;        // dispatches of this list in progress
+    bool changed = false;  // entries were withdrawn or added while firing; settle afterwards
   };
 
   class FiringScope {
    public:
     explicit FiringScope(Subscribers& subs) : _subs(subs) { ++_subs.firing; }
     ~FiringScope() {
-      if (--_subs.firing == 0 && _subs.withdrawn) DropWithdrawn(_subs);
+      if (--_subs.firing == 0 && _subs.changed) Settle(_subs);
     }
     FiringScope(const FiringScope&) = delete;
     FiringScope& operator=(const FiringScope&) = delete;
@@ -101,7 +111,8 @@ class SignalBus : public Object {
   // A small number for each record type, the same in every bus of the program, so that
   // Fire finds its list by index.
   static size_t SlotOf(std::type_index type);
-  static void DropWithdrawn(Subscribers& subs);
+  // Drops the withdrawn entries and appends the added ones, once no dispatch walks the list.
+  static void Settle(Subscribers& subs);
   SignalBus& Add(std::type_index type, ActualPointerToMethod handler);
   SignalBus& Remove(std::type_index type, const void* obj, const MethodId& info);
   SignalBus& RefuseNullTarget(const char* operation);

@@ -179,6 +179,27 @@ TEST_F(SignalBusTest, ChangesToTheListBeingDispatchedTakeEffectSafely) {
   EXPECT_EQ(bus.SubscriptionCount(typeid(Ping)), 2u);
 }
 
+TEST_F(SignalBusTest, ASubscriptionAddedAndWithdrawnInOneDispatchIsNeverCalled) {
+  Listener* a = Make("a");
+  Listener* late = Make("late");
+  Listener* kept = Make("kept");
+  size_t countInside = 0;
+  a->onPing = [&](Listener&, Ping& ping) {
+    if (ping.value > 101) return;  // the first dispatch only
+    bus.Sub(late, &Listener::OnPing).Sub(kept, &Listener::OnPing);
+    bus.UnSub(late, &Listener::OnPing);
+    countInside = bus.SubscriptionCount(typeid(Ping));
+    bus.Fire(Ping{.value = 5});  // nested: the list as it was when the outer dispatch began
+  };
+  bus.Sub(a, &Listener::OnPing);
+  bus.Fire(Ping{.value = 1});
+  EXPECT_EQ(countInside, 2u) << "a and kept";
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:1", "a:5"}));
+  calls.clear();
+  bus.Fire(Ping{.value = 2});
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:2", "kept:2"}));
+}
+
 TEST_F(SignalBusTest, ClearDuringADispatchStopsTheRestAndEmptiesTheBus) {
   Listener* a = Make("a");
   Listener* b = Make("b");
