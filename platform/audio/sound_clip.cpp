@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace rf {
 
@@ -23,10 +25,13 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
     SDL_FreeWAV(data);
     return nullptr;
   }
-  std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-  std::memcpy(buffer.data(), data, length);
+  // The conversion works in place in a buffer len_mult times the file's data; nothing
+  // reads a byte of it before it is written, so it is not cleared first.
+  const size_t room = static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1));
+  auto buffer = std::make_unique_for_overwrite<float[]>(room / sizeof(float) + 1);
+  std::memcpy(buffer.get(), data, length);
   SDL_FreeWAV(data);
-  cvt.buf = buffer.data();
+  cvt.buf = reinterpret_cast<Uint8*>(buffer.get());
   cvt.len = static_cast<int>(length);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
     error = SDL_GetError();
@@ -35,8 +40,7 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
   const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
   auto clip = std::make_shared<SoundClip>();
   clip->name = std::filesystem::path(path).stem().string();
-  clip->samples.resize(bytes / sizeof(float));
-  std::memcpy(clip->samples.data(), buffer.data(), clip->samples.size() * sizeof(float));
+  clip->samples.assign(buffer.get(), buffer.get() + bytes / sizeof(float));
   if (clip->samples.empty()) {
     error = "it holds no samples";
     return nullptr;
@@ -47,17 +51,32 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
 std::shared_ptr<const SoundClip> SoundClip::Pitched(double pitch) const {
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;
-  const double length = static_cast<double>(samples.size());
+  const size_t size = samples.size();
+  const double length = static_cast<double>(size);
   const auto count = static_cast<size_t>(std::max(1.0, std::floor(length / pitch)));
-  clip->samples.resize(count);
-  for (size_t i = 0; i < count; ++i) {
+  std::vector<float> out;
+  out.reserve(count);  // filled once, not cleared first
+  const float* s = samples.data();
+  size_t i = 0;
+  // While the sample after a position is inside the clip, nothing needs clamping. Signed
+  // conversions give the same numbers (positions are far below 2^63) in one instruction.
+  const auto last = static_cast<int64_t>(size) - 1;
+  for (; i < count; ++i) {
+    const double position = static_cast<double>(static_cast<int64_t>(i)) * pitch;
+    const auto at = static_cast<int64_t>(position);
+    if (at >= last) break;
+    const float frac = static_cast<float>(position - static_cast<double>(at));
+    out.push_back(s[at] + (s[at + 1] - s[at]) * frac);
+  }
+  for (; i < count; ++i) {
     const double position = static_cast<double>(i) * pitch;
     const auto at = static_cast<size_t>(position);
     const float frac = static_cast<float>(position - static_cast<double>(at));
-    const float a = samples[std::min(at, samples.size() - 1)];
-    const float b = at + 1 < samples.size() ? samples[at + 1] : 0.0f;
-    clip->samples[i] = a + (b - a) * frac;
+    const float a = s[std::min(at, size - 1)];
+    const float b = at + 1 < size ? s[at + 1] : 0.0f;
+    out.push_back(a + (b - a) * frac);
   }
+  clip->samples = std::move(out);
   return clip;
 }
 
