@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/headless_runner.h"
+#include "levels/build_list.h"
 #include "gameplay/weight.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -66,11 +68,12 @@ LossTimes Play(int buildIndex, const std::string& name, const std::string& scrip
 }
 
 constexpr std::string_view kStartTap = "1 press 20 20\n2 release 20 20\n";
+constexpr float kRimX = 0.75f;  // the first level's cup stands at x 0 with its right wall at 0.72
 
 TEST(FastLossTest, AWeightThrownOffTheScreenLosesWithinHalfASecondAndTheLevelIsBackWithinASecond) {
-  // Level 3: the rope cut as the swing rises to the right throws the weight out past the
+  // level_03: the rope cut as the swing rises to the right throws the weight out past the
   // right edge.
-  const LossTimes t = Play(3, "thrown", std::string(kStartTap) + "60 press 180 690\n61 move 270 690\n62 move 360 690\n63 release 360 690\n", 600);
+  const LossTimes t = Play(ShippedBuildIndex("level_03"), "thrown", std::string(kStartTap) + "60 press 180 690\n61 move 270 690\n62 move 360 690\n63 release 360 690\n", 600);
   ASSERT_GE(t.leftScreen, 0) << "the weight never left the screen";
   ASSERT_GE(t.lost, 0) << "the level was not lost";
   EXPECT_LE(t.lost - t.leftScreen, 30);
@@ -79,17 +82,26 @@ TEST(FastLossTest, AWeightThrownOffTheScreenLosesWithinHalfASecondAndTheLevelIsB
   EXPECT_LE(t.reloaded - t.lost, 60);
 }
 
+// The first level with its rope and weight moved over the cup's right wall: cut, the
+// weight drops onto the rim and stays there.
+std::string RimScene() {
+  std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/scenes/level_01.json");
+  auto scene = nlohmann::json::parse(in);
+  for (auto& object : scene.at("objects")) {
+    if (object.value("name", "") == "Rope" || object.value("id", "") == "weight") object["position"][0] = kRimX;
+  }
+  const std::string path = ::testing::TempDir() + "/loss_rim.json";
+  std::ofstream(path) << scene.dump();
+  return path;
+}
+
 TEST(FastLossTest, AWeightLeftRestingOnACupsRimLosesWithinTwoSecondsOfLanding) {
-  // Level 15 with its last rope cut a little early: the weight lands on the green cup's
-  // outer rim and stays there.
-  const std::string script = std::string(kStartTap) +
-                             "57 press 96 672\n58 move 116 680\n59 move 136 688\n60 move 156 696\n61 release 156 696\n"
-                             "87 press 204 684\n88 move 224 684\n89 move 244 684\n90 move 264 684\n91 release 264 684\n"
-                             "194 press 300 700\n195 move 380 700\n196 release 460 700\n";
+  const std::string scene = RimScene();
+  const std::string script = std::string(kStartTap) + "40 press 273 690\n41 move 313 690\n42 release 353 690\n";
   const std::string path = ::testing::TempDir() + "/loss_rim.input";
   { std::ofstream(path) << script; }
   HeadlessOptions options;
-  options.sceneIndex = 15;
+  options.scenePath = scene;
   options.inputPath = path;
   options.frames = 700;
   std::vector<Vector3> track;  // the target weight by frame, until the loss
@@ -102,12 +114,13 @@ TEST(FastLossTest, AWeightLeftRestingOnACupsRimLosesWithinTwoSecondsOfLanding) {
     if (engine.SceneOutcome() == "loss") lost = frame;
   });
   std::filesystem::remove(path);
+  std::filesystem::remove(scene);
   ASSERT_GE(lost, 0) << "the weight on the rim never lost the level";
   ASSERT_FALSE(track.empty());
   // It landed when it came to within a hair of where it lay at the loss, for good.
   long landed = static_cast<long>(track.size());
   while (landed > 0 && glm::distance(track[static_cast<size_t>(landed - 1)], track.back()) < 0.05f) --landed;
-  EXPECT_GT(track.back().x, 3.5f) << "not on the green cup's outer rim";
+  EXPECT_NEAR(track.back().x, kRimX, 0.3f) << "not on the cup's rim";
   EXPECT_LE(lost - landed, 120) << "landed in frame " << landed << ", lost in frame " << lost;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/headless_runner.h"
+#include "levels/build_list.h"
 #include "gameplay/rope_movement.h"
 #include "gameplay/rotate_object.h"
 #include "platform/engine.h"
@@ -39,14 +40,14 @@ bool Same(const std::vector<Pose>& a, const std::vector<Pose>& b) {
 }
 
 // level_09: a turning bar; level_11: a moving anchor; level_13: a fan and a moving anchor.
-class StartHoldTest : public ::testing::TestWithParam<int> {};
+class StartHoldTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StartHoldTest, NothingMovesUntilTheLevelStartsThenItAllGoes) {
   constexpr long kWait = 240, kTapAt = kWait + 1, kStartsBy = kTapAt + 20;
-  const std::string path = ::testing::TempDir() + "/hold_" + std::to_string(GetParam()) + ".input";
+  const std::string path = ::testing::TempDir() + "/hold_" + GetParam() + ".input";
   { std::ofstream(path) << kTapAt << " press 20 20\n" << kTapAt + 1 << " release 20 20\n"; }
   HeadlessOptions options;
-  options.sceneIndex = GetParam();
+  options.sceneIndex = ShippedBuildIndex(GetParam());
   options.inputPath = path;
   options.frames = kStartsBy + 30;
   std::vector<Pose> first, beforeTap, after;
@@ -69,8 +70,8 @@ TEST_P(StartHoldTest, NothingMovesUntilTheLevelStartsThenItAllGoes) {
   EXPECT_FALSE(Same(beforeTap, after)) << "nothing moved once the level started";
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, StartHoldTest, ::testing::Values(9, 11, 13),
-                         [](const auto& info) { return "build_index_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Props, StartHoldTest, ::testing::Values("level_09", "level_11", "level_13"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace rf::test
