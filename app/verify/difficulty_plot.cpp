@@ -13,7 +13,8 @@ namespace {
 
 const Color kAxis = Color::FromHex("#D9DCE6"), kGrid = Color::FromHex("#D9DCE626"), kPlain = Color::FromHex("#FF7A45"),
             kStars = Color::FromHex("#FFD166"), kTarget = Color::FromHex("#FF4D5E"),
-            kChapter = Color::FromHex("#7FD8FF99");
+            kChapter = Color::FromHex("#7FD8FF99"), kFigure = Color::FromHex("#3DDC97"),
+            kTrend = Color::FromHex("#D9DCE6AA"), kPeak = Color::FromHex("#FF4D5E");
 
 float Capped(const WindowStat& w, float cap) { return w.width < 0 ? -1 : std::min(static_cast<float>(w.width), cap); }
 
@@ -23,11 +24,20 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
   _list.size = {kWidth, kHeight};
   _list.clearColor = Color::FromHex("#1E2235");
   const float windowCap = 2 * LevelStats::kMaxShift + 1;
-  const Panel window{90, 430, kWidth - 40.0f, kHeight - 100.0f, windowCap};
+  std::vector<float> d;
+  float highest = 0;
+  for (const LevelStatRow& row : rows) {
+    d.push_back(static_cast<float>(DifficultyCurve::Of(row)));
+    highest = std::max(highest, d.back());
+  }
+  const Panel difficulty{90, 750, kWidth - 40.0f, kHeight - 100.0f, std::max(8.0f, 2 * std::ceil(highest / 2))};
+  const Panel window{90, 430, kWidth - 40.0f, 680, windowCap};
   const Panel random{90, 70, kWidth - 40.0f, 360, 100};
   Label("Ropefall: difficulty along the build order", {kWidth / 2.0f, kHeight - 24.0f}, 24, kAxis, TextAlign::Center);
+  DrawPanel(difficulty, "difficulty", "cuts + taps + 60 / window, less the random wins' share", 2);
   DrawPanel(window, "deciding window", "frames", 20);
   DrawPanel(random, "random players that win", "%", 20);
+  DrawCurves(difficulty, d, DifficultyCurve::Chapters(rows));
 
   std::vector<float> w, ws, r, rs;
   for (const LevelStatRow& row : rows) {
@@ -51,8 +61,14 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
   Label("win", {168, legendY}, 16, kAxis, TextAlign::Start);
   _list.AddLine({230, legendY}, {270, legendY}, 4, kStars);
   Label("three stars", {278, legendY}, 16, kAxis, TextAlign::Start);
-  _list.AddLine({410, legendY}, {450, legendY}, 2, kTarget);
-  Label("target", {458, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({390, legendY}, {430, legendY}, 2, kTarget);
+  Label("target", {438, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({505, legendY}, {545, legendY}, 4, kFigure);
+  Label("difficulty", {553, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({645, legendY}, {685, legendY}, 2, kTrend);
+  Label("chapter trend", {693, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({820, legendY}, {832, legendY}, 12, kPeak);
+  Label("peak", {840, legendY}, 16, kAxis, TextAlign::Start);
   Label(fmt::format("window capped at {} frames", static_cast<int>(windowCap)), {kWidth - 40.0f, legendY}, 14, kAxis,
         TextAlign::End);
 }
@@ -119,6 +135,29 @@ void DifficultyPlot::DrawSeries(const Panel& p, const std::vector<float>& values
       _list.AddLine(here, At(p, static_cast<float>(i + 2), values[i + 1]), 3, color);
     }
     _list.AddLine(here - Vector2(4, 0), here + Vector2(4, 0), 8, color);
+  }
+}
+
+void DifficultyPlot::DrawCurves(const Panel& p, const std::vector<float>& values, const std::vector<ChapterCurve>& curves) {
+  DrawSeries(p, values, kFigure);
+  for (const ChapterCurve& c : curves) {
+    auto line = [&](int index) {
+      const float y = static_cast<float>(c.intercept + c.slope * index);
+      return At(p, static_cast<float>(index), std::clamp(y, 0.0f, p.yMax));
+    };
+    const Vector2 a = line(c.first), b = line(c.last);
+    constexpr int kDashes = 24;
+    for (int i = 0; i < kDashes; i += 2) {
+      _list.AddLine(a + (b - a) * (static_cast<float>(i) / kDashes), a + (b - a) * (static_cast<float>(i + 1) / kDashes),
+                    2, kTrend);
+    }
+    Label(fmt::format("trend {:+.2f} a level", c.slope), {a.x + 6, p.top - 24}, 13, kTrend, TextAlign::Start,
+          TextAlign::Start);
+    for (int peak : c.peaks) {
+      const float v = values[static_cast<size_t>(peak - 1)];
+      const Vector2 at = At(p, static_cast<float>(peak), v);
+      _list.AddLine(at - Vector2(6, 0), at + Vector2(6, 0), 12, kPeak);
+    }
   }
 }
 

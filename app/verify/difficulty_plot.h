@@ -1,10 +1,12 @@
 #pragma once
-// docs/difficulty.png: the measured difficulty along the build order, in two panels
-// (the deciding window in frames; the share of random players that win), one line for
-// the plain win and one for three stars, the chapters marked and the targets dashed.
+// docs/difficulty.png: the measured difficulty along the build order, in three panels
+// (the difficulty figure with each chapter's trend line and peaks; the deciding window in
+// frames; the share of random players that win), one line for the plain win and one for
+// three stars, the chapters marked and the targets dashed.
 #include <string>
 #include <vector>
 
+#include "app/verify/difficulty_curve.h"
 #include "app/verify/level_stats.h"
 #include "platform/render/draw_list.h"
 
@@ -12,7 +14,7 @@ namespace rf {
 
 class DifficultyPlot {
  public:
-  static constexpr int kWidth = 1200, kHeight = 760;
+  static constexpr int kWidth = 1200, kHeight = 1080;
 
   explicit DifficultyPlot(const std::vector<LevelStatRow>& rows);
   const DrawList& List() const { return _list; }
@@ -26,6 +28,7 @@ class DifficultyPlot {
   };
   void DrawPanel(const Panel& p, const std::string& title, const std::string& unit, float step);
   void DrawSeries(const Panel& p, const std::vector<float>& values, Color color);
+  void DrawCurves(const Panel& p, const std::vector<float>& values, const std::vector<ChapterCurve>& curves);
   void DrawTarget(const Panel& p, int firstLevel, int lastLevel, float value, Color color);
   int Levels() const;  // levels the x axis spans
   Vector2 At(const Panel& p, float level, float value) const;

@@ -11,6 +11,7 @@
 
 #include "app/input_script.h"
 #include "app/verify/child_game.h"
+#include "app/verify/difficulty_curve.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
@@ -143,12 +144,15 @@ void LevelStats::PrintTable(const std::vector<LevelStatRow>& rows, std::ostream&
     return w.width < 0 ? std::string("-") : fmt::format("{}{}", w.width, w.capped ? "+" : "");
   };
   auto share = [](double s) { return fmt::format("{:.1f}%", 100 * s); };
-  out << "| # | level | chapter | cuts | taps | window | random wins | 3★ cuts | 3★ taps | 3★ window | random 3★ |\n";
-  out << "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+  auto figure = [](double d) { return d < 0 ? std::string("-") : fmt::format("{:.1f}", d); };
+  out << "| # | level | chapter | cuts | taps | window | random wins | difficulty | 3★ cuts | 3★ taps | 3★ window | random "
+         "3★ |\n";
+  out << "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const LevelStatRow& r : rows) {
-    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", r.index, r.name, r.chapter,
-                       count(r.cuts), count(r.taps), window(r.window), share(r.randomWins), count(r.starCuts),
-                       count(r.starTaps), window(r.starWindow), r.hasStars ? share(r.randomStars) : "-");
+    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", r.index, r.name, r.chapter,
+                       count(r.cuts), count(r.taps), window(r.window), share(r.randomWins),
+                       figure(DifficultyCurve::Of(r)), count(r.starCuts), count(r.starTaps), window(r.starWindow),
+                       r.hasStars ? share(r.randomStars) : "-");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/verify/level_stats_command.h"
 
+#include "app/verify/difficulty_curve.h"
 #include "app/verify/difficulty_plot.h"
 #include "app/verify/level_stats.h"
 
@@ -10,6 +11,8 @@ int RunLevelStats(const std::string& plotPath, const std::string& only, std::ost
   LevelStats::PrintTable(rows, out);
   // A plot of one level would stand in for the whole build order's.
   if (!only.empty()) return 0;
+  out << "\n";
+  DifficultyCurve::Print(DifficultyCurve::Chapters(rows), out);
   std::string error;
   if (!DifficultyPlot(rows).Write(plotPath, error)) {
     progress << "ropefall: cannot write the plot " << plotPath << ": " << error << "\n";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/input_script.h"
+#include "app/verify/difficulty_curve.h"
 #include "app/verify/difficulty_plot.h"
 #include "app/verify/level_stats.h"
 #include "app/verify/level_verifier.h"
@@ -92,6 +93,63 @@ TEST(RandomScriptsTest, TheSetIsFixedByItsSeedAndEveryScriptStartsTheLevel) {
   }
   EXPECT_GT(taps, 0);
   EXPECT_GT(swipes, 2 * taps);  // mostly swipes
+}
+
+LevelStatRow Row(int index, int cuts, int taps, int window, double random = 0) {
+  LevelStatRow row;
+  row.index = index;
+  row.chapter = (index - 1) / 20 + 1;
+  row.cuts = cuts;
+  row.taps = taps;
+  row.window.width = window;
+  row.randomWins = random;
+  return row;
+}
+
+TEST(DifficultyCurveTest, TheFigureAddsStrokesAndTheWindowAndRandomWinsTakeAShare) {
+  struct Case {
+    LevelStatRow row;
+    double figure;
+  };
+  const std::vector<Case> cases = {
+      {Row(1, 1, 0, 60), 2.0},        // one cut, a window of a second
+      {Row(1, 1, 0, 12), 6.0},        // a fifth of a second adds five
+      {Row(1, 2, 1, 30), 5.0},        // taps count as strokes
+      {Row(1, 1, 0, 60, 0.25), 1.5},  // a quarter of random players win: a quarter off
+      {Row(1, 1, 0, -1), -1},         // the window was not measured
+      {Row(1, -1, -1, 20), -1},       // nor the strokes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.figure);
+    EXPECT_DOUBLE_EQ(DifficultyCurve::Of(c.row), c.figure);
+  }
+}
+
+TEST(DifficultyCurveTest, EachChapterHasItsTrendAndItsPeaksWithTheRestsAfterThem) {
+  // Chapter 1: figures 2, 4, 3, 5, 5, 6 (windows of 60 / (figure - 1) frames with one cut);
+  // chapter 2 (build indices 21 and 22): 6, then 2.
+  std::vector<LevelStatRow> rows;
+  const std::vector<int> windows = {60, 20, 30, 15, 15, 12};
+  for (size_t i = 0; i < windows.size(); ++i) rows.push_back(Row(static_cast<int>(i) + 1, 1, 0, windows[i]));
+  rows.push_back(Row(7, 1, 0, -1));  // not measured: left out
+  rows.push_back(Row(21, 1, 0, 12));
+  rows.push_back(Row(22, 1, 0, 60));
+  const auto curves = DifficultyCurve::Chapters(rows);
+  ASSERT_EQ(curves.size(), 2u);
+  EXPECT_EQ(curves[0].first, 1);
+  EXPECT_EQ(curves[0].last, 6);
+  EXPECT_NEAR(curves[0].slope, 5.0 / 7.0, 1e-9);  // least squares through (1, 2) ... (6, 6)
+  EXPECT_EQ(curves[0].peaks, (std::vector<int>{2, 4, 6}));
+  EXPECT_EQ(curves[0].unrested, std::vector<int>{4}) << "level 5 is as hard as level 4";
+  EXPECT_NEAR(curves[1].slope, -4.0, 1e-9);
+  EXPECT_TRUE(curves[1].peaks.empty());
+
+  std::ostringstream out;
+  DifficultyCurve::Print(curves, out);
+  EXPECT_EQ(out.str(),
+            "chapter 1 (levels 1 to 6): trend +0.714 a level, rising; peaks 2, 4, 6; no rest after 4\n"
+            "chapter 2 (levels 21 to 22): trend -4.000 a level, not rising; peaks none; an easier level follows every "
+            "peak\n");
 }
 
 TEST(DifficultyPlotTest, SpansWholeChaptersAndNamesThem) {

@@ -174,7 +174,8 @@ TEST_F(LevelMapTest, TheShippedBuildsTilesScrollByDragAndADragPlaysNothing) {
   engine->LoadBuildList("assets/build.json");
   const int levels = engine->SceneCount() - 1;
   Store({12, 12, -1}, 12);
-  engine->Prefs().SetInt("Stars_level_03", 2);
+  // Stars kept for the third level, which lies below the farthest level reached.
+  engine->Prefs().SetInt("Stars_" + std::filesystem::path(engine->BuildList()[3]).stem().string(), 2);
   Open(12);
   Map().Open();
   EXPECT_EQ(Map().Totals(), fmt::format("11/{} levels, 2/{} stars", levels, 3 * levels));
