@@ -34,7 +34,7 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
   const Panel window{90, 430, kWidth - 40.0f, 680, windowCap};
   const Panel random{90, 70, kWidth - 40.0f, 360, 100};
   Label("Ropefall: difficulty along the build order", {kWidth / 2.0f, kHeight - 24.0f}, 24, kAxis, TextAlign::Center);
-  DrawPanel(difficulty, "difficulty", "cuts + taps + 60 / window, less the random wins' share", 2);
+  DrawPanel(difficulty, "difficulty", "strokes + 60 / window, less the random wins", 2);
   DrawPanel(window, "deciding window", "frames", 20);
   DrawPanel(random, "random players that win", "%", 20);
   DrawCurves(difficulty, d, DifficultyCurve::Chapters(rows));
@@ -67,8 +67,8 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
   Label("difficulty", {553, legendY}, 16, kAxis, TextAlign::Start);
   _list.AddLine({645, legendY}, {685, legendY}, 2, kTrend);
   Label("chapter trend", {693, legendY}, 16, kAxis, TextAlign::Start);
-  _list.AddLine({820, legendY}, {832, legendY}, 12, kPeak);
-  Label("peak", {840, legendY}, 16, kAxis, TextAlign::Start);
+  _list.AddLine({828, legendY}, {840, legendY}, 12, kPeak);
+  Label("peak", {848, legendY}, 16, kAxis, TextAlign::Start);
   Label(fmt::format("window capped at {} frames", static_cast<int>(windowCap)), {kWidth - 40.0f, legendY}, 14, kAxis,
         TextAlign::End);
 }

@@ -11,6 +11,7 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
+#include "app/verify/level_verifier.h"
 #include "base/log.h"
 #include "flow/scene_progression.h"
 #include "platform/preferences.h"
@@ -29,7 +30,7 @@ constexpr int kFaceScale = 3;    // the close-ups are drawn at three times the s
 
 struct Moment {
   const char* name;
-  int level;           // build index
+  const char* level;   // scene name
   const char* script;  // input script text
   long frame;          // the frame to show
   bool face;           // a close-up of the target weight instead of the whole screen
@@ -37,17 +38,17 @@ struct Moment {
 
 // Starts with the tap, as a player would.
 const Moment kMoments[] = {
-    {"tutorial", 1, "", 33, false},  // the hand halfway across
-    {"fan", 8, "1 press 20 20\n2 release 20 20\n", 60, false},
-    {"waiting rope", 12, "1 press 20 20\n2 release 20 20\n", 60, false},
-    {"swiping", 1, "1 press 20 20\n2 release 20 20\n40 press 300 430\n42 move 304 470\n44 move 306 510\n46 move 306 550\n48 move 304 590\n", 49,
+    {"tutorial", "level_01", "", 33, false},  // the hand halfway across
+    {"fan", "level_08", "1 press 20 20\n2 release 20 20\n", 60, false},
+    {"waiting rope", "level_12", "1 press 20 20\n2 release 20 20\n", 60, false},
+    {"swiping", "level_01", "1 press 20 20\n2 release 20 20\n40 press 300 430\n42 move 304 470\n44 move 306 510\n46 move 306 550\n48 move 304 590\n", 49,
      true},
-    {"falling", 1, "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
+    {"falling", "level_01", "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
      66, true},
-    {"in the cup", 1, "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
+    {"in the cup", "level_01", "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
      140, true},
-    // The third level's rope cut as the weight hangs over the wrong cup.
-    {"lost", 3, "1 press 20 20\n2 release 20 20\n19 press 160 690\n20 move 270 690\n21 move 380 690\n22 release 380 690\n", 130,
+    // level_03's rope cut as the weight hangs over the wrong cup.
+    {"lost", "level_03", "1 press 20 20\n2 release 20 20\n19 press 160 690\n20 move 270 690\n21 move 380 690\n22 release 380 690\n", 130,
      true},
 };
 
@@ -94,13 +95,14 @@ rf::Bitmap Shoot(const Moment& m, const std::filesystem::path& folder) {
   { std::ofstream(input) << m.script; }
   rf::HeadlessOptions run;
   run.dataDir = (folder / "data").string();
+  const int level = rf::LevelVerifier::FindLevel(rf::LevelVerifier::BuildList(), m.level);
   {
     // The level shows its own number, as a player who got there would see it.
     rf::Preferences prefs((folder / "data" / "preferences.json").string());
-    prefs.SetInt(rf::SceneProgression::kTotalFinishedScenesKey, m.level);
-    prefs.SetInt(rf::SceneProgression::kCurrentSceneKey, m.level);
+    prefs.SetInt(rf::SceneProgression::kTotalFinishedScenesKey, level);
+    prefs.SetInt(rf::SceneProgression::kCurrentSceneKey, level);
   }
-  run.sceneIndex = m.level;
+  run.sceneIndex = level;
   run.frames = m.frame;
   run.inputPath = input.string();
   run.screenshotAt = {m.frame};
