@@ -28,7 +28,9 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
   // The conversion works in place in a buffer len_mult times the file's data; nothing
   // reads a byte of it before it is written, so it is not cleared first.
   const size_t room = static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1));
-  auto buffer = std::make_unique_for_overwrite<float[]>(room / sizeof(float) + 1);
+  // new float[n] leaves the floats uninitialised, like make_unique_for_overwrite (which
+  // the browser build's library lacks).
+  std::unique_ptr<float[]> buffer(new float[room / sizeof(float) + 1]);
   std::memcpy(buffer.get(), data, length);
   SDL_FreeWAV(data);
   cvt.buf = reinterpret_cast<Uint8*>(buffer.get());
