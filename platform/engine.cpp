@@ -165,10 +165,12 @@ void Engine::CreateComponent(Component& component) {
   component._created = true;
   Touched(component);
   _pendingFirstFrame.push_back(&component);
+  _pendingMayStart = true;
   Guard(component, "OnCreate", [&] { component.OnCreate(); });
 }
 
 void Engine::EnableComponent(Component& component) {
+  _pendingMayStart = true;
   if (component._enableCalled || !component._created) return;
   component._enableCalled = true;
   Touched(component);
@@ -192,6 +194,7 @@ void Engine::Activate(SceneObject& object) {
 // (and can search) every object that becomes active with it.
 void Engine::MarkActive(SceneObject& object) {
   object._activeInHierarchy = true;
+  _pendingMayStart = true;
   for (const auto& c : object._components) Touched(*c);
   for (Transform* child : object.GetTransform().Children()) {
     SceneObject& o = child->GetObject();
@@ -587,7 +590,10 @@ void Engine::Start(Component& c) {
 }
 
 void Engine::RunFirstFrames() {
-  if (_pendingFirstFrame.empty()) return;
+  // Components that wait (disabled, or under an inactive object) are looked at again only
+  // after something could have changed that; a frame runs this up to 2 + 2 per step.
+  if (_pendingFirstFrame.empty() || !_pendingMayStart) return;
+  _pendingMayStart = false;
   // Two lists that trade places keep their storage: no allocation in a steady frame.
   std::swap(_pendingFirstFrame, _firstFrameBatch);
   for (Component* c : _firstFrameBatch) {

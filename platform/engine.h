@@ -243,6 +243,9 @@ class Engine {
   double _frameWorkSeconds = 0;
   mutable std::vector<ActiveIndex> _activeIndex;
   std::vector<Component*> _pendingFirstFrame;  // created, first-frame step not yet run
+  // Set by whatever can let a waiting component start (a creation, an enable, an
+  // activation): until then the waiting list is not walked again.
+  bool _pendingMayStart = false;
   std::vector<Component*> _firstFrameBatch;    // the ones being started now
   StepList _frameSteps{Component::kFrameStep};
   StepList _lateFrameSteps{Component::kLateFrameStep};

@@ -127,6 +127,42 @@ TEST_F(LifecycleTest, DeactivationRunsDisableAndFirstFrameWaitsForActivation) {
   EXPECT_TRUE(child->ActiveSelf());
 }
 
+TEST_F(LifecycleTest, AComponentThatWaitedForItsFirstFrameStartsOnceItCanHoweverLongItWaited) {
+  struct Way {
+    const char* what;
+    std::function<void(SceneObject& holder, Recorder& waiting, SceneObject& elsewhere)> hold, release;
+  };
+  const Way ways[] = {
+      {"disabled, then enabled", [](SceneObject&, Recorder& r, SceneObject&) { r.SetEnabled(false); },
+       [](SceneObject&, Recorder& r, SceneObject&) { r.SetEnabled(true); }},
+      {"its object deactivated, then activated", [](SceneObject& o, Recorder&, SceneObject&) { o.SetActive(false); },
+       [](SceneObject& o, Recorder&, SceneObject&) { o.SetActive(true); }},
+      {"under an inactive parent, then moved under an active one",
+       [](SceneObject& o, Recorder&, SceneObject& elsewhere) {
+         elsewhere.SetActive(false);
+         o.SetParent(&elsewhere);
+       },
+       [](SceneObject& o, Recorder&, SceneObject&) { o.SetParent(nullptr); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    events.clear();
+    SceneObject* holder = engine->CreateObject("holder");
+    SceneObject* elsewhere = engine->CreateObject("elsewhere");
+    Recorder* waiting = Add(holder, "w");
+    way.hold(*holder, *waiting, *elsewhere);
+    Step(30);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "w:first"), 0);
+    events.clear();
+    way.release(*holder, *waiting, *elsewhere);  // and nothing else is created meanwhile
+    Step();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "w:first"), 1);
+    engine->Destroy(holder);
+    engine->Destroy(elsewhere);
+    Step();
+  }
+}
+
 Routine CountFrames(int* counter, float wait) {
   ++*counter;
   co_await NextFrame{};
