@@ -13,12 +13,12 @@ RF_DEFINE_CLASS(Transform, "Transform") {}
 
 void Transform::Changed() {
   ++_version;
-  _worldKnown = _inverseWorldKnown = false;
+  _worldKnown = _inverseWorldKnown = _rotationKnown = _inverseRotationKnown = false;
   for (Transform* child : _children) child->Changed();
 }
 
 void Transform::ForgetWorld() {
-  _worldKnown = _inverseWorldKnown = false;
+  _worldKnown = _inverseWorldKnown = _rotationKnown = _inverseRotationKnown = false;
   for (Transform* child : _children) child->ForgetWorld();
 }
 
@@ -64,20 +64,38 @@ Vector3 Transform::Position() const {
   return Vector3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
 }
 
-void Transform::SetPosition(const Vector3& position) {
-  if (!_parent) {
-    SetLocalPosition(position);
-    return;
-  }
-  SetLocalPosition(Vector3(_parent->InverseWorldMatrix() * glm::vec4(position, 1.0f)));
+Vector3 Transform::LocalPositionFor(const Vector3& position) const {
+  return _parent ? Vector3(_parent->InverseWorldMatrix() * glm::vec4(position, 1.0f)) : position;
 }
+
+Quaternion Transform::LocalRotationFor(const Quaternion& rotation) const {
+  return _parent ? _parent->InverseRotation() * rotation : rotation;
+}
+
+void Transform::SetPosition(const Vector3& position) { SetLocalPosition(LocalPositionFor(position)); }
 
 Quaternion Transform::Rotation() const {
-  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+  if (!_rotationKnown) {
+    _rotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    _rotationKnown = true;
+  }
+  return _rotation;
 }
 
-void Transform::SetRotation(const Quaternion& rotation) {
-  SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+Quaternion Transform::InverseRotation() const {
+  if (!_inverseRotationKnown) {
+    _inverseRotation = glm::inverse(Rotation());
+    _inverseRotationKnown = true;
+  }
+  return _inverseRotation;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) { SetLocalRotation(LocalRotationFor(rotation)); }
+
+void Transform::SetPose(const Vector3& position, const Quaternion& rotation) {
+  _localPosition = LocalPositionFor(position);
+  _localRotation = LocalRotationFor(rotation);
+  Changed();
 }
 
 Vector3 Transform::LossyScale() const {

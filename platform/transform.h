@@ -22,6 +22,8 @@ class Transform : public Component {
   void SetPosition(const Vector3& position);
   Quaternion Rotation() const;
   void SetRotation(const Quaternion& rotation);
+  // SetPosition and SetRotation in one change (physics writes every body's pose so).
+  void SetPose(const Vector3& position, const Quaternion& rotation);
   Vector3 LossyScale() const;
 
   // The z angle in degrees, for 2D code.
@@ -64,7 +66,11 @@ class Transform : public Component {
   // physics writes every body's pose each frame, and each write under a parent needs the
   // parent's inverse.
   mutable glm::mat4 _world{1.0f}, _inverseWorld{1.0f};
-  mutable bool _worldKnown = false, _inverseWorldKnown = false;
+  mutable Quaternion _rotation{1, 0, 0, 0}, _inverseRotation{1, 0, 0, 0};  // the same for the world rotation
+  mutable bool _worldKnown = false, _inverseWorldKnown = false, _rotationKnown = false, _inverseRotationKnown = false;
+  Quaternion InverseRotation() const;
+  Vector3 LocalPositionFor(const Vector3& position) const;
+  Quaternion LocalRotationFor(const Quaternion& rotation) const;
 };
 
 }  // namespace rf

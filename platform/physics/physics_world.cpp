@@ -180,8 +180,7 @@ void PhysicsWorld::ShowInterpolated(float alpha) {
     b2Vec2 p = body->_body->GetPosition();
     Vector2 shown = body->_previousPosition + (Vector2(p.x, p.y) - body->_previousPosition) * alpha;
     float angle = body->_previousAngle + (body->_body->GetAngle() - body->_previousAngle) * alpha;
-    t.SetPosition(Vector3(shown, t.Position().z));
-    t.SetAngle(glm::degrees(angle));
+    t.SetPose(Vector3(shown, t.Position().z), RotationZ(glm::degrees(angle)));
     body->_syncedVersion = body->_shownVersion = t.Version();
   }
 }
@@ -191,8 +190,7 @@ void PhysicsWorld::RestoreSimulatedPoses() {
     if (!Moves(*body) || body->GetTransform().Version() != body->_shownVersion) continue;
     Transform& t = body->GetTransform();
     b2Vec2 p = body->_body->GetPosition();
-    t.SetPosition(Vector3(p.x, p.y, t.Position().z));
-    t.SetAngle(glm::degrees(body->_body->GetAngle()));
+    t.SetPose(Vector3(p.x, p.y, t.Position().z), RotationZ(glm::degrees(body->_body->GetAngle())));
     body->_syncedVersion = t.Version();
   }
 }
@@ -203,8 +201,7 @@ void PhysicsWorld::WriteBackPoses() {
     Transform& t = body->GetTransform();
     b2Vec2 p = body->_body->GetPosition();
     Vector3 old = t.Position();
-    t.SetPosition(Vector3(p.x, p.y, old.z));
-    t.SetAngle(glm::degrees(body->_body->GetAngle()));
+    t.SetPose(Vector3(p.x, p.y, old.z), RotationZ(glm::degrees(body->_body->GetAngle())));
     body->_syncedVersion = t.Version();
   }
 }

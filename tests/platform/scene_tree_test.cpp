@@ -109,6 +109,7 @@ TEST_F(SceneTreeTest, TheKeptWorldPoseFollowsEveryChangeAboveAndAtAnObject) {
       {"the middle scales", [&] { b->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
       {"the object is placed in the world", [&] { c->GetTransform().SetPosition({1, 1, 0}); }},
       {"the object is turned in the world", [&] { c->GetTransform().SetAngle(-75); }},
+      {"the object is placed and turned at once", [&] { c->GetTransform().SetPose({-2, 3, 0}, RotationZ(15)); }},
       {"the middle moves to another parent, keeping its pose", [&] { b->SetParent(other); }},
       {"the middle moves back, not keeping it", [&] { b->SetParent(a, false); }},
       {"the object goes to the top", [&] { c->SetParent(nullptr, false); }},
@@ -126,10 +127,22 @@ TEST_F(SceneTreeTest, TheKeptWorldPoseFollowsEveryChangeAboveAndAtAnObject) {
         for (int row = 0; row < 4; ++row) EXPECT_NEAR(kept[col][row], expected[col][row], 1e-5f) << o->Name();
       }
       ExpectNear(t.Position(), Vector3(expected[3]), 1e-5f);
+      Quaternion rotation = t.LocalRotation();
+      for (const Transform* p = t.Parent(); p; p = p->Parent()) rotation = p->LocalRotation() * rotation;
+      EXPECT_NEAR(std::abs(glm::dot(t.Rotation(), rotation)), 1.0f, 1e-5f) << o->Name();
       ExpectNear(t.InverseTransformPoint(t.TransformPoint({0.5f, -2, 0})), {0.5f, -2, 0}, 1e-4f);
     }
   }
   ExpectNear(c->GetTransform().Position(), Vector3(fresh(c->GetTransform())[3]), 1e-5f);
+
+  // A pose set at once lands where a position and then a rotation would have put it.
+  SceneObject* d = Make("D", c);
+  SceneObject* e = Make("E", c);
+  d->GetTransform().SetPosition({4, -1, 0});
+  d->GetTransform().SetAngle(33);
+  e->GetTransform().SetPose({4, -1, 0}, RotationZ(33));
+  EXPECT_EQ(d->GetTransform().LocalPosition(), e->GetTransform().LocalPosition());
+  EXPECT_EQ(d->GetTransform().LocalRotation(), e->GetTransform().LocalRotation());
 }
 
 TEST_F(SceneTreeTest, AnObjectCannotBecomeItsOwnDescendantAndTheTreeStaysAsItWas) {
