@@ -154,6 +154,7 @@ void DifficultyPlot::DrawCurves(const Panel& p, const std::vector<float>& values
     Label(fmt::format("trend {:+.2f} a level", c.slope), {a.x + 6, p.top - 24}, 13, kTrend, TextAlign::Start,
           TextAlign::Start);
     for (int peak : c.peaks) {
+      if (peak < 1 || static_cast<size_t>(peak) > values.size()) continue;
       const float v = values[static_cast<size_t>(peak - 1)];
       const Vector2 at = At(p, static_cast<float>(peak), v);
       _list.AddLine(at - Vector2(6, 0), at + Vector2(6, 0), 12, kPeak);
