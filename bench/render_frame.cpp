@@ -9,11 +9,13 @@
 #include "app/input_script.h"
 #include "bench/ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,8 @@ constexpr float kFrame = 1.0f / 60;
 
 // The level measured, and the frames of its solution drawn: from just before the cut
 // until the weight has landed; then it starts again.
-constexpr int kLevel = 15;
+// Found in the build list by name, since the levels' order changes.
+constexpr const char* kLevel = "level_15";
 constexpr const char* kSolution = "assets/solutions/level_15.input";
 constexpr long kFirstDrawn = 30, kLastDrawn = 150;
 
@@ -54,6 +57,12 @@ class PlayedLevel {
     EngineOptions options;
     options.dataDir = "/tmp/ropefall-bench-render-level";
     _engine = CreateGameEngine(options);
+    const auto& list = _engine->BuildList();
+    auto found = std::find_if(list.begin(), list.end(), [](const std::string& path) {
+      return std::filesystem::path(path).stem() == kLevel;
+    });
+    if (found == list.end()) throw std::runtime_error(std::string(kLevel) + " is not in the build list");
+    _index = static_cast<int>(found - list.begin());
     Restart();
   }
   Engine& GetEngine() { return *_engine; }
@@ -65,7 +74,7 @@ class PlayedLevel {
 
  private:
   void Restart() {
-    _engine->LoadSceneNow(kLevel);
+    _engine->LoadSceneNow(_index);
     _frame = 0;
     while (_frame < kFirstDrawn) Step();
   }
@@ -77,6 +86,7 @@ class PlayedLevel {
 
   InputScript _script;
   std::unique_ptr<Engine> _engine;
+  int _index = 0;
   long _frame = 0;
 };
 
