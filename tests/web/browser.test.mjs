@@ -125,14 +125,16 @@ describe('the page\'s headless runner', () => {
     }
   });
 
-  test('frame cost of level 5 against the native program', async () => {
-    const level = levels().find((l) => l.index === 5);
+  test('frame cost of level_05 against the native program', async () => {
+    // By name: the build order changes as levels are added and moved.
+    const level = levels().find((l) => l.name === 'level_05');
+    assert.ok(level, 'level_05 is not in the build list');
     const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
     // A run's frame work: the run of all frames less a run of one, so start-up counts for
     // neither. The runs take turns and the least of each is kept, so a busy moment of the
     // machine weighs on neither side alone.
-    const query = (n) => `scene-index=5&frames=${n}&input=solutions/${level.name}.input`;
-    const args = (n) => ['--scene-index', '5', '--frames', String(n), '--input', solutionPath(level)];
+    const query = (n) => `scene-index=${level.index}&frames=${n}&input=solutions/${level.name}.input`;
+    const args = (n) => ['--scene-index', String(level.index), '--frames', String(n), '--input', solutionPath(level)];
     const least = { webAll: Infinity, webOne: Infinity, nativeAll: Infinity, nativeOne: Infinity };
     for (let i = 0; i < 7; i++) {
       least.webAll = Math.min(least.webAll, (await runPage(browser, url, query(frames))).milliseconds);
@@ -143,7 +145,7 @@ describe('the page\'s headless runner', () => {
     const web = least.webAll - least.webOne;
     const nat = least.nativeAll - least.nativeOne;
     console.log(`web frame ${(web / (frames - 1)).toFixed(3)} ms, native frame ${(nat / (frames - 1)).toFixed(3)} ms ` +
-                `(level 5, ${frames} frames)`);
+                `(${level.name}, ${frames} frames)`);
     console.log(`ratio web_frame_vs_native ${(web / nat).toFixed(2)}`);
     assert.ok(web > 0 && nat > 0);
   });
