@@ -41,6 +41,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   app.add_option("--seed", out.headless.seed, "Headless: seed of the engine's random numbers");
   app.add_option("--screenshot-at", out.headless.screenshotAt, "Headless: frames to save as PNG")->check(WholeFrom(1));
   app.add_option("--screenshot-dir", out.headless.screenshotDir, "Headless: folder for the PNG screenshots");
+  app.add_flag("--stop-at-outcome", out.headless.stopAtOutcome, "Headless: stop once the first scene is won or lost");
 
   auto* verify = app.add_subcommand("verify", "Replay every level's solution and check the levels");
   auto* search = verify->add_option("--search", out.searchLevel, "Search for a winning input script for this level");
@@ -52,9 +53,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   auto* trace = verify->add_option("--trace", out.traceIndex, "Print where this level's target weight is at every frame")
                     ->check(CLI::PositiveNumber)
                     ->excludes(search);
-  verify->add_option("--script", out.traceScript, "With --trace: the input script to play")
-      ->check(CLI::ExistingFile)
-      ->needs(trace);
+  verify->add_option("--script", out.scriptPath,
+                     "With --trace: the input script to play; with --stats: map only this script of the level "
+                     "(for three stars when its name ends in .stars.input)")
+      ->check(CLI::ExistingFile);
   verify->add_option("--frames", out.traceFrames, "With --trace: frames to run")->check(CLI::PositiveNumber)->needs(trace);
   verify->add_option("--stars", out.searchStars, "With --search: the script must also collect this many stars")
       ->check(CLI::Range(0, 3))

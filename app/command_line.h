@@ -17,7 +17,7 @@ struct CommandLine {
   int searchStars = 0;
   // verify --trace: where the target weight goes under an input script.
   int traceIndex = 0;
-  std::string traceScript;
+  std::string scriptPath;  // and with --stats, the one script to map
   long traceFrames = 1200;
   std::string checkLevel;
   bool stats = false;

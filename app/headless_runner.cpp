@@ -71,6 +71,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
     if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
     result.frames = frame;
     if (afterFrame) afterFrame(*engine, frame);
+    if (options.stopAtOutcome && !engine->History().empty() && !engine->History().front().outcome.empty()) break;
   }
   renderer.reset();  // before its engine
   result.sounds = engine->GetAudio().Counts();

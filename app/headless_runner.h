@@ -19,6 +19,7 @@ struct HeadlessOptions {
   unsigned seed = 1;
   int sceneIndex = 0;
   std::string scenePath;  // runs this file instead of the build list's scene
+  bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
   std::vector<long> screenshotAt;
   std::string screenshotDir = ".";
   int screenshotScale = 1;  // screenshots this many times the design area's 540x960

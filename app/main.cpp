@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Verify: {
         if (line.traceIndex > 0) {
           rf::Log::SetEcho(false);
-          rf::PrintTrace(rf::TraceWeight(line.traceIndex, line.traceScript, line.traceFrames), std::cout);
+          rf::PrintTrace(rf::TraceWeight(line.traceIndex, line.scriptPath, line.traceFrames), std::cout);
           return 0;
         }
         if (!line.searchLevel.empty()) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
           return 0;
         }
         rf::Log::SetEcho(false);
-        if (line.stats) return rf::RunLevelStats(line.plotPath, line.checkLevel, std::cout, std::cerr);
+        if (line.stats) return rf::RunLevelStats(line.plotPath, line.checkLevel, line.scriptPath, std::cout, std::cerr);
         rf::LevelVerifier verifier;
         auto checks = line.checkLevel.empty() ? verifier.CheckAll() : std::vector{verifier.CheckOne(line.checkLevel)};
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;

@@ -20,9 +20,23 @@ ChildGame::ChildGame() {
 }
 
 SceneRecord ChildGame::Play(int buildIndex, const std::string& inputPath, long frames) const {
+  return Run({_exe, "--headless", "--scene-index", std::to_string(buildIndex), "--input", inputPath, "--frames",
+              std::to_string(frames)},
+             buildIndex);
+}
+
+SceneRecord ChildGame::PlayUntilOutcome(int buildIndex, const std::string& scenePath, const std::string& inputPath,
+                                        long frames) const {
+  std::vector<std::string> args = {_exe, "--headless", "--input", inputPath, "--frames", std::to_string(frames),
+                                   "--stop-at-outcome"};
+  // A scene file outside the build list plays under no build index.
+  const bool file = !scenePath.empty();
+  args.insert(args.end(), {file ? "--scene" : "--scene-index", file ? scenePath : std::to_string(buildIndex)});
+  return Run(std::move(args), file ? kOutsideBuildList : buildIndex);
+}
+
+SceneRecord ChildGame::Run(std::vector<std::string> args, int buildIndex) const {
   const SceneRecord none{buildIndex, "", "none", 0};
-  std::vector<std::string> args = {_exe,      "--headless", "--scene-index", std::to_string(buildIndex),
-                                   "--input", inputPath,    "--frames",      std::to_string(frames)};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -2,6 +2,7 @@
 // Plays one level headless in a child process of this program, so that many runs go at
 // once without sharing an engine, and reads the level's line of the run's summary.
 #include <string>
+#include <vector>
 
 #include "app/headless_runner.h"
 
@@ -9,12 +10,19 @@ namespace rf {
 
 class ChildGame {
  public:
+  static constexpr int kOutsideBuildList = -1;  // the build index a scene file plays under
+
   ChildGame();  // this program, found through /proc/self/exe
   // The level's first play: its outcome ("win", "loss", "none") and its stars (0 when
   // the summary names none). A run that fails to start or crashes gives "none".
   SceneRecord Play(int buildIndex, const std::string& inputPath, long frames) const;
+  // The same for a scene file outside the build list (when `scenePath` is not empty); the
+  // run ends once the level is won or lost.
+  SceneRecord PlayUntilOutcome(int buildIndex, const std::string& scenePath, const std::string& inputPath,
+                               long frames) const;
 
  private:
+  SceneRecord Run(std::vector<std::string> args, int buildIndex) const;
   std::string _exe;
 };
 

@@ -23,7 +23,7 @@ float Capped(const WindowStat& w, float cap) { return w.width < 0 ? -1 : std::mi
 DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(rows) {
   _list.size = {kWidth, kHeight};
   _list.clearColor = Color::FromHex("#1E2235");
-  const float windowCap = 2 * LevelStats::kMaxShift + 1;
+  const float windowCap = 2 * WinMap::kReach + 1;
   std::vector<float> d;
   float highest = 0;
   for (const LevelStatRow& row : rows) {

@@ -15,8 +15,9 @@
 #include "app/verify/level_verifier.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
-#include "flow/chapters.h"
+#include "app/verify/win_mapper.h"
 #include "base/private_folder.h"
+#include "flow/chapters.h"
 
 namespace rf {
 namespace {
@@ -33,32 +34,25 @@ void RunAll(std::vector<std::function<void()>>& tasks) {
   for (auto& t : pool) t.join();
 }
 
-class Measure {
+// A level to measure: a build index, or a scene file outside the build list.
+struct Level {
+  int index = 0;
+  std::string scenePath;
+};
+
+// Runs of one level in child games, each script in a scratch file of its own.
+class Runs {
  public:
-  Measure(const ChildGame& game, const PrivateFolder& scratch) : _game(game), _scratch(scratch) {}
+  Runs(const ChildGame& game, const PrivateFolder& scratch) : _game(game), _scratch(scratch) {}
 
-  bool Wins(int index, const std::string& script, long lastFrame, bool stars) {
-    const std::string path = _scratch.File(fmt::format("run-{}.input", _next++));
-    { std::ofstream(path) << script; }
-    SceneRecord played = _game.Play(index, path, lastFrame + LevelStats::kSettleFrames);
-    std::filesystem::remove(path);
-    return played.outcome == "win" && (!stars || played.stars >= LevelStats::kStarsToCount);
-  }
-
-  // Shifts the last stroke outwards, one frame at a time, until it stops winning.
-  WindowStat Window(int index, const ScriptStrokes& strokes, bool stars) {
-    WindowStat stat;
-    if (strokes.Play().empty()) return stat;
-    const Stroke& last = strokes.Play().back();
-    auto wins = [&](long shift) { return Wins(index, strokes.WithLastShifted(shift), last.Last() + shift, stars); };
-    if (!wins(0)) return stat;
-    long early = 0, late = 0;
-    const long earliest = strokes.EarliestLastStart() - last.First();  // not before the stroke before it
-    while (early > -LevelStats::kMaxShift && early - 1 >= earliest && wins(early - 1)) --early;
-    while (late < LevelStats::kMaxShift && wins(late + 1)) ++late;
-    stat.width = static_cast<int>(late - early + 1);
-    stat.capped = late == LevelStats::kMaxShift || early == -LevelStats::kMaxShift;
-    return stat;
+  WinMapper::Play For(const Level& level) {
+    return [this, level](const std::string& script, long frames) {
+      const std::string path = _scratch.File(fmt::format("run-{}.input", _next++));
+      { std::ofstream(path) << script; }
+      SceneRecord played = _game.PlayUntilOutcome(level.index, level.scenePath, path, frames);
+      std::filesystem::remove(path);
+      return played;
+    };
   }
 
  private:
@@ -67,15 +61,55 @@ class Measure {
   std::atomic<long> _next{0};
 };
 
+WindowStat WindowOf(const WinMap& map) {
+  WindowStat stat;
+  if (map.Measured() && map.Window() > 0) {
+    stat.width = map.Window();
+    stat.capped = map.Capped();
+  }
+  return stat;
+}
+
+// The plain and the stars script of a level: its shipped solutions, or only `script`.
+std::vector<std::string> ScriptsOf(const std::string& scenePath, const std::string& script) {
+  const bool stars = script.size() > 12 && script.ends_with(".stars.input");
+  if (!script.empty()) return stars ? std::vector<std::string>{"", script} : std::vector<std::string>{script, ""};
+  std::vector<std::string> paths;
+  for (const std::string& relative : {LevelVerifier::SolutionPath(scenePath), LevelVerifier::StarsSolutionPath(scenePath)}) {
+    const std::string path = LevelVerifier::SourceFile(relative);
+    paths.push_back(std::filesystem::exists(path) ? path : "");
+  }
+  return paths;
+}
+
 }  // namespace
 
-std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::string& only) {
+std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::string& only, const std::string& script) {
   const std::vector<std::string> list = LevelVerifier::BuildList();
-  const int onlyIndex = only.empty() ? 0 : LevelVerifier::FindLevel(list, only);
+  std::vector<Level> levels;
+  std::vector<std::string> scenePaths;
+  int onlyIndex = 0;
+  bool outside = false;
+  try {
+    if (!only.empty()) onlyIndex = LevelVerifier::FindLevel(list, only);
+  } catch (const std::runtime_error&) {
+    outside = only.ends_with(".json") && std::filesystem::is_regular_file(only);
+    if (!outside) throw;
+  }
+  if (outside) {
+    levels.push_back({ChildGame::kOutsideBuildList, std::filesystem::absolute(only).lexically_normal().string()});
+    scenePaths.push_back(only);
+  } else {
+    for (size_t i = 1; i < list.size(); ++i) {
+      if (onlyIndex > 0 && static_cast<int>(i) != onlyIndex) continue;
+      levels.push_back({static_cast<int>(i), ""});
+      scenePaths.push_back(list[i]);
+    }
+  }
 
   ChildGame game;
   PrivateFolder scratch("ropefall-stats");
-  Measure measure(game, scratch);
+  Runs runs(game, scratch);
   const auto randomTexts = RandomScripts::Make();
   std::vector<std::string> randomPaths;
   std::vector<long> randomLast;
@@ -85,42 +119,31 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
     randomLast.push_back(InputScript::Parse(randomTexts[n]).LastFrame());
   }
 
-  std::vector<LevelStatRow> rows;
-  std::vector<std::vector<std::string>> scripts;  // by row: the solution, the stars solution
-  for (size_t i = 1; i < list.size(); ++i) {
-    if (onlyIndex > 0 && static_cast<int>(i) != onlyIndex) continue;
-    LevelStatRow row;
-    row.index = static_cast<int>(i);
-    row.name = std::filesystem::path(list[i]).stem().string();
-    row.chapter = Chapters::Of(row.index);
-    std::vector<std::string> paths;
-    for (const std::string& relative : {LevelVerifier::SolutionPath(list[i]), LevelVerifier::StarsSolutionPath(list[i])}) {
-      const std::string path = LevelVerifier::SourceFile(relative);
-      paths.push_back(std::filesystem::exists(path) ? path : "");
-    }
-    row.hasStars = !paths[1].empty();
-    rows.push_back(row);
-    scripts.push_back(paths);
-  }
-
-  std::mutex mutex;
+  std::vector<LevelStatRow> rows(levels.size());
   std::vector<std::function<void()>> tasks;
   std::vector<std::vector<int>> wins(rows.size(), std::vector<int>(2, 0));
+  std::mutex mutex;
   for (size_t r = 0; r < rows.size(); ++r) {
+    LevelStatRow& row = rows[r];
+    row.index = outside ? 0 : levels[r].index;
+    row.name = std::filesystem::path(scenePaths[r]).stem().string();
+    row.chapter = outside ? 0 : Chapters::Of(row.index);
+    const std::vector<std::string> scripts = ScriptsOf(scenePaths[r], script);
+    row.hasStars = !scripts[1].empty();
     for (int stars = 0; stars < 2; ++stars) {
-      if (scripts[r][static_cast<size_t>(stars)].empty()) continue;
-      tasks.push_back([&, r, stars] {
-        const ScriptStrokes strokes(InputScript::Load(scripts[r][static_cast<size_t>(stars)]));
-        const WindowStat window = measure.Window(rows[r].index, strokes, stars == 1);
-        std::lock_guard lock(mutex);
-        (stars ? rows[r].starCuts : rows[r].cuts) = strokes.Swipes();
-        (stars ? rows[r].starTaps : rows[r].taps) = strokes.Taps();
-        (stars ? rows[r].starWindow : rows[r].window) = window;
-      });
+      const std::string& path = scripts[static_cast<size_t>(stars)];
+      if (path.empty()) continue;
+      const ScriptStrokes strokes(InputScript::Load(path));
+      (stars ? row.starCuts : row.cuts) = strokes.Swipes();
+      (stars ? row.starTaps : row.taps) = strokes.Taps();
+      for (auto& task : WinMapper::Tasks(strokes, runs.For(levels[r]), stars ? row.starsMap : row.map)) {
+        tasks.push_back(std::move(task));
+      }
     }
+    const Level level = levels[r];
     for (size_t n = 0; n < randomPaths.size(); ++n) {
-      tasks.push_back([&, r, n] {
-        SceneRecord played = game.Play(rows[r].index, randomPaths[n], randomLast[n] + kSettleFrames);
+      tasks.push_back([&, r, n, level] {
+        SceneRecord played = game.PlayUntilOutcome(level.index, level.scenePath, randomPaths[n], randomLast[n] + kSettleFrames);
         std::lock_guard lock(mutex);
         if (played.outcome != "win") return;
         ++wins[r][0];
@@ -128,32 +151,67 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
       });
     }
   }
-  progress << fmt::format("{} levels, {} random players each, {} runs to start with\n", rows.size(), randomPaths.size(),
-                          tasks.size());
+  progress << fmt::format("{} levels, {} random players each, {} runs\n", rows.size(), randomPaths.size(), tasks.size());
   RunAll(tasks);
   for (size_t r = 0; r < rows.size(); ++r) {
+    rows[r].window = WindowOf(rows[r].map);
+    rows[r].starWindow = WindowOf(rows[r].starsMap);
     rows[r].randomWins = static_cast<double>(wins[r][0]) / static_cast<double>(randomPaths.size());
     rows[r].randomStars = static_cast<double>(wins[r][1]) / static_cast<double>(randomPaths.size());
   }
   return rows;
 }
 
+namespace {
+
+struct MapColumns {
+  std::string window = "-", margins = "-", holes = "-", start = "-";
+};
+
+MapColumns ColumnsOf(const WinMap& map, int holeReach) {
+  MapColumns c;
+  if (!map.Measured()) return c;
+  const std::string cap = map.Capped() ? "+" : "";
+  c.window = fmt::format("{}{}", map.Window(), cap);
+  if (map.Window() > 0) c.margins = fmt::format("{}/{}", map.EarlyMargin(), map.LateMargin());
+  c.holes = std::to_string(map.Holes(holeReach));
+  c.start = "`" + map.StartLine() + "`";
+  return c;
+}
+
+}  // namespace
+
 void LevelStats::PrintTable(const std::vector<LevelStatRow>& rows, std::ostream& out) {
   auto count = [](int n) { return n < 0 ? std::string("-") : std::to_string(n); };
-  auto window = [](const WindowStat& w) {
-    return w.width < 0 ? std::string("-") : fmt::format("{}{}", w.width, w.capped ? "+" : "");
-  };
   auto share = [](double s) { return fmt::format("{:.1f}%", 100 * s); };
   auto figure = [](double d) { return d < 0 ? std::string("-") : fmt::format("{:.1f}", d); };
-  out << "| # | level | chapter | cuts | taps | window | random wins | difficulty | 3★ cuts | 3★ taps | 3★ window | random "
-         "3★ |\n";
-  out << "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+  out << fmt::format(
+      "| # | level | chapter | cuts | taps | window | margins | holes ±{} | start ±{} | random wins | difficulty | 3★ cuts "
+      "| 3★ taps | 3★ window | 3★ margins | 3★ holes ±{} | 3★ start ±{} | random 3★ |\n",
+      kHoleReach, WinMap::kStartReach, kStarsHoleReach, WinMap::kStartReach);
+  out << "|---:|---|---:|---:|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---:|\n";
   for (const LevelStatRow& r : rows) {
-    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", r.index, r.name, r.chapter,
-                       count(r.cuts), count(r.taps), window(r.window), share(r.randomWins),
-                       figure(DifficultyCurve::Of(r)), count(r.starCuts), count(r.starTaps), window(r.starWindow),
+    const MapColumns plain = ColumnsOf(r.map, kHoleReach), stars = ColumnsOf(r.starsMap, kStarsHoleReach);
+    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
+                       count(r.index), r.name, count(r.chapter), count(r.cuts), count(r.taps), plain.window,
+                       plain.margins, plain.holes, plain.start, share(r.randomWins), figure(DifficultyCurve::Of(r)),
+                       count(r.starCuts), count(r.starTaps), stars.window, stars.margins, stars.holes, stars.start,
                        r.hasStars ? share(r.randomStars) : "-");
   }
+}
+
+void LevelStats::PrintMaps(const std::vector<LevelStatRow>& rows, std::ostream& out) {
+  out << fmt::format(
+      "Win maps: the deciding stroke moved from -{0} to +{0} frames, the shipped timing in brackets; W win (3★: with "
+      "three stars), w fewer stars, L loss, . neither, - before the stroke before it.\n\n```\n",
+      WinMap::kReach);
+  for (const LevelStatRow& r : rows) {
+    for (const WinMap* map : {&r.map, &r.starsMap}) {
+      if (!map->Measured()) continue;
+      out << fmt::format("{:>2} {:<20} {:<5} {}\n", r.index, r.name, map->Stars() ? "3★" : "plain", map->Line());
+    }
+  }
+  out << "```\n";
 }
 
 }  // namespace rf

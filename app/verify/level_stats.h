@@ -1,12 +1,14 @@
 #pragma once
-// The difficulty of every level, measured by playing it headless: the strokes of its
-// shipped solution (cuts and taps), the deciding window (by how many frames the last
-// stroke may come earlier or later and still win), and the share of a fixed set of
-// random players that win it; the same again for three stars where the level has a
-// stars solution.
+// The difficulty and fairness of every level, measured by playing it headless: the
+// strokes of its shipped solution (cuts and taps), its win map (WinMap: the outcome with
+// the deciding stroke earlier or later, and with the start tap moved), and the share of a
+// fixed set of random players that win it; the same again for three stars where the level
+// has a stars solution.
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "app/verify/win_map.h"
 
 namespace rf {
 
@@ -16,29 +18,36 @@ struct WindowStat {
 };
 
 struct LevelStatRow {
-  int index = 0;  // build index
+  int index = 0;  // build index; 0 for a scene file outside the build list
   std::string name;
   int chapter = 1;
   int cuts = -1, taps = -1;
-  WindowStat window;
+  WindowStat window;  // the plain map's window
+  WinMap map{false};
   double randomWins = 0;  // share of the random players, 0 to 1
   bool hasStars = false;  // a stars solution exists
   int starCuts = -1, starTaps = -1;
   WindowStat starWindow;
+  WinMap starsMap{true};
   double randomStars = 0;
 };
 
 class LevelStats {
  public:
-  static constexpr long kMaxShift = 60;  // frames either way
   static constexpr long kSettleFrames = 600;
   static constexpr int kStarsToCount = 3;
+  // Holes count within this many frames of the shipped timing.
+  static constexpr int kHoleReach = 20;
+  static constexpr int kStarsHoleReach = 10;
 
   // Every level of the build list, in build order, or only the one `only` names (build
-  // index or scene name; throws when there is none such); progress lines go to `progress`.
-  std::vector<LevelStatRow> Run(std::ostream& progress, const std::string& only = "");
-  // A Markdown table, one row a level.
+  // index, scene name, or the path of a scene file outside the build list; throws when
+  // there is none such); progress lines go to `progress`. With `script`, only that script
+  // is mapped, as the stars script when its name ends in ".stars.input".
+  std::vector<LevelStatRow> Run(std::ostream& progress, const std::string& only = "", const std::string& script = "");
+  // A Markdown table, one row a level, then the win maps.
   static void PrintTable(const std::vector<LevelStatRow>& rows, std::ostream& out);
+  static void PrintMaps(const std::vector<LevelStatRow>& rows, std::ostream& out);
 };
 
 }  // namespace rf

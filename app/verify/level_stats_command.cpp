@@ -6,9 +6,12 @@
 
 namespace rf {
 
-int RunLevelStats(const std::string& plotPath, const std::string& only, std::ostream& out, std::ostream& progress) {
-  const auto rows = LevelStats().Run(progress, only);
+int RunLevelStats(const std::string& plotPath, const std::string& only, const std::string& script, std::ostream& out,
+                  std::ostream& progress) {
+  const auto rows = LevelStats().Run(progress, only, script);
   LevelStats::PrintTable(rows, out);
+  out << "\n";
+  LevelStats::PrintMaps(rows, out);
   // A plot of one level would stand in for the whole build order's.
   if (!only.empty()) return 0;
   out << "\n";

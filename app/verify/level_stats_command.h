@@ -6,7 +6,9 @@
 
 namespace rf {
 
-// Returns the program's exit status: 1 when the plot cannot be written.
-int RunLevelStats(const std::string& plotPath, const std::string& only, std::ostream& out, std::ostream& progress);
+// Returns the program's exit status: 1 when the plot cannot be written. `script`, when not
+// empty, is the one script of the level to map.
+int RunLevelStats(const std::string& plotPath, const std::string& only, const std::string& script, std::ostream& out,
+                  std::ostream& progress);
 
 }  // namespace rf

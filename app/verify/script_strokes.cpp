@@ -52,10 +52,16 @@ long ScriptStrokes::EarliestLastStart() const {
   return _all[_all.size() - 2].Last() + 1;
 }
 
-std::string ScriptStrokes::WithLastShifted(long shift) const {
+std::string ScriptStrokes::WithLastShifted(long shift) const { return Text(0, 0, shift); }
+
+std::string ScriptStrokes::WithStartTapShifted(long shift) const {
+  return shift >= 0 ? Text(shift, 0, 0) : Text(0, -shift, -shift);
+}
+
+std::string ScriptStrokes::Text(long startShift, long playShift, long lastShift) const {
   std::ostringstream out;
   for (size_t s = 0; s < _all.size(); ++s) {
-    const long by = s + 1 == _all.size() ? shift : 0;
+    const long by = s == 0 ? startShift : s + 1 == _all.size() ? lastShift : playShift;
     for (const InputEvent& e : _all[s].events) {
       out << fmt::format("{} {} {} {}\n", e.frame + by, Word(e.kind), e.x, e.y);
     }

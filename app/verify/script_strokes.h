@@ -25,14 +25,21 @@ class ScriptStrokes {
 
   // The strokes of play, after the start tap.
   const std::vector<Stroke>& Play() const { return _play; }
+  // Every stroke, the start tap first.
+  const std::vector<Stroke>& All() const { return _all; }
   int Swipes() const;
   int Taps() const;
   // The frame the last stroke may come at the earliest: after the stroke before it.
   long EarliestLastStart() const;
   // The script as text, with the last stroke `shift` frames later (earlier when negative).
   std::string WithLastShifted(long shift) const;
+  // The script as text, with only the start tap `shift` frames later. The level waits for
+  // that tap, so a tap earlier than frame 1 is played as the strokes after it coming later.
+  std::string WithStartTapShifted(long shift) const;
 
  private:
+  std::string Text(long startShift, long playShift, long lastShift) const;
+
   std::vector<Stroke> _all;   // the start tap first
   std::vector<Stroke> _play;
 };

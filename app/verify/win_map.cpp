@@ -1,0 +1,61 @@
+#include "app/verify/win_map.h"
+
+#include <algorithm>
+
+namespace rf {
+
+void WinMap::Clear() {
+  _shifts.fill(kUnmeasured);
+  _start.fill(kUnmeasured);
+}
+
+char WinMap::OutcomeOf(const SceneRecord& played) const {
+  if (played.outcome == "loss") return kLoss;
+  if (played.outcome != "win") return kNone;
+  return !_stars || played.stars >= kStars ? kWin : kFewerStars;
+}
+
+int WinMap::Run(int direction) const {
+  int n = 0;
+  while (n < kReach && Wins(direction * (n + 1))) ++n;
+  return n;
+}
+
+int WinMap::Holes(int reach) const {
+  int first = reach + 1, last = -reach - 1;
+  for (int s = -reach; s <= reach; ++s) {
+    if (!Wins(s)) continue;
+    first = std::min(first, s);
+    last = std::max(last, s);
+  }
+  int holes = 0;
+  for (int s = first + 1; s < last; ++s) {
+    const char c = At(s);
+    holes += c != kWin && c != kUnplayable && c != kUnmeasured ? 1 : 0;
+  }
+  return holes;
+}
+
+bool WinMap::StartChanges() const {
+  for (int s = -kStartReach; s <= kStartReach; ++s) {
+    const char c = AtStart(s);
+    if (s != 0 && c != kUnplayable && c != kUnmeasured && (c == kWin) != Wins(0)) return true;
+  }
+  return false;
+}
+
+std::string WinMap::Bracketed(const std::string& chars, size_t at) {
+  return chars.substr(0, at) + "[" + chars[at] + "]" + chars.substr(at + 1);
+}
+
+std::string WinMap::Line() const {
+  return Bracketed(std::string(_shifts.begin(), _shifts.end()), Slot(0, kReach));
+}
+
+std::string WinMap::StartLine() const {
+  std::string chars(_start.begin(), _start.end());
+  chars[Slot(0, kStartReach)] = At(0);
+  return Bracketed(chars, Slot(0, kStartReach));
+}
+
+}  // namespace rf
