@@ -16,8 +16,8 @@ class ChildGame {
   // The level's first play: its outcome ("win", "loss", "none") and its stars (0 when
   // the summary names none). A run that fails to start or crashes gives "none".
   SceneRecord Play(int buildIndex, const std::string& inputPath, long frames) const;
-  // The same for a scene file outside the build list (when `scenePath` is not empty); the
-  // run ends once the level is won or lost.
+  // The same, ending the run once the level is won or lost; plays the scene file
+  // `scenePath` (outside the build list) instead when it is not empty.
   SceneRecord PlayUntilOutcome(int buildIndex, const std::string& scenePath, const std::string& inputPath,
                                long frames) const;
 

@@ -12,6 +12,7 @@
 #include "app/input_script.h"
 #include "app/verify/child_game.h"
 #include "app/verify/difficulty_curve.h"
+#include "app/verify/fairness_gates.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
@@ -187,16 +188,18 @@ void LevelStats::PrintTable(const std::vector<LevelStatRow>& rows, std::ostream&
   auto figure = [](double d) { return d < 0 ? std::string("-") : fmt::format("{:.1f}", d); };
   out << fmt::format(
       "| # | level | chapter | cuts | taps | window | margins | holes ±{} | start ±{} | random wins | difficulty | 3★ cuts "
-      "| 3★ taps | 3★ window | 3★ margins | 3★ holes ±{} | 3★ start ±{} | random 3★ |\n",
-      kHoleReach, WinMap::kStartReach, kStarsHoleReach, WinMap::kStartReach);
-  out << "|---:|---|---:|---:|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---:|\n";
+      "| 3★ taps | 3★ window | 3★ margins | 3★ holes ±{} | 3★ start ±{} | random 3★ | gates |\n",
+      FairnessGates::kHoleReach, WinMap::kStartReach, FairnessGates::kStarsHoleReach, WinMap::kStartReach);
+  out << "|---:|---|---:|---:|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---:|---|\n";
   for (const LevelStatRow& r : rows) {
-    const MapColumns plain = ColumnsOf(r.map, kHoleReach), stars = ColumnsOf(r.starsMap, kStarsHoleReach);
-    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
+    const MapColumns plain = ColumnsOf(r.map, FairnessGates::kHoleReach);
+    const MapColumns stars = ColumnsOf(r.starsMap, FairnessGates::kStarsHoleReach);
+    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
                        count(r.index), r.name, count(r.chapter), count(r.cuts), count(r.taps), plain.window,
                        plain.margins, plain.holes, plain.start, share(r.randomWins), figure(DifficultyCurve::Of(r)),
                        count(r.starCuts), count(r.starTaps), stars.window, stars.margins, stars.holes, stars.start,
-                       r.hasStars ? share(r.randomStars) : "-");
+                       r.hasStars ? share(r.randomStars) : "-",
+                       FairnessGates::Summary(FairnessGates::Failures(r.chapter, r.map, r.starsMap)));
   }
 }
 

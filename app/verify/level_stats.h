@@ -36,17 +36,15 @@ class LevelStats {
  public:
   static constexpr long kSettleFrames = 600;
   static constexpr int kStarsToCount = 3;
-  // Holes count within this many frames of the shipped timing.
-  static constexpr int kHoleReach = 20;
-  static constexpr int kStarsHoleReach = 10;
 
   // Every level of the build list, in build order, or only the one `only` names (build
   // index, scene name, or the path of a scene file outside the build list; throws when
   // there is none such); progress lines go to `progress`. With `script`, only that script
   // is mapped, as the stars script when its name ends in ".stars.input".
   std::vector<LevelStatRow> Run(std::ostream& progress, const std::string& only = "", const std::string& script = "");
-  // A Markdown table, one row a level, then the win maps.
+  // A Markdown table, one row a level, its last column the fairness gates that fail.
   static void PrintTable(const std::vector<LevelStatRow>& rows, std::ostream& out);
+  // The win maps, one line each.
   static void PrintMaps(const std::vector<LevelStatRow>& rows, std::ostream& out);
 };
 

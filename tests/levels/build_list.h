@@ -6,18 +6,41 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace rf::test {
 
-inline int ShippedBuildIndex(const std::string& levelName) {
+inline nlohmann::json ShippedScenes() {
   std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/build.json");
-  const auto scenes = nlohmann::json::parse(in).at("scenes");
+  return nlohmann::json::parse(in).at("scenes");
+}
+
+inline int ShippedBuildIndex(const std::string& levelName) {
+  const auto scenes = ShippedScenes();
   for (size_t i = 0; i < scenes.size(); ++i) {
     if (std::filesystem::path(scenes[i].get<std::string>()).stem() == levelName) return static_cast<int>(i);
   }
   ADD_FAILURE() << levelName << " is not in assets/build.json";
   return -1;
+}
+
+// A level of the build list, for tests with one case a level.
+struct ShippedLevel {
+  int index = 0;
+  std::string name;
+};
+inline void PrintTo(const ShippedLevel& level, std::ostream* out) { *out << level.name; }
+
+inline std::vector<ShippedLevel> ShippedLevels() {
+  const auto scenes = ShippedScenes();
+  std::vector<ShippedLevel> levels;
+  // Index 0 is the boot scene.
+  for (size_t i = 1; i < scenes.size(); ++i) {
+    levels.push_back({static_cast<int>(i), std::filesystem::path(scenes[i].get<std::string>()).stem().string()});
+  }
+  return levels;
 }
 
 }  // namespace rf::test

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "levels/build_list.h"
 
 namespace rf::test {
 namespace {
@@ -18,22 +18,7 @@ namespace {
 constexpr long kSlack = 3;          // frames either side of the solution's last cut
 constexpr long kSettleFrames = 600;  // room after the last event for the weight to land
 
-struct Level {
-  int index = 0;
-  std::string name;
-};
-void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
-
-std::vector<Level> BuildListLevels() {
-  std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/build.json");
-  auto scenes = nlohmann::json::parse(in).at("scenes");
-  std::vector<Level> levels;
-  // Index 0 is the boot scene.
-  for (size_t i = 1; i < scenes.size(); ++i) {
-    levels.push_back({static_cast<int>(i), std::filesystem::path(scenes[i].get<std::string>()).stem().string()});
-  }
-  return levels;
-}
+using Level = ShippedLevel;
 
 const char* KindName(InputEvent::Kind kind) {
   switch (kind) {
@@ -117,7 +102,7 @@ TEST_P(LevelTimingTest, ItsSolutionWinsHoweverLongTheMenuWaits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, LevelTimingTest, ::testing::ValuesIn(BuildListLevels()),
+INSTANTIATE_TEST_SUITE_P(BuildList, LevelTimingTest, ::testing::ValuesIn(ShippedLevels()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
