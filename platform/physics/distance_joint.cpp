@@ -18,6 +18,9 @@ RF_DEFINE_CLASS(DistanceJoint, "DistanceJoint") {
   d.Field("_distance", &DistanceJoint::_distance);
   d.Field("_maxDistanceOnly", &DistanceJoint::_maxDistanceOnly);
   d.Field("_enableCollision", &DistanceJoint::_enableCollision);
+  d.Field("_stiffness", &DistanceJoint::_stiffness).Within(0, 1e7);
+  d.Field("_damping", &DistanceJoint::_damping).Within(0, 1e6);
+  d.Field("_maxStretch", &DistanceJoint::_maxStretch).Within(1, 10);
 }
 
 DistanceJoint::~DistanceJoint() { Disconnect(); }
@@ -63,14 +66,36 @@ void DistanceJoint::Connect() {
   }
   def.localAnchorA = def.bodyA->GetLocalPoint(b2Vec2(a.x, a.y));
   def.localAnchorB = def.bodyB->GetLocalPoint(b2Vec2(b.x, b.y));
-  def.length = std::max(_distance, b2_linearSlop);
-  def.minLength = _maxDistanceOnly ? b2_linearSlop : def.length;
-  def.maxLength = def.length;
-  def.stiffness = 0;  // rigid
-  def.damping = 0;
   def.collideConnected = _enableCollision;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   _joint = physics.Native().CreateJoint(&def);
+  ApplyLength();
+}
+
+void DistanceJoint::ApplyLength() {
+  auto* j = static_cast<b2DistanceJoint*>(_joint);
+  if (!j) return;
+  const float length = std::max(_distance, b2_linearSlop);
+  j->SetLength(length);
+  // Box2D clamps each limit by the other: open the lower one first.
+  j->SetMinLength(b2_linearSlop);
+  j->SetMaxLength(IsSpring() ? length * _maxStretch : length);
+  // A spring needs room between its limits; a rigid joint holds its length unless slack is allowed.
+  j->SetMinLength(IsSpring() || _maxDistanceOnly ? b2_linearSlop : length);
+  j->SetStiffness(IsSpring() ? _stiffness : 0);
+  j->SetDamping(IsSpring() ? _damping : 0);
+}
+
+float DistanceJoint::CurrentLength() const {
+  if (!_joint) return _distance;
+  return glm::length(WorldAnchor() - WorldConnectedAnchor());
+}
+
+void DistanceJoint::SetSpring(float stiffness, float damping, float maxStretch) {
+  _stiffness = std::max(stiffness, 0.0f);
+  _damping = std::max(damping, 0.0f);
+  _maxStretch = std::max(maxStretch, 1.0f);
+  ApplyLength();
 }
 
 void DistanceJoint::Disconnect() {
@@ -101,11 +126,7 @@ void DistanceJoint::SetConnectedAnchor(Vector2 anchor) {
 
 void DistanceJoint::SetDistance(float distance) {
   _distance = distance;
-  if (auto* j = static_cast<b2DistanceJoint*>(_joint)) {
-    j->SetLength(std::max(distance, b2_linearSlop));
-    j->SetMaxLength(j->GetLength());
-    j->SetMinLength(_maxDistanceOnly ? b2_linearSlop : j->GetLength());
-  }
+  ApplyLength();
 }
 
 void DistanceJoint::SetMaxDistanceOnly(bool on) {

@@ -35,6 +35,16 @@ class DistanceJoint : public Component {
   void SetMaxDistanceOnly(bool on);
   bool EnableCollision() const { return _enableCollision; }
   void SetEnableCollision(bool on);
+  // A spring instead of a rigid length: it pulls towards the distance with `stiffness`
+  // newtons a metre (0: rigid) and `damping` newton-seconds a metre, and never gets
+  // longer than `maxStretch` times the distance.
+  float Stiffness() const { return _stiffness; }
+  float Damping() const { return _damping; }
+  float MaxStretch() const { return _maxStretch; }
+  void SetSpring(float stiffness, float damping, float maxStretch);
+  bool IsSpring() const { return _stiffness > 0; }
+  // The present length between the two anchors; the distance while unconnected.
+  float CurrentLength() const;
 
   bool Connected() const { return _joint != nullptr; }
   b2Joint* Native() const { return _joint; }
@@ -51,6 +61,7 @@ class DistanceJoint : public Component {
   void Connect();
   void Disconnect();
   void Reconnect();
+  void ApplyLength();
 
   Ref<Body> _connectedBody;
   Vector2 _anchor{0, 0};
@@ -60,6 +71,9 @@ class DistanceJoint : public Component {
   float _distance = 1;
   bool _maxDistanceOnly = false;
   bool _enableCollision = false;
+  float _stiffness = 0;
+  float _damping = 0;
+  float _maxStretch = 2;
 
   b2Joint* _joint = nullptr;
 };

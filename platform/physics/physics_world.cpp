@@ -87,7 +87,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 Vector2 PhysicsWorld::Gravity() const { return FromB2(_world->GetGravity()); }
-void PhysicsWorld::SetGravity(Vector2 gravity) { _world->SetGravity(ToB2(gravity)); }
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+  _world->SetGravity(ToB2(gravity));
+  // A body asleep at rest would otherwise stay put under the new pull.
+  for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+  }
+}
 
 void PhysicsWorld::SetIterations(int velocity, int position) {
   _velocityIterations = std::max(1, velocity);

@@ -36,6 +36,7 @@ class PhysicsWorld {
   ~PhysicsWorld();
 
   Vector2 Gravity() const;
+  // Wakes every dynamic body, so none rests against the old pull.
   void SetGravity(Vector2 gravity);
   void SetIterations(int velocity, int position);
   int VelocityIterations() const { return _velocityIterations; }
