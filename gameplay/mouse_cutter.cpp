@@ -5,14 +5,12 @@
 
 #include "core/signals/signal_bus.h"
 #include "gameplay/cut_signals.h"
-#include "gameplay/link.h"
-#include "gameplay/rope.h"
+#include "gameplay/link_cut.h"
 #include "gameplay/tappable.h"
 #include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/class_builder.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/ui/event_system.h"
@@ -106,28 +104,14 @@ void MouseCutter::CheckForColls(Vector3 mousePos) {
   const uint32_t layers = ~(1u << kUncutLayer);
   auto hit = GetEngine().Physics().CircleCast({mousePos.x, mousePos.y}, _cutRadius, {0, 0}, 0, layers);
   if (!hit || !hit->collider) return;
-  SceneObject& cut = hit->collider->GetObject();
-  Link* link = cut.GetComponent<Link>();
-  if (!link) return;
-
   SignalBus* bus = _signalBus.Get();
-  if (bus && cut.GetComponent<DistanceJoint>()) {
-    RemoveHinge removeHinge;
-    removeHinge.joint = Ref<Link>(link);
-    bus->Fire(removeHinge);
-  }
-  GetEngine().GetAudio().Play(_cutSound);
-  if (!_removedTutor) {
-    _removedTutor = true;
-    if (bus) bus->Fire(RemoveTutorial{});
-  }
-  if (Rope* rope = cut.GetComponentInParent<Rope>()) rope->DisableMaterial();
-  if (bus) {
-    TriggerCutParticle particle;
-    particle.Pos = mousePos;
-    bus->Fire(particle);
-  }
-  Destroy(&cut);
+  LinkCut::Apply(hit->collider->GetObject(), bus, mousePos, [this, bus] {
+    GetEngine().GetAudio().Play(_cutSound);
+    if (!_removedTutor) {
+      _removedTutor = true;
+      if (bus) bus->Fire(RemoveTutorial{});
+    }
+  });
 }
 
 }  // namespace rf
