@@ -18,6 +18,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/distance_joint.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/line_renderer.h"
 
 namespace rf {
@@ -114,15 +115,21 @@ WeightFace::Mood WeightFace::Decide() {
   Vector3 hazard;
   Body* body = _body.Get();
   const bool hanging = !GetObject().GetComponents<DistanceJoint>().empty();
-  const bool falling = !hanging && body && body->Velocity().y < -_fallSpeed;
-  if (NearestHazard(hazard)) {
+  // Down is the way gravity pulls, which a switch may have turned over.
+  const Vector2 down = glm::length(_gravity) > 1e-6f ? glm::normalize(_gravity) : Vector2(0, -1);
+  const bool falling = !hanging && body && glm::dot(body->Velocity(), down) > _fallSpeed;
+  if (_startled > 0) {
+    mood = Mood::Worried;
+    _hasGaze = true;
+    _gaze = GetTransform().Position() + Vector3(down, 0);
+  } else if (NearestHazard(hazard)) {
     mood = Mood::Worried;
     _hasGaze = true;
     _gaze = hazard;
   } else if (falling) {
     mood = Mood::Worried;
     _hasGaze = true;
-    _gaze = GetTransform().Position() + Vector3(0, -1, 0);
+    _gaze = GetTransform().Position() + Vector3(down, 0);
   } else {
     // At rest it eyes the cup it wants to reach.
     if (BeerCan* cup = _goal.Get()) {
@@ -223,7 +230,16 @@ void WeightFace::OnCollisionBegin(const Collision& collision) {
   if (speed >= kFromSpeed) Squash(std::min(0.22f, 0.025f * speed));
 }
 
+void WeightFace::WatchGravity(float dt) {
+  const Vector2 now = GetEngine().Physics().Gravity();
+  // The first frame only learns the level's gravity; a later turn startles.
+  if (glm::length(_gravity) > 1e-6f && glm::dot(now, _gravity) < 0) _startled = kStartleSeconds;
+  else _startled = std::max(0.0f, _startled - dt);
+  _gravity = now;
+}
+
 void WeightFace::OnFrame() {
+  WatchGravity(GetTime().Delta());
   Weight* weight = _weight.Get();
   const bool counts = weight && weight->IsTargetWeight();
   SetActive(_face, counts);

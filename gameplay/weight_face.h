@@ -2,7 +2,8 @@
 // The face of the target weight, drawn by child sprites and a line: it stays upright
 // while the ball rolls, its eyes follow the blade while the player swipes and blink now
 // and then, it looks worried near a hazard and while it falls, happy once the level is
-// won and sad once it is lost, and the ball squashes a little when it lands or bounces.
+// won and sad once it is lost, startled for a moment when gravity turns over (its eyes
+// go the new way down), and the ball squashes a little when it lands or bounces.
 // Only the look changes; the weight's body and collider are left alone. A weight that
 // does not count shows no face.
 #include <vector>
@@ -32,6 +33,7 @@ class WeightFace : public InjectedMono {
 
   static constexpr float kBlinkSeconds = 0.14f;
   static constexpr float kSquashSeconds = 0.22f;
+  static constexpr float kStartleSeconds = 0.8f;
 
  protected:
   void OnSyncStart() override;
@@ -47,6 +49,7 @@ class WeightFace : public InjectedMono {
   void MovePupils();
   void Animate(float dt);
   void Squash(float amount);
+  void WatchGravity(float dt);
 
   Ref<Transform> _look;  // upright; holds the ball and the face
   Ref<SceneObject> _face;
@@ -74,6 +77,8 @@ class WeightFace : public InjectedMono {
   float _blinkIn = 2.8f, _blinking = -1;
   int _blinkIndex = 0;
   float _squashing = -1, _squashAmount = 0;
+  Vector2 _gravity{0, 0};  // as seen last frame
+  float _startled = 0;     // seconds left
 };
 
 }  // namespace rf
