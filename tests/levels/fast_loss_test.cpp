@@ -71,9 +71,9 @@ constexpr std::string_view kStartTap = "1 press 20 20\n2 release 20 20\n";
 constexpr float kRimX = 0.75f;  // the first level's cup stands at x 0 with its right wall at 0.72
 
 TEST(FastLossTest, AWeightThrownOffTheScreenLosesWithinHalfASecondAndTheLevelIsBackWithinASecond) {
-  // level_03: the rope cut as the swing rises to the right throws the weight out past the
+  // level_03: the rope cut low on the swing rising to the right throws the weight out past the
   // right edge.
-  const LossTimes t = Play(ShippedBuildIndex("level_03"), "thrown", std::string(kStartTap) + "60 press 180 690\n61 move 270 690\n62 move 360 690\n63 release 360 690\n", 600);
+  const LossTimes t = Play(ShippedBuildIndex("level_03"), "thrown", std::string(kStartTap) + "86 press 180 690\n87 move 270 690\n88 move 360 690\n89 release 360 690\n", 600);
   ASSERT_GE(t.leftScreen, 0) << "the weight never left the screen";
   ASSERT_GE(t.lost, 0) << "the level was not lost";
   EXPECT_LE(t.lost - t.leftScreen, 30);
