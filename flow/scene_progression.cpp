@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "platform/preferences.h"
 #include "flow/level_replay.h"
+#include "flow/level_retry.h"
 #include "services/analytics_handler.h"
 
 namespace rf {
@@ -76,19 +77,30 @@ void SceneProgression::Load(int32_t buildIndex) {
 
 void SceneProgression::LoadNextSceneFromFirstScene() {
   LevelReplay(GetEngine()).ClearReplay();
+  LevelRetry(GetEngine()).Clear();
   ClampCurrentSceneToBuild();
   Load(CurrentScene());
 }
 
 void SceneProgression::ReloadScene() {
+  Engine& engine = GetEngine();
+  LevelRetry retry(engine);
+  if (engine.ActiveSceneIndex() < 0) {
+    // A scene file outside the build list (--scene PATH) plays again, not a level of it.
+    retry.Mark(-1);
+    engine.ReloadActiveScene();
+    return;
+  }
   if (IsReplay()) {
-    const int32_t level = GetEngine().ActiveSceneIndex();
+    const int32_t level = engine.ActiveSceneIndex();
     if (_analytics) _analytics->ReplayFail(level, ElapsedSeconds());
+    retry.Mark(level);
     Load(level);
     return;
   }
   ClampCurrentSceneToBuild();
   if (_analytics) _analytics->LevelFail(TotalFinishedScenes(), ElapsedSeconds());
+  retry.Mark(CurrentScene());
   Load(CurrentScene());
 }
 

@@ -27,7 +27,8 @@ class SceneProgression : public InjectedMono {
   // The player's level number as shown and reported: 1 before any level is finished.
   int32_t TotalFinishedScenes() const;
 
-  // Reports a fail and plays the stored current level again.
+  // Reports a fail and plays the stored current level again, without its start menu
+  // (LevelRetry); a scene file outside the build list is loaded again.
   void ReloadScene();
   // Reports a finish, moves the progress on and loads the next level; past the last
   // level, a random one from build index 2 on (isFinalRandom) or the last one again.

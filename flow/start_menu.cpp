@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/signals/signal_bus.h"
+#include "flow/level_retry.h"
 #include "flow/ui_helper.h"
 #include "platform/audio/audio.h"
 #include "platform/class_builder.h"
@@ -22,9 +23,12 @@ RF_DEFINE_CLASS(StartMenu, "StartMenu") {
 void StartMenu::OnSyncStart() {
   // The level stays as laid out until the player starts it, however long the menu waits.
   GetEngine().HoldSimulation(true);
+  _retry = LevelRetry(GetEngine()).Take();
 }
 
-void StartMenu::OnFirstFrame() { StartRoutine(ShowView()); }
+void StartMenu::OnFirstFrame() {
+  if (!_retry) StartRoutine(ShowView());
+}
 
 Routine StartMenu::ShowView() {
   co_await NextFrame{};
@@ -32,9 +36,22 @@ Routine StartMenu::ShowView() {
 }
 
 void StartMenu::OnFrame() {
+  const Input& input = GetInput();
+  if (_retry) {
+    // Played again: the first press sets the level off at once, and the swipe it begins
+    // cuts like any other, so a retry costs the player nothing.
+    if (input.PointerPressed() && !UiHelper::IsOnUi(GetEngine())) StartNow();
+    return;
+  }
   // A release over the interface (the LEVELS button, the open level map) is that
   // element's, not the start tap.
-  if (IsTap && GetInput().PointerReleased() && !UiHelper::IsOnUi(GetEngine())) OnClick();
+  if (IsTap && input.PointerReleased() && !UiHelper::IsOnUi(GetEngine())) OnClick();
+}
+
+void StartMenu::StartNow() {
+  if (_clicked) return;
+  _clicked = true;
+  StartLevel();
 }
 
 void StartMenu::OnClick() {

@@ -2,7 +2,9 @@
 // The tap-to-start menu of a level: shown one frame after the level starts; the first
 // release of the pointer (or OnClick from a button) squashes the squash object, then
 // fires OnStartLevel, hides the menu and deactivates the menu's object for good. Until
-// then it holds the level's simulation, so the puzzle waits with the menu.
+// then it holds the level's simulation, so the puzzle waits with the menu. A level played
+// again at once (LevelRetry: after a loss, a restart or a hint) shows no menu: it waits,
+// held, until the player's first press, which starts it in that frame.
 #include <functional>
 #include <string>
 
@@ -29,6 +31,8 @@ class StartMenu : public InjectedMono {
 
   // Whether a release of the primary pointer anywhere counts as the start tap.
   bool IsTap = true;
+  // Whether this level is played again at once, without the menu.
+  bool IsRetry() const { return _retry; }
 
  protected:
   void OnSyncStart() override;
@@ -38,11 +42,13 @@ class StartMenu : public InjectedMono {
  private:
   Routine ShowView();
   Routine SquashRoutine(std::function<void()> callBack);
+  void StartNow();
   void StartLevel();
 
   Ref<SceneObject> _view;
   Ref<Transform> _squashObject;
   bool _clicked = false;
+  bool _retry = false;
   std::string _startSound;
 };
 

@@ -114,6 +114,8 @@ class Engine {
   // Replaces the current scene at the end of the frame.
   void LoadScene(int buildIndex);
   void LoadScenePath(const std::string& path);
+  // The active scene's file again, under the same build index (-1 outside the list).
+  void ReloadActiveScene() { _loadRequest = {_sceneIndex, _scenePath}; }
   // Loads at once; used by hosts before the first frame and by tests.
   void LoadSceneNow(int buildIndex);
   void LoadScenePathNow(const std::string& path, int buildIndex = -1);
