@@ -5,6 +5,7 @@
 #include "core/wait_system.h"
 #include "flow/finish_view.h"
 #include "flow/haptic_handler.h"
+#include "flow/level_replay.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "platform/class_builder.h"
@@ -37,18 +38,28 @@ void FinishLevelHandler::OnFinishLevel(FinishSignal obj) {
   // The player feels the level end, where the settings allow it.
   HapticHandler::SmallHaptic(GetEngine().Prefs());
   if (!_wait) {
+    if (obj.IsWin) UnlockNext();
     Log::Error(fmt::format("FinishLevelHandler on \"{}\" has no WaitSystem; the level's end is handled at once.",
                            GetObject().Name()));
     obj.IsWin ? Win(obj) : Lose();
     return;
   }
   if (obj.IsWin) {
+    UnlockNext();
     _wait->WaitRoutine(_delayOnWin, WaitCallback(this, [this, obj] { Win(obj); }));
   } else {
     // The player is told at once, while the level waits to reload.
     if (FinishView* view = _fail.Get()) view->Show(false, 0);
     _wait->WaitRoutine(_delayOnLose, WaitCallback(this, [this] { Lose(); }));
   }
+}
+
+void FinishLevelHandler::UnlockNext() {
+  // At the win itself, so a run that ends on the win view (a closed window, a killed
+  // browser tab) keeps the next level open on the map.
+  Engine& engine = GetEngine();
+  const int32_t next = engine.ActiveSceneIndex() + 1;
+  if (engine.ActiveSceneIndex() >= 1 && next < engine.SceneCount()) LevelReplay(engine).NoteReached(next);
 }
 
 void FinishLevelHandler::Win(FinishSignal obj) {

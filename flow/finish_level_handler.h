@@ -1,8 +1,9 @@
 #pragma once
 // Turns the first FinishSignal of a level into what the player sees: after a delay of
 // scaled game time, a win pays its reward and shows the win view; a loss reloads the
-// level, showing the lose view meanwhile. Later signals of the same level are ignored with a warning. The first one also
-// gives a light haptic pulse, when haptics are on.
+// level, showing the lose view meanwhile. Later signals of the same level are ignored with
+// a warning. The first one also gives a light haptic pulse, when haptics are on; a win
+// unlocks the next level on the map (HighestScene) at once, before the delay.
 #include "core/injected_mono.h"
 #include "flow/signals/finish_signal.h"
 
@@ -29,6 +30,7 @@ class FinishLevelHandler : public InjectedMono {
   void OnFinishLevel(FinishSignal obj);
   void Win(FinishSignal obj);
   void Lose();
+  void UnlockNext();
 
   Ref<SceneProgression> _sceneProgression;
   Ref<AnalyticsHandler> _analytics;
