@@ -4,6 +4,7 @@
 
 #include "app/game_classes.h"
 #include "base/file_system.h"
+#include "flow/level_replay.h"
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
 #include "platform/audio/audio.h"
@@ -49,6 +50,7 @@ bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath
               << engine.SceneCount() - 1 << ")\n";
     return false;
   } else {
+    LevelReplay(engine).StartAt(sceneIndex);
     engine.LoadSceneNow(sceneIndex);
   }
   return true;

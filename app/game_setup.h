@@ -11,7 +11,8 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
 
 // Loads the scene a player's session starts with: the scene file when one is named, else
 // the build list's scene at the index. False, with a line on standard error, when the
-// index is outside the build list.
+// index is outside the build list. A level named by index is the player's own on a fresh
+// data folder (LevelReplay::StartAt).
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath);
 
 // The physics settings every level is made for.

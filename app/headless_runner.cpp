@@ -43,14 +43,10 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;
-  if (!options.scenePath.empty()) {
-    engine->LoadScenePathNow(options.scenePath, -1);
-  } else {
-    if (options.sceneIndex < 0 || options.sceneIndex >= engine->SceneCount())
-      throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
-                                           engine->SceneCount() - 1));
-    engine->LoadSceneNow(options.sceneIndex);
-  }
+  if (options.scenePath.empty() && (options.sceneIndex < 0 || options.sceneIndex >= engine->SceneCount()))
+    throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
+                                         engine->SceneCount() - 1));
+  LoadStartScene(*engine, options.sceneIndex, options.scenePath);
 
   // Frames are drawn offscreen only when a screenshot asks for one.
   std::unique_ptr<Renderer> renderer;

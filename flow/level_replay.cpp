@@ -52,6 +52,22 @@ void LevelReplay::NoteReached(int32_t buildIndex) {
   if (buildIndex > prefs.GetInt(kHighestSceneKey, 0)) prefs.SetInt(kHighestSceneKey, buildIndex);
 }
 
+void LevelReplay::StartAt(int32_t buildIndex) {
+  if (buildIndex < 1 || buildIndex >= _engine.SceneCount()) return;
+  Preferences& prefs = _engine.Prefs();
+  const bool fresh =
+      !prefs.HasKey(SceneProgression::kCurrentSceneKey) && !prefs.HasKey(SceneProgression::kTotalFinishedScenesKey);
+  if (fresh) {
+    prefs.SetInt(SceneProgression::kCurrentSceneKey, buildIndex);
+    prefs.SetInt(SceneProgression::kTotalFinishedScenesKey, buildIndex);
+  }
+  if (buildIndex == CurrentLevel()) {
+    ClearReplay();
+  } else {
+    MarkReplay(buildIndex);
+  }
+}
+
 void LevelReplay::MarkReplay(int32_t buildIndex) { _engine.Prefs().SetInt(kReplaySceneKey, buildIndex); }
 
 void LevelReplay::ClearReplay() {

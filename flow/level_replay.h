@@ -30,6 +30,12 @@ class LevelReplay {
   // player's current level after the farthest.
   int32_t NextAfter(int32_t buildIndex) const;
 
+  // A session started at a level named by hand (the command line's --scene-index): on a
+  // fresh data folder the player's progress begins at that level, so it is labelled and
+  // reloaded as itself; with progress stored, any level but the player's own plays as a
+  // replay. The boot scene and indices outside the build change nothing.
+  void StartAt(int32_t buildIndex);
+
   void NoteReached(int32_t buildIndex);
   void MarkReplay(int32_t buildIndex);
   void ClearReplay();
