@@ -17,11 +17,12 @@ class FinishFlowTest : public LevelSceneFixture {
   int StoredMoney() const { return Pref(MoneySystem::PlayerMoneyPrefsId, 0); }
 };
 
-TEST_F(FinishFlowTest, TheWinViewWaitsTwoSecondsOfScaledTime) {
+TEST_F(FinishFlowTest, TheWinViewWaitsHalfASecondOfScaledTime) {
+  // The levels' template sets the short delay; a handler built without one waits 2 s.
   Open();
   EXPECT_FALSE(WinView().IsShown()) << "hidden from injection on";
   Finish(true);
-  StepSeconds(1.9f);
+  StepSeconds(0.4f);
   EXPECT_FALSE(WinView().IsShown());
   engine->GetTime().SetTimeScale(0);
   StepSeconds(5);
@@ -110,14 +111,15 @@ TEST_F(FinishFlowTest, TheNextButtonMovesOnAndTheLevelLineNamesTheLevelWon) {
   EXPECT_EQ(ReportedStarts(), (std::vector<int>{7, 8}));
 }
 
-TEST_F(FinishFlowTest, TheWinViewCoversTheRestartButton) {
+TEST_F(FinishFlowTest, TheWinViewCoversTheRestartButtonAndATapThereGoesOn) {
   Open();
   Finish(true);
-  StepSeconds(2.1f);
+  StepSeconds(0.6f);
   const size_t loads = Loads();
   Play(Tap(ScreenCentre("Restart button")), 2);
-  EXPECT_EQ(Loads(), loads) << "a press on the win view does not reach the button under it";
-  EXPECT_TRUE(WinView().IsShown());
+  ASSERT_EQ(Loads(), loads + 1);
+  EXPECT_EQ(engine->ActiveSceneIndex(), 2) << "the next level, as NEXT goes; the button under the view is not reached";
+  EXPECT_TRUE(ReportedLevels("level_fail").empty());
 }
 
 TEST_F(FinishFlowTest, TheRestartButtonReportsAFailAndReloadsAtOnce) {
