@@ -3,6 +3,7 @@
 #include "core/signals/signal_bus.h"
 #include "flow/signals/star_collected.h"
 #include "gameplay/weight.h"
+#include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
@@ -13,6 +14,7 @@ namespace rf {
 RF_DEFINE_CLASS(Star, "Star") {
   d.Field("_particle", &Star::_particle);
   d.Field("_visual", &Star::_visual);
+  d.Field("_sound", &Star::_sound);
 }
 
 void Star::OnTriggerBegin(Collider& other) {
@@ -25,6 +27,7 @@ void Star::OnTriggerBegin(Collider& other) {
 void Star::Collect() {
   _collected = true;
   const Vector3 at = GetTransform().Position();
+  GetEngine().GetAudio().Play(_sound);
   if (ParticleEmitter* effect = _particle.Get()) {
     effect->GetObject().SetParent(nullptr);  // the burst outlives the star
     effect->GetTransform().SetPosition(at);

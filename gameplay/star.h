@@ -1,8 +1,10 @@
 #pragma once
 // A star of the level: a small trigger that the target weight collects by touching it.
-// It pops (a quick swell, then gone), throws its particles and fires StarCollected, which
+// It chimes, pops (a quick swell, then gone), throws its particles and fires StarCollected, which
 // the interface turns into a star flying to the counter at the top. Other bodies, ropes
 // and weights that are not the target pass through it.
+#include <string>
+
 #include "core/injected_mono.h"
 
 namespace rf {
@@ -30,6 +32,7 @@ class Star : public InjectedMono {
 
   Ref<ParticleEmitter> _particle;
   Ref<Transform> _visual;  // the drawn star; the object itself when unset
+  std::string _sound;      // the pick-up chime
   bool _collected = false;
 };
 

@@ -74,6 +74,10 @@ TEST_F(SoundRunTest, TheFirstLevelsSolutionCutsOnceAndThenWins) {
   EXPECT_LT(scene, cut);
   EXPECT_LT(cut, log);
   EXPECT_NE(run.summary.find("\nsound music 1\n"), std::string::npos) << run.summary;
+  // Every star it picks up chimes once.
+  const auto record = ParseSceneLine(run.summary.substr(scene, run.summary.find('\n', scene) - scene));
+  ASSERT_TRUE(record && record->stars > 0) << run.summary;
+  EXPECT_NE(run.summary.find("\nsound star " + std::to_string(record->stars) + "\n"), std::string::npos) << run.summary;
 }
 
 TEST_F(SoundRunTest, TheSoundAndMusicSwitchesSilenceTheirOwnPart) {
