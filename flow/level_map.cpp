@@ -40,6 +40,29 @@ TextLabel* AddLabel(SceneObject& object, const std::string& text, float size) {
   return label;
 }
 
+Image* AddImage(SceneObject& object, SpriteShape shape, Color color) {
+  auto* image = object.AddComponent<Image>();
+  image->SetShape(shape);
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+// A padlock where a locked tile's stars would be: a shackle (a ring, its lower half
+// behind the body) over a rounded body.
+SceneObject* AddLock(Engine& engine, SceneObject& tile) {
+  SceneObject* lock = engine.CreateObject("Lock", &tile);
+  AddRect(*lock, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 8}, {26, 32});
+  SceneObject* shackle = engine.CreateObject("Shackle", lock);
+  AddRect(*shackle, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {18, 22});
+  AddImage(*shackle, SpriteShape::RoundedRectangle, Color{0, 0, 0, 0})->SetOutline(Hex("#5A6178"), 4);
+  shackle->GetComponent<Image>()->SetCornerRadius(9);
+  SceneObject* body = engine.CreateObject("Body", lock);
+  AddRect(*body, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {26, 19});
+  AddImage(*body, SpriteShape::RoundedRectangle, Hex("#5A6178"))->SetCornerRadius(4);
+  return lock;
+}
+
 }  // namespace
 
 RF_DEFINE_CLASS(LevelMap, "LevelMap") {
@@ -67,12 +90,17 @@ void LevelMap::Open() {
   if (_tiles.empty()) BuildTiles();
   Refresh();
   view->SetActive(true);
-  // The player's current level in the middle of the view, where the tiles allow.
-  const int current = LevelReplay(GetEngine()).CurrentLevel();
-  const float top = current >= 1 && current <= static_cast<int>(_tiles.size())
-                        ? _tiles[static_cast<size_t>(current - 1)].top
-                        : 0;
-  SetScroll(top - 0.5f * (_viewport->Rect().Height() - kTile));
+  SetScroll(OpeningScroll(LevelReplay(GetEngine()).CurrentLevel()));
+}
+
+float LevelMap::OpeningScroll(int current) const {
+  if (current < 1 || current > static_cast<int>(_tiles.size())) return 0;
+  const size_t chapter = static_cast<size_t>(Chapters::Of(current) - 1);
+  if (chapter >= _headings.size()) return 0;
+  // The player's chapter from its heading down, unless that leaves the player's own tile
+  // below the view: then as far down as shows the tile whole.
+  const float tileBottom = _tiles[static_cast<size_t>(current - 1)].top + kTile;
+  return std::max(_headings[chapter].top, tileBottom - _viewport->Rect().Height());
 }
 
 void LevelMap::Close() {
@@ -107,6 +135,7 @@ void LevelMap::BuildTiles() {
       SceneObject* number = GetEngine().CreateObject("Number", object);
       AddRect(*number, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {0, -24});
       tile.number = Ref<TextLabel>(AddLabel(*number, std::to_string(i), 42));
+      tile.lock = Ref<SceneObject>(AddLock(GetEngine(), *object));
       for (int s = 0; s < LevelStars::kStarsPerLevel; ++s) {
         SceneObject* star = GetEngine().CreateObject(fmt::format("Star {}", s + 1), object);
         AddRect(*star, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(s - 1) * 27.0f, 8}, {28, 28});
@@ -171,6 +200,7 @@ void LevelMap::Refresh() {
     for (auto& star : tile.stars) {
       if (star) star->GetObject().SetActive(unlocked);
     }
+    if (SceneObject* lock = tile.lock.Get()) lock->SetActive(!unlocked);
   }
   RefreshHeadings();
   if (TextLabel* totals = _totals.Get()) totals->SetText(Totals());

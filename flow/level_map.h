@@ -1,11 +1,12 @@
 #pragma once
 // The level map: a screen of tiles, one for every level of the build, each with its
-// number and best stars; tiles beyond the farthest level reached are locked. A header
+// number and best stars; tiles beyond the farthest level reached are locked and show a
+// padlock. A header
 // names the totals ("12/21 levels, 30/63 stars"). The tiles are grouped by chapter,
 // each under a heading row with the chapter's stars ("CHAPTER 2", "4/18"), dim while
 // the chapter's first level is locked. Everything scrolls by drag when it does not fit;
 // a tap on an unlocked tile plays that level (a replay unless it is the player's current
-// one). Opened from the start menu's LEVELS button.
+// one). Opened from the start menu's LEVELS button, scrolled to the player's chapter.
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class LevelMap : public InjectedMono {
     Ref<Button> button;
     Ref<TextLabel> number;
     std::vector<Ref<TextLabel>> stars;
+    Ref<SceneObject> lock;  // shown while the level is locked
     float top = 0;  // below the content's top edge
   };
   struct ChapterHeading {
@@ -73,6 +75,8 @@ class LevelMap : public InjectedMono {
   void RefreshHeadings();
   void Refresh();
   void SetScroll(float scroll);
+  // Where the map opens for the player's current level.
+  float OpeningScroll(int current) const;
   void ShowTilesInView();
 
   Ref<SceneProgression> _sceneProgression;

@@ -145,6 +145,12 @@ TEST_F(LevelMapTest, TheTilesUnlockUpToTheFarthestLevelReached) {
     for (int i = 1; i <= kLevels; ++i) {
       ASSERT_NE(Map().TileButton(i), nullptr);
       EXPECT_EQ(Map().TileButton(i)->Interactable(), i <= c.unlocked) << "tile " << i;
+      SceneObject* lock = nullptr;
+      for (Transform* child : Map().TileButton(i)->GetTransform().Children()) {
+        if (child->GetObject().Name() == "Lock") lock = &child->GetObject();
+      }
+      ASSERT_NE(lock, nullptr);
+      EXPECT_EQ(lock->ActiveInHierarchy(), i > c.unlocked) << "tile " << i << "'s padlock";
     }
     EXPECT_EQ(LevelReplay(*engine).CurrentLevel(), c.current);
   }
@@ -279,6 +285,20 @@ TEST_F(LevelMapTest, ALevelOfTheSecondChapterIsPlayedFromItsTileOnceScrolledTo) 
   ASSERT_EQ(Loads(), loads + 1);
   EXPECT_EQ(engine->ActiveSceneIndex(), 22);
   EXPECT_TRUE(LevelReplay(*engine).IsReplay());
+}
+
+TEST_F(LevelMapTest, TheMapOpensAtThePlayersChapterWithItsHeadingAndTheLevelInView) {
+  UseBuildOf(40);
+  for (int current : {1, 5, 20, 21, 33, 40}) {
+    SCOPED_TRACE(fmt::format("the player on level {}", current));
+    Store({current, current, -1}, current);
+    Open(1);
+    Map().Open();
+    const UiBox view = Get<UiRect>("Map viewport").ScreenBounds();
+    const auto inView = [&](const UiBox& box) { return box.min.y >= view.min.y - 0.01f && box.max.y <= view.max.y + 0.01f; };
+    EXPECT_TRUE(inView(Bounds(*Map().Heading(Chapters::Of(current))))) << "the chapter's heading";
+    EXPECT_TRUE(inView(TileBounds(current))) << "the player's tile";
+  }
 }
 
 }  // namespace
