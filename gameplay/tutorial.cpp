@@ -1,6 +1,7 @@
 #include "gameplay/tutorial.h"
 
 #include "core/signals/signal_bus.h"
+#include "flow/signals/hint_ghost_shown.h"
 #include "platform/audio/audio.h"
 #include "platform/class_builder.h"
 #include "platform/render/sprite_renderer.h"
@@ -14,8 +15,16 @@ void Tutorial::OnSyncStart() {
   for (SpriteRenderer* sprite : GetObject().GetComponentsInChildren<SpriteRenderer>(false)) {
     if (sprite->Enabled()) _spriteRenderers.emplace_back(sprite);
   }
-  if (_signalBus) _signalBus->Sub(this, &Tutorial::HideTutorial);
+  if (_signalBus) {
+    _signalBus->Sub(this, &Tutorial::HideTutorial);
+    _signalBus->Sub(this, &Tutorial::GiveWayToHint);
+  }
   if (!_spriteRenderers.empty()) GetEngine().GetAudio().Play(_appearSound, 1, 1, 0);
+}
+
+void Tutorial::GiveWayToHint(HintGhostShown /*data*/) {
+  // Two hands at once would show two ways to play; the hint's is the one asked for.
+  GetObject().SetActive(false);
 }
 
 void Tutorial::HideTutorial(RemoveTutorial /*data*/) {
@@ -25,6 +34,10 @@ void Tutorial::HideTutorial(RemoveTutorial /*data*/) {
     Color clear = live->GetColor();
     clear.a = 0;
     live->TweenColor(clear, kFadeDuration);
+    // The outline goes with the fill, or the hand's drawing would stay behind.
+    Color edge = live->OutlineColor();
+    edge.a = 0;
+    live->TweenOutlineColor(edge, kFadeDuration);
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The tutorial's sprites, which fade out at the first cut of the level.
+// The tutorial's sprites, which fade out (fill and outline) at the first cut of the level,
+// and are gone at once while a hint's ghost hand plays.
 #include <string>
 
 #include <vector>
 
 #include "core/injected_mono.h"
+#include "flow/signals/hint_ghost_shown.h"
 #include "gameplay/cut_signals.h"
 
 namespace rf {
@@ -23,6 +25,7 @@ class Tutorial : public InjectedMono {
 
  private:
   void HideTutorial(RemoveTutorial data);
+  void GiveWayToHint(HintGhostShown data);
 
   std::vector<Ref<SpriteRenderer>> _spriteRenderers;
   std::string _appearSound;

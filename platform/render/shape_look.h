@@ -27,6 +27,7 @@ class ShapeLook {
     _image = std::move(path);
     _shape = SpriteShape::Image;
   }
+  Color OutlineColor() const { return _outlineColor; }
   void SetOutline(Color color, float width) {
     _outlineColor = color;
     _outlineWidth = width;

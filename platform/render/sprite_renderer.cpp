@@ -18,6 +18,11 @@ TweenHandle SpriteRenderer::TweenColor(Color to, float duration) {
       Ref<Object>(this), [this] { return _color; }, [this](const Color& c) { _color = c; }, to, duration);
 }
 
+TweenHandle SpriteRenderer::TweenOutlineColor(Color to, float duration) {
+  return GetEngine().GetTweens().ColorOf(
+      Ref<Object>(this), [this] { return _outlineColor; }, [this](const Color& c) { _outlineColor = c; }, to, duration);
+}
+
 void SpriteRenderer::Draw(DrawContext& ctx) const {
   std::optional<ShapeStyle> style = Style(_size, _color, MaterialColor(), GetEngine());
   if (style) AppendShape(ctx.list, *style, ctx.worldToScreen * Affine2D(GetTransform().WorldMatrix()), ctx.feather);

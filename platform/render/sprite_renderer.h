@@ -22,6 +22,8 @@ class SpriteRenderer : public Drawable, public ShapeLook {
 
   // A colour tween of the sprite's own colour, in scaled time.
   TweenHandle TweenColor(Color to, float duration);
+  // The same for the outline's colour.
+  TweenHandle TweenOutlineColor(Color to, float duration);
 
   void Draw(DrawContext& ctx) const override;
   Bounds WorldBounds() const override;

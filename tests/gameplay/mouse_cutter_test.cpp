@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/mono_di.h"
+#include "flow/signals/hint_ghost_shown.h"
 #include "gameplay/link.h"
 #include "gameplay/rope.h"
 #include "gameplay_fixture.h"
@@ -323,9 +324,18 @@ TEST_F(MouseCutterTest, TheTutorialFadesItsSpritesOverHalfASecondAndStays) {
   for (size_t i = 0; i < sprites.size(); ++i) {
     Color c = sprites[i]->GetColor();
     EXPECT_FLOAT_EQ(c.a, 0.0f);
+    EXPECT_FLOAT_EQ(sprites[i]->OutlineColor().a, 0.0f) << "no outline stays behind";
     EXPECT_FLOAT_EQ(c.r, before[i].r);
     EXPECT_TRUE(sprites[i]->GetObject().ActiveInHierarchy());
   }
+}
+
+TEST_F(MouseCutterTest, TheTutorialHandGivesWayToAHintsGhostAtOnce) {
+  LoadObjects(R"({"template": "assets/templates/tutorial_hand.json"})");
+  Step(1);
+  ASSERT_TRUE(Find("Tutorial hand")->ActiveInHierarchy());
+  MonoDI::Instance(*engine)->Signal().Fire(HintGhostShown{});
+  EXPECT_FALSE(Find("Tutorial hand")->ActiveInHierarchy());
 }
 
 }  // namespace
