@@ -6,21 +6,42 @@
 #include <filesystem>
 
 #include "base/log.h"
+#include "core/signals/signal_bus.h"
+#include "flow/signals/hint_ghost_shown.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_rect.h"
 
 namespace rf {
+namespace {
+
+float Smooth(float u) { return u * u * (3 - 2 * u); }
+
+// Where the hand comes from before a level's first stroke: below and to the right, as a
+// hand enters from the player's side.
+constexpr Vector2 kEntryOffset{70, -90};
+
+}  // namespace
 
 RF_DEFINE_CLASS(HintGhost, "HintGhost") {}
 
-void HintGhost::Request(Engine& engine) { engine.Prefs().SetInt(kHintSceneKey, engine.ActiveSceneIndex()); }
+void HintGhost::Request(Engine& engine) {
+  Preferences& prefs = engine.Prefs();
+  const bool again = prefs.HasKey(kHintSceneKey) && prefs.GetInt(kHintSceneKey, 0) == engine.ActiveSceneIndex();
+  prefs.SetInt(kHintSceneKey, engine.ActiveSceneIndex());
+  prefs.SetInt(kHintRoundKey, again ? 2 : 1);
+}
 
-std::string HintGhost::ScriptPath(const std::string& scenePath) {
+void HintGhost::Forget(Engine& engine) {
+  Preferences& prefs = engine.Prefs();
+  for (const char* key : {kHintSceneKey, kHintRoundKey}) {
+    if (prefs.HasKey(key)) prefs.DeleteKey(key);
+  }
+}
+
+std::string HintGhost::ScriptPath(const std::string& scenePath, bool stars) {
   const std::filesystem::path scene(scenePath);
-  const std::string name = scene.stem().string() + ".stars.input";
+  const std::string name = scene.stem().string() + (stars ? ".stars.input" : ".input");
   if (scene.parent_path() == "assets/scenes") return "assets/solutions/" + name;
   return (scene.parent_path() / name).string();
 }
@@ -30,63 +51,68 @@ void HintGhost::OnSyncStart() {
   Preferences& prefs = engine.Prefs();
   if (!prefs.HasKey(kHintSceneKey)) return;
   if (prefs.GetInt(kHintSceneKey, 0) != engine.ActiveSceneIndex()) {
-    prefs.DeleteKey(kHintSceneKey);  // asked for in another level
+    Forget(engine);  // asked for in another level
     return;
   }
-  const std::string path = ScriptPath(engine.ActiveScenePath());
+  const bool stars = prefs.GetInt(kHintRoundKey, 1) >= 2;
+  // Either script teaches the level; the one asked for first.
+  if (!LoadScript(stars) && !LoadScript(!stars)) return;
+  _active = true;
+  _hand.Build(engine, GetObject());
+}
+
+bool HintGhost::LoadScript(bool stars) {
+  Engine& engine = GetEngine();
+  const std::string path = ScriptPath(engine.ActiveScenePath(), stars);
+  std::vector<InputEvent> pointer;
   try {
-    InputScript script = InputScript::Load(engine.AssetPath(path));
-    for (const InputEvent& e : script.Events()) {
+    if (!std::filesystem::exists(engine.AssetPath(path))) return false;
+    for (const InputEvent& e : InputScript::Load(engine.AssetPath(path)).Events()) {
       if (e.kind == InputEvent::Kind::Press || e.kind == InputEvent::Kind::Move || e.kind == InputEvent::Kind::Release)
-        _pointer.push_back(e);
+        pointer.push_back(e);
     }
   } catch (const std::exception& e) {
     Log::Error(fmt::format("The hint has no solution to show: {}", e.what()));
-    return;
+    return false;
   }
-  auto release = std::find_if(_pointer.begin(), _pointer.end(),
+  // The script's first tap is its start tap; the strokes come after it.
+  auto release = std::find_if(pointer.begin(), pointer.end(),
                               [](const InputEvent& e) { return e.kind == InputEvent::Kind::Release; });
-  if (release == _pointer.end()) return;
-  _startRelease = release->frame;
-  _active = true;
-  MakeHand();
+  if (release == pointer.end()) return false;
+  _scriptStart = release->frame + kScriptStartDelay;
+  _pointer.assign(release + 1, pointer.end());
+  _stars = stars;
+  return true;
 }
 
-void HintGhost::MakeHand() {
-  SceneObject* hand = GetEngine().CreateObject("Ghost hand", &GetObject());
-  auto* rect = hand->AddComponent<UiRect>();
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetSize({kHandSize, kHandSize});
-  auto* image = hand->AddComponent<Image>();
-  image->SetShape(SpriteShape::Circle);
-  image->SetOutline(Color::FromHex("#4C6FFF"), 5);
-  image->SetRaycastTarget(false);
-  _handRect = Ref<UiRect>(rect);
-  _hand = Ref<Image>(image);
-  hand->SetActive(false);
+void HintGhost::OnFirstFrame() {
+  if (_active && _signalBus) _signalBus->Fire(HintGhostShown{});
 }
 
 void HintGhost::OnStart(OnStartLevel /*obj*/) {
-  if (_startedAt < 0) _startedAt = _frame;
+  if (_startedAt < 0) _startedAt = GetTime().FrameCount();
 }
 
 void HintGhost::OnFinishLevel(FinishSignal obj) {
   if (!_active) return;
-  if (obj.IsWin && GetEngine().Prefs().HasKey(kHintSceneKey)) GetEngine().Prefs().DeleteKey(kHintSceneKey);
+  if (obj.IsWin) Forget(GetEngine());
   _active = false;
   _visible = false;
-  if (UiRect* rect = _handRect.Get()) rect->GetObject().SetActive(false);
+  _hand.Hide();
 }
 
 long HintGhost::ScriptFrame() const {
-  // Until the player starts, the ghost waits at its start tap.
-  if (_startedAt < 0) return std::min(_frame, _startRelease - 1);
-  return _startRelease + (_frame - _startedAt);
+  if (_startedAt < 0) return _scriptStart + kLeadFrames;
+  return _scriptStart + kLeadFrames + static_cast<long>(GetTime().FrameCount() - _startedAt);
 }
 
 void HintGhost::OnFrame() {
   if (!_active) return;
-  ++_frame;
+  if (_startedAt < 0) {
+    _visible = false;  // it waits for the player to start
+    _hand.Hide();
+    return;
+  }
   Show(ScriptFrame());
 }
 
@@ -95,6 +121,7 @@ void HintGhost::Show(long g) {
   bool pressing = false;
   long releasedAt = -1;
   Vector2 at{0, 0};
+  bool any = false;
   const InputEvent* next = nullptr;
   for (const InputEvent& e : _pointer) {
     if (e.frame > g) {
@@ -102,6 +129,7 @@ void HintGhost::Show(long g) {
       continue;
     }
     at = {e.x, e.y};
+    any = true;
     if (e.kind == InputEvent::Kind::Press) pressing = true;
     if (e.kind == InputEvent::Kind::Release) {
       pressing = false;
@@ -111,29 +139,24 @@ void HintGhost::Show(long g) {
   float alpha = 0;
   if (pressing) {
     alpha = 1;
-  } else if (next && next->frame - g <= kLeadFrames) {
-    // Moving in to where the next press comes, clearer as it nears.
-    at = {next->x, next->y};
-    alpha = 0.35f + 0.5f * (1.0f - static_cast<float>(next->frame - g) / kLeadFrames);
+  } else if (next && next->frame - g <= kTravelFrames) {
+    // On the way to the next stroke's start, from the last one's end or from the side.
+    const Vector2 to{next->x, next->y};
+    const Vector2 from = any ? at : to + kEntryOffset;
+    const float u = Smooth(1.0f - static_cast<float>(next->frame - g) / kTravelFrames);
+    at = from + (to - from) * u;
+    alpha = 0.4f + 0.5f * u;
   } else if (releasedAt >= 0 && g - releasedAt <= kLingerFrames) {
-    alpha = 0.6f * (1.0f - static_cast<float>(g - releasedAt) / kLingerFrames);
-  }
-  // Before the start the start tap pulses where it is to be made.
-  if (_startedAt < 0 && !pressing) {
-    at = {_pointer.front().x, _pointer.front().y};
-    alpha = (_frame / 30) % 2 == 0 ? 0.9f : 0.45f;
+    alpha = 0.7f * (1.0f - static_cast<float>(g - releasedAt) / kLingerFrames);
   }
   _visible = alpha > 0;
   _pressing = pressing;
   _position = at;
-  UiRect* rect = _handRect.Get();
-  Image* hand = _hand.Get();
-  if (!rect || !hand) return;
-  rect->GetObject().SetActive(_visible);
-  rect->SetAnchoredPosition(at);
-  const float size = pressing ? kHandSize * 0.8f : kHandSize;
-  rect->SetSize({size, size});
-  hand->SetColor({1, 1, 1, 0.75f * alpha});
+  if (_visible) {
+    _hand.Show(at, pressing, 0.8f * alpha);
+  } else {
+    _hand.Hide();
+  }
 }
 
 }  // namespace rf

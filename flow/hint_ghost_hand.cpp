@@ -1,0 +1,74 @@
+#include "flow/hint_ghost_hand.h"
+
+#include "platform/engine.h"
+#include "platform/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace rf {
+namespace {
+
+struct Part {
+  const char* name;
+  SpriteShape shape;
+  Vector2 centre;  // from the fingertip, in pixels of the upright hand
+  Vector2 size;
+  float angle;
+};
+
+// Drawn in order: the palm first, the finger last, over the knuckles.
+constexpr Part kParts[] = {
+    {"Palm", SpriteShape::RoundedRectangle, {8, -60}, {42, 40}, 0},
+    {"Knuckle 1", SpriteShape::Capsule, {8, -38}, {13, 24}, 0},
+    {"Knuckle 2", SpriteShape::Capsule, {19, -40}, {13, 22}, 0},
+    {"Knuckle 3", SpriteShape::Capsule, {29, -44}, {12, 18}, 0},
+    {"Thumb", SpriteShape::Capsule, {-12, -58}, {14, 32}, 40},
+    {"Finger", SpriteShape::Capsule, {-3, -20}, {15, 44}, 0},
+};
+
+}  // namespace
+
+void HintGhostHand::Build(Engine& engine, SceneObject& parent) {
+  SceneObject* hand = engine.CreateObject("Ghost hand", &parent);
+  auto* root = hand->AddComponent<UiRect>();
+  root->SetAnchors({0, 0}, {0, 0});
+  root->SetPivot({0.5f, 0.5f});
+  root->SetSize({0, 0});
+  hand->GetTransform().SetLocalAngle(kTilt);
+  _root = Ref<UiRect>(root);
+  for (const Part& part : kParts) {
+    SceneObject* piece = engine.CreateObject(part.name, hand);
+    auto* rect = piece->AddComponent<UiRect>();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(part.centre);
+    rect->SetSize(part.size);
+    piece->GetTransform().SetLocalAngle(part.angle);
+    auto* image = piece->AddComponent<Image>();
+    image->SetShape(part.shape);
+    if (part.shape == SpriteShape::RoundedRectangle) image->SetCornerRadius(14);
+    image->SetColor(Color::FromHex("#EEF2FF"));
+    image->SetOutline(Color::FromHex("#4C6FFF"), 3);
+    image->SetRaycastTarget(false);
+    _parts.emplace_back(image);
+  }
+  hand->SetActive(false);
+}
+
+void HintGhostHand::Show(Vector2 at, bool pressing, float alpha) {
+  UiRect* root = _root.Get();
+  if (!root) return;
+  root->GetObject().SetActive(alpha > 0);
+  root->SetAnchoredPosition(at);
+  const float scale = pressing ? kPressedScale : 1.0f;
+  root->GetTransform().SetLocalScale({scale, scale, 1});
+  for (const Ref<Image>& part : _parts) {
+    if (Image* image = part.Get()) image->SetTint({1, 1, 1, alpha});
+  }
+}
+
+void HintGhostHand::Hide() {
+  if (UiRect* root = _root.Get()) root->GetObject().SetActive(false);
+}
+
+}  // namespace rf
