@@ -6,6 +6,8 @@
 #include "app/game_setup.h"
 #include "platform/preferences.h"
 #include "platform/web/web_host.h"
+#include "services/ads_system.h"
+#include "services/no_ads_provider.h"
 
 namespace rf {
 
@@ -14,6 +16,8 @@ int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
   options.seed = std::random_device{}();
   auto engine = CreateGameEngine(options);
+  // A page has no ad network: hints are paid with money.
+  AdsSystem::InstallProvider(std::make_unique<NoAdsProvider>());
   auto host = std::make_unique<WebHost>(*engine);
   if (!LoadStartScene(*engine, sceneIndex, scenePath)) return 1;
   host->Start();

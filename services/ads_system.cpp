@@ -17,6 +17,11 @@ void AdsSystem::Init() {
   _adsProvider->Init();
 }
 
+void AdsSystem::InstallProvider(std::unique_ptr<IAdsProvider> provider) {
+  _adsProvider = std::move(provider);
+  if (_adsProvider) _adsProvider->Init();
+}
+
 bool AdsSystem::IsAvailable() { return _adsProvider && _adsProvider->IsAvailable(); }
 
 void AdsSystem::ShowAds(FinishCallback onFinish) {

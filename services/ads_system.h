@@ -23,6 +23,10 @@ class AdsSystem : public Behaviour, public IInitSystem {
   // Called by the container: installs the provider unless one is installed already.
   void OnInit() override;
 
+  // For a host: the provider every front uses from now on, in place of the stand-in
+  // network that the first front would install.
+  static void InstallProvider(std::unique_ptr<IAdsProvider> provider);
+
   // False while no provider is installed.
   bool IsAvailable();
   // Calls onFinish (when given) once with the outcome: false when no ad can be shown,

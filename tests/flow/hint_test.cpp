@@ -57,7 +57,7 @@ class HintTest : public PlayFixture {
   std::unique_ptr<IAdsProvider> saved;
 };
 
-TEST_F(HintTest, AnAdPaysWhenOneCanBeShownElseMoneyElseTheButtonIsDimmed) {
+TEST_F(HintTest, AnAdPaysWhenOneCanBeShownElseMoneyElseThePressSaysTheMoneyIsShort) {
   struct Case {
     const char* what;
     bool ads;
@@ -83,48 +83,90 @@ TEST_F(HintTest, AnAdPaysWhenOneCanBeShownElseMoneyElseTheButtonIsDimmed) {
     StartLevel();
     ASSERT_TRUE(Shown("Hint button"));
     EXPECT_EQ(Hint().CurrentOffer(), c.offer);
-    EXPECT_EQ(Get<Button>("Hint button").Interactable(), c.offer != HintButton::Offer::None);
-    EXPECT_EQ(Shown("Price tag"), c.offer != HintButton::Offer::Ad);
+    EXPECT_TRUE(Get<Button>("Hint button").Interactable()) << "it takes the press, paid or not";
+    EXPECT_EQ(Shown("Ad mark"), c.offer == HintButton::Offer::Ad);
+    EXPECT_EQ(Shown("Price tag"), c.offer != HintButton::Offer::Ad) << "the price, where no ad pays";
     EXPECT_EQ(Get<TextLabel>("Price").Text(), "30");
+    EXPECT_FALSE(Hint().ShowsShortCue());
     EXPECT_EQ(PressHint(), c.reloads);
     EXPECT_EQ(Money(), c.moneyAfter);
     if (c.reloads) {
       Step(2);
       EXPECT_TRUE(Ghost().Active()) << "the reloaded level shows the ghost";
+    } else {
+      EXPECT_TRUE(Hint().ShowsShortCue()) << "a press short of money says so";
+      EXPECT_EQ(engine->History().back().outcome, "") << "and the level plays on";
+      StepSeconds(HintButton::kCueSeconds + 0.1f);
+      EXPECT_FALSE(Hint().ShowsShortCue());
     }
   }
 }
 
-TEST_F(HintTest, TheGhostShowsTheStarsScriptInTimeWithTheStartAndNeverCuts) {
-  const InputScript script = InputScript::Load(engine->AssetPath("tests/flow/levels/starry_cup.stars.input"));
+TEST_F(HintTest, TheFirstHintShowsThePlainSolutionAndASecondTheStarsPath) {
+  AdsSlot::Slot().reset();  // an ad pays each hint
+  OpenStarryCup();
+  StartLevel();
+  ASSERT_TRUE(PressHint());
+  Settle();
+  ASSERT_TRUE(Ghost().Active());
+  EXPECT_FALSE(Ghost().ShowsStars());
+  Play(Tap({270, 480}), 20);  // starts the reloaded level
+  ASSERT_TRUE(PressHint());
+  Settle();
+  ASSERT_TRUE(Ghost().Active());
+  EXPECT_TRUE(Ghost().ShowsStars());
+}
+
+TEST_F(HintTest, TheGhostPlaysFromThePlayersStartEachStrokeAheadOfItsTimeAndNeverCuts) {
+  const InputScript script = InputScript::Load(engine->AssetPath("tests/flow/levels/starry_cup.input"));
   engine->Prefs().SetInt(HintGhost::kHintSceneKey, 1);
   OpenStarryCup();
   ASSERT_TRUE(Ghost().Active());
-  EXPECT_TRUE(Ghost().Visible()) << "it shows the start tap while the level waits";
+  ASSERT_FALSE(Ghost().ShowsStars());
+  EXPECT_FALSE(Ghost().Visible()) << "nothing shows before the player starts";
 
-  // The player starts late; the ghost's swipe comes as long after the start as the
-  // script has it after its own start tap.
-  StartLevel();
-  const long startRelease = [&] {
-    for (const InputEvent& e : script.Events())
-      if (e.kind == InputEvent::Kind::Release) return e.frame;
-    return 0L;
-  }();
+  // The player starts late; the ghost's stroke comes as long after the start as the
+  // script has it after its own, less the lead.
+  Play(Tap({270, 480}));
+  ASSERT_TRUE(StepUntil([&] { return Ghost().Started(); }, 60));
+  const long long started = engine->GetTime().FrameCount();
+  const InputEvent* stroke = nullptr;
+  for (const InputEvent& e : script.Events()) {
+    if (!stroke && e.kind == InputEvent::Kind::Press && e.frame > 2) stroke = &e;
+  }
+  ASSERT_NE(stroke, nullptr);
+  const long due = stroke->frame - Ghost().ScriptStart();
+  ASSERT_GT(due, HintGhost::kLeadFrames) << "the test script leaves room for the lead";
+
   Rope& rope = Get<Rope>("Rope");
   const size_t links = rope.ConnectedLinks().size();
-  std::vector<long> pressedFrames, expected;
-  for (const InputEvent& e : script.Events()) {
-    if (e.frame > startRelease && e.kind != InputEvent::Kind::Release) expected.push_back(e.frame);
-  }
-  for (int i = 0; i < 200; ++i) {
+  long firstVisible = -1, firstPress = -1;
+  for (int i = 0; i < 200 && firstPress < 0; ++i) {
     Step();
-    if (Ghost().Pressing()) pressedFrames.push_back(Ghost().ScriptFrame());
+    const long frame = static_cast<long>(engine->GetTime().FrameCount() - started);
+    if (firstVisible < 0 && Ghost().Visible()) firstVisible = frame;
+    if (Ghost().Pressing()) {
+      firstPress = frame;
+      EXPECT_EQ(Ghost().Position(), Vector2(stroke->x, stroke->y)) << "it presses where the stroke begins";
+    }
   }
-  ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(pressedFrames.front(), expected.front()) << "the swipe begins at the script's frame";
-  EXPECT_EQ(pressedFrames.back(), expected.back());
+  ASSERT_GE(firstPress, 0) << "the ghost never pressed";
+  EXPECT_NEAR(firstPress, due - HintGhost::kLeadFrames, 1) << "a lead of " << HintGhost::kLeadFrames << " frames";
+  EXPECT_NEAR(firstVisible, firstPress - HintGhost::kTravelFrames, 1) << "it travels in first";
+  Step(60);
   EXPECT_EQ(rope.ConnectedLinks().size(), links) << "the ghost never cuts";
   EXPECT_EQ(engine->SceneOutcome(), "");
+}
+
+TEST_F(HintTest, AScriptsLevelSetsOffAsLongAfterItsStartTapAsTheGhostCounts) {
+  OpenStarryCup();
+  Play(Tap({270, 480}));  // released in the script's frame 2
+  long frames = 0;
+  while (engine->SimulationHeld() && frames < 60) {
+    Step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, HintGhost::kScriptStartDelay, 1);
 }
 
 }  // namespace
