@@ -122,6 +122,7 @@ void HintGhost::Show(long g) {
   long releasedAt = -1;
   Vector2 at{0, 0};
   bool any = false;
+  Vector2 strokeStart{0, 0};
   const InputEvent* next = nullptr;
   for (const InputEvent& e : _pointer) {
     if (e.frame > g) {
@@ -130,15 +131,20 @@ void HintGhost::Show(long g) {
     }
     at = {e.x, e.y};
     any = true;
-    if (e.kind == InputEvent::Kind::Press) pressing = true;
+    if (e.kind == InputEvent::Kind::Press) {
+      pressing = true;
+      strokeStart = at;
+    }
     if (e.kind == InputEvent::Kind::Release) {
       pressing = false;
       releasedAt = e.frame;
     }
   }
   float alpha = 0;
+  bool stroke = false;  // the stroke just drawn shows while pressing and fading after
   if (pressing) {
     alpha = 1;
+    stroke = true;
   } else if (next && next->frame - g <= kTravelFrames) {
     // On the way to the next stroke's start, from the last one's end or from the side.
     const Vector2 to{next->x, next->y};
@@ -148,12 +154,13 @@ void HintGhost::Show(long g) {
     alpha = 0.4f + 0.5f * u;
   } else if (releasedAt >= 0 && g - releasedAt <= kLingerFrames) {
     alpha = 0.7f * (1.0f - static_cast<float>(g - releasedAt) / kLingerFrames);
+    stroke = true;
   }
   _visible = alpha > 0;
   _pressing = pressing;
   _position = at;
   if (_visible) {
-    _hand.Show(at, pressing, 0.8f * alpha);
+    _hand.Show(at, pressing, 0.8f * alpha, stroke ? std::optional<Vector2>(strokeStart) : std::nullopt);
   } else {
     _hand.Hide();
   }

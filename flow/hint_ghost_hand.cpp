@@ -1,5 +1,10 @@
 #include "flow/hint_ghost_hand.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "platform/engine.h"
 #include "platform/transform.h"
 #include "platform/ui/image.h"
@@ -29,6 +34,18 @@ constexpr Part kParts[] = {
 }  // namespace
 
 void HintGhostHand::Build(Engine& engine, SceneObject& parent) {
+  // The stroke first, so the hand is drawn over it.
+  SceneObject* stroke = engine.CreateObject("Ghost stroke", &parent);
+  auto* strokeRect = stroke->AddComponent<UiRect>();
+  strokeRect->SetAnchors({0, 0}, {0, 0});
+  strokeRect->SetPivot({0.5f, 0.5f});
+  auto* strokeImage = stroke->AddComponent<Image>();
+  strokeImage->SetShape(SpriteShape::Capsule);
+  strokeImage->SetColor(Color::FromHex("#4C6FFF"));
+  strokeImage->SetRaycastTarget(false);
+  _stroke = Ref<Image>(strokeImage);
+  stroke->SetActive(false);
+
   SceneObject* hand = engine.CreateObject("Ghost hand", &parent);
   auto* root = hand->AddComponent<UiRect>();
   root->SetAnchors({0, 0}, {0, 0});
@@ -55,9 +72,14 @@ void HintGhostHand::Build(Engine& engine, SceneObject& parent) {
   hand->SetActive(false);
 }
 
-void HintGhostHand::Show(Vector2 at, bool pressing, float alpha) {
+void HintGhostHand::Show(Vector2 at, bool pressing, float alpha, std::optional<Vector2> strokeFrom) {
   UiRect* root = _root.Get();
   if (!root) return;
+  if (strokeFrom) {
+    PoseStroke(*strokeFrom, at, alpha);
+  } else if (Image* stroke = _stroke.Get()) {
+    stroke->GetObject().SetActive(false);
+  }
   root->GetObject().SetActive(alpha > 0);
   root->SetAnchoredPosition(at);
   const float scale = pressing ? kPressedScale : 1.0f;
@@ -67,8 +89,23 @@ void HintGhostHand::Show(Vector2 at, bool pressing, float alpha) {
   }
 }
 
+void HintGhostHand::PoseStroke(Vector2 from, Vector2 to, float alpha) {
+  Image* stroke = _stroke.Get();
+  if (!stroke) return;
+  SceneObject& object = stroke->GetObject();
+  object.SetActive(alpha > 0);
+  auto* rect = object.GetComponent<UiRect>();
+  const Vector2 along = to - from;
+  const float length = std::sqrt(along.x * along.x + along.y * along.y);
+  rect->SetAnchoredPosition((from + to) * 0.5f);
+  rect->SetSize({std::max(length + kStrokeWidth, kStrokeWidth), kStrokeWidth});
+  object.GetTransform().SetLocalAngle(glm::degrees(std::atan2(along.y, along.x)));
+  stroke->SetTint({1, 1, 1, 0.8f * alpha});
+}
+
 void HintGhostHand::Hide() {
   if (UiRect* root = _root.Get()) root->GetObject().SetActive(false);
+  if (Image* stroke = _stroke.Get()) stroke->GetObject().SetActive(false);
 }
 
 }  // namespace rf
