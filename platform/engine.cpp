@@ -387,7 +387,9 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
   LevelLoader loader(*this);
   LevelLoader::BuiltScene built;
   try {
-    built = loader.BuildScene(path, LevelLoader::ParseFile(AssetPath(path), path));
+    auto provided = _providedScenes.find(path);
+    built = provided != _providedScenes.end() ? loader.BuildScene(path, provided->second)
+                                              : loader.BuildScene(path, LevelLoader::ParseFile(AssetPath(path), path));
   } catch (const LevelError& e) {
     Log::Error(e.what());
     _loadFailures.push_back(e.what());
@@ -405,6 +407,8 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
   loader.Activate(built);
   for (auto& callback : std::vector(_sceneLoaded)) callback(_sceneIndex, _scenePath);
 }
+
+void Engine::ProvideScene(const std::string& path, nlohmann::json root) { _providedScenes[path] = std::move(root); }
 
 void Engine::ReportOutcome(const std::string& outcome) {
   if (!_history.empty() && _history.back().outcome.empty()) _history.back().outcome = outcome;

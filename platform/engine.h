@@ -119,6 +119,9 @@ class Engine {
   // Loads at once; used by hosts before the first frame and by tests.
   void LoadSceneNow(int buildIndex);
   void LoadScenePathNow(const std::string& path, int buildIndex = -1);
+  // A scene held in memory under a path (a level that came as a link): loads and reloads
+  // by that path like a file, under the same checks. Replaces what the path held.
+  void ProvideScene(const std::string& path, nlohmann::json root);
   int ActiveSceneIndex() const { return _sceneIndex; }
   const std::string& ActiveScenePath() const { return _scenePath; }
   // The messages of scene loads that failed (the scene before stays), oldest first.
@@ -258,6 +261,7 @@ class Engine {
   double _physicsAccumulator = 0;
 
   std::vector<std::string> _buildList;
+  std::map<std::string, nlohmann::json> _providedScenes;
   std::vector<std::string> _loadFailures;
   int _sceneIndex = -1;
   std::string _scenePath;
