@@ -1,7 +1,10 @@
 #include "app/browser_game.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include <random>
+#include <sstream>
 
 #include "app/game_setup.h"
 #include "platform/preferences.h"
@@ -9,9 +12,12 @@
 #include "services/ads_system.h"
 #include "services/no_ads_provider.h"
 
+EM_JS(void, show_failure, (const char* text), { if (Module.ropefallFail) Module.ropefallFail(UTF8ToString(text)); });
+
 namespace rf {
 
-int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string& scenePath) {
+int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string& scenePath,
+                  const std::string& levelLink) {
   EngineOptions options;
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
   options.seed = std::random_device{}();
@@ -19,7 +25,15 @@ int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string
   // A page has no ad network: hints are paid with money.
   AdsSystem::InstallProvider(std::make_unique<NoAdsProvider>());
   auto host = std::make_unique<WebHost>(*engine);
-  if (!LoadStartScene(*engine, sceneIndex, scenePath)) return 1;
+  // Standard error reaches only the console; a start that fails is said on the page too.
+  std::ostringstream why;
+  if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink, why) || !engine->LoadFailures().empty()) {
+    std::string text = why.str().empty() ? engine->LoadFailures().front() : why.str();
+    if (text.rfind("ropefall: ", 0) == 0) text.erase(0, 10);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    show_failure(("Ropefall cannot start this level: " + text).c_str());
+    return 1;
+  }
   host->Start();
   // Both live as long as the page: its animation frames call the host from now on.
   host.release();

@@ -36,6 +36,9 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                     ->check(WholeFrom(0));
   auto* path = app.add_option("--scene", out.scenePath, "Run one scene file outside the build list");
   index->excludes(path);
+  app.add_option("--level-link", out.levelLink, "Play a level link (its text, level=TEXT, or the whole address)")
+      ->excludes(index)
+      ->excludes(path);
   app.add_option("--frames", out.headless.frames, "Headless: number of frames to run")->check(WholeFrom(1));
   app.add_option("--input", out.headless.inputPath, "Headless: input script")->check(CLI::ExistingFile);
   app.add_option("--seed", out.headless.seed, "Headless: seed of the engine's random numbers");
@@ -62,17 +65,26 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->check(CLI::Range(0, 3))
       ->needs(search);
 
+  auto* link = app.add_subcommand("link", "Levels as links for the page's address");
+  link->require_subcommand(1);
+  auto* encode = link->add_subcommand("encode", "Print the link text of a level file (it goes after #level=)");
+  encode->add_option("FILE", out.linkFile, "The level file")->required()->check(CLI::ExistingFile);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  out.mode = verify->parsed() ? CommandLine::Mode::Verify : headless ? CommandLine::Mode::Headless : CommandLine::Mode::Window;
+  out.mode = verify->parsed()   ? CommandLine::Mode::Verify
+             : encode->parsed() ? CommandLine::Mode::LinkEncode
+             : headless         ? CommandLine::Mode::Headless
+                                : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;
   out.headless.sceneIndex = out.sceneIndex;
   // A scene file named on the command line is the user's, found from where they are.
   if (!out.scenePath.empty()) out.scenePath = std::filesystem::absolute(out.scenePath).lexically_normal().string();
   out.headless.scenePath = out.scenePath;
+  out.headless.levelLink = out.levelLink;
   return -1;
 }
 

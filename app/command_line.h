@@ -8,11 +8,15 @@
 namespace rf {
 
 struct CommandLine {
-  enum class Mode { Window, Headless, Verify } mode = Mode::Window;
+  enum class Mode { Window, Headless, Verify, LinkEncode } mode = Mode::Window;
   HeadlessOptions headless;
   std::string dataDir;
   int sceneIndex = 0;
   std::string scenePath;
+  // A level as a link's text (or "level=TEXT", or a whole address), played instead.
+  std::string levelLink;
+  // link encode FILE
+  std::string linkFile;
   std::string searchLevel;
   int searchStars = 0;
   // verify --trace: where the target weight goes under an input script.

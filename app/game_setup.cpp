@@ -8,6 +8,7 @@
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
 #include "platform/audio/audio.h"
+#include "platform/level_link.h"
 
 namespace rf {
 
@@ -42,12 +43,20 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   return engine;
 }
 
-bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath) {
-  if (!scenePath.empty()) {
+bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink,
+                    std::ostream& err) {
+  if (!levelLink.empty()) {
+    try {
+      LoadLevelLinkNow(engine, levelLink);
+    } catch (const LevelLinkError& e) {
+      err << "ropefall: " << e.what() << "\n";
+      return false;
+    }
+  } else if (!scenePath.empty()) {
     engine.LoadScenePathNow(scenePath);
   } else if (sceneIndex < 0 || sceneIndex >= engine.SceneCount()) {
-    std::cerr << "ropefall: --scene-index " << sceneIndex << " is outside the build list (0 to "
-              << engine.SceneCount() - 1 << ")\n";
+    err << "ropefall: --scene-index " << sceneIndex << " is outside the build list (0 to " << engine.SceneCount() - 1
+        << ")\n";
     return false;
   } else {
     LevelReplay(engine).StartAt(sceneIndex);

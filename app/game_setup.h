@@ -1,4 +1,5 @@
 #pragma once
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -9,11 +10,12 @@ namespace rf {
 // An engine with every game class registered and the build list read.
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
 
-// Loads the scene a player's session starts with: the scene file when one is named, else
-// the build list's scene at the index. False, with a line on standard error, when the
-// index is outside the build list. A level named by index is the player's own on a fresh
-// data folder (LevelReplay::StartAt).
-bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath);
+// Loads the scene a player's session starts with: the level link when one is given, else
+// the scene file when one is named, else the build list's scene at the index. False, with
+// a line on `err`, when the index is outside the build list or the link cannot be decoded.
+// A level named by index is the player's own on a fresh data folder (LevelReplay::StartAt).
+bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink = "",
+                    std::ostream& err = std::cerr);
 
 // The physics settings every level is made for.
 void ConfigureGamePhysics(Engine& engine);

@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/private_folder.h"
 #include "platform/audio/audio.h"
+#include "platform/level_link.h"
 #include "platform/render/renderer.h"
 
 namespace rf {
@@ -28,6 +29,8 @@ std::string ScreenshotPath(const std::string& folder, long frame) {
 
 HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame) {
   InputScript script = options.inputPath.empty() ? InputScript() : InputScript::Load(options.inputPath);
+  // Before the engine, so a link that cannot be read says only that.
+  const nlohmann::json linked = options.levelLink.empty() ? nlohmann::json() : DecodeLevelLink(options.levelLink);
   std::optional<PrivateFolder> temporary;
   EngineOptions engineOptions;
   engineOptions.seed = options.seed;
@@ -43,10 +46,15 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;
-  if (options.scenePath.empty() && (options.sceneIndex < 0 || options.sceneIndex >= engine->SceneCount()))
-    throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
-                                         engine->SceneCount() - 1));
-  LoadStartScene(*engine, options.sceneIndex, options.scenePath);
+  if (!options.levelLink.empty()) {
+    engine->ProvideScene(kLevelLinkScene, linked);
+    engine->LoadScenePathNow(kLevelLinkScene);
+  } else {
+    if (options.scenePath.empty() && (options.sceneIndex < 0 || options.sceneIndex >= engine->SceneCount()))
+      throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
+                                           engine->SceneCount() - 1));
+    LoadStartScene(*engine, options.sceneIndex, options.scenePath);
+  }
 
   // Frames are drawn offscreen only when a screenshot asks for one.
   std::unique_ptr<Renderer> renderer;

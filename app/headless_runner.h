@@ -19,6 +19,7 @@ struct HeadlessOptions {
   unsigned seed = 1;
   int sceneIndex = 0;
   std::string scenePath;  // runs this file instead of the build list's scene
+  std::string levelLink;  // runs this level link instead (platform/level_link.h)
   bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
   std::vector<long> screenshotAt;
   std::string screenshotDir = ".";
@@ -43,7 +44,8 @@ struct HeadlessResult {
   int screenshotFailures = 0;
 };
 
-// Throws on a run that cannot start (bad input script, missing build list).
+// Throws on a run that cannot start (bad input script, missing build list, a level link
+// that cannot be decoded: LevelLinkError).
 HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame = {});
 // Where the screenshot of a frame goes: FOLDER/frame-00120.png.
 std::string ScreenshotPath(const std::string& folder, long frame);

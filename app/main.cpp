@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/link_command.h"
 #include "app/verify/level_stats_command.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/solution_search.h"
@@ -40,11 +41,13 @@ int main(int argc, char** argv) {
         auto checks = line.checkLevel.empty() ? verifier.CheckAll() : std::vector{verifier.CheckOne(line.checkLevel)};
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;
       }
+      case rf::CommandLine::Mode::LinkEncode:
+        return rf::RunLinkEncode(line.linkFile, std::cout, std::cerr);
       case rf::CommandLine::Mode::Window:
 #ifdef __EMSCRIPTEN__
-        return rf::RunBrowserGame(line.dataDir, line.sceneIndex, line.scenePath);
+        return rf::RunBrowserGame(line.dataDir, line.sceneIndex, line.scenePath, line.levelLink);
 #else
-        return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath);
+        return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath, line.levelLink);
 #endif
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
