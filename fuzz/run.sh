@@ -6,6 +6,8 @@
 #   save_file_reader: the save file format alone (fuzz/CMakeLists.txt).
 #   level_loader: the whole game, fed level and template files (the root project with
 #     ROPEFALL_FUZZ); its seeds are the shipped scenes and templates and a few hostile ones.
+#   level_link: the level-link decoder (the same build), FUZZ_LINK_SECONDS (default 20);
+#     its seeds are links of shipped levels and their compressed parts.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -20,7 +22,7 @@ sanitize="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fn
 cmake -S "$root" -B "$build/level" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DROPEFALL_TESTS=OFF -DROPEFALL_BENCH=OFF -DROPEFALL_FUZZ=ON \
   "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$build/level" --target level_loader_fuzzer
+cmake --build "$build/level" --target level_loader_fuzzer level_link_fuzzer
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -38,4 +40,6 @@ run() {
 run save_file_reader "$build/save_file_reader_fuzzer" ""
 run level_loader "$build/level/fuzz/level_loader/level_loader_fuzzer" "-dict=$here/level_loader.dict" \
   "$root/assets/scenes" "$root/assets/templates" "$root/assets/samples" "$root/assets/demo"
+# The decoder is small and fast: a short run covers it.
+seconds=${FUZZ_LINK_SECONDS:-20} run level_link "$build/level/fuzz/level_link/level_link_fuzzer" "-max_len=65536"
 echo "fuzz: no crash"
