@@ -4,6 +4,7 @@
 //
 //   index.html                       play (progress in IndexedDB, at /data)
 //   index.html?scene-index=N         play, starting at build index N
+//   index.html#level=TEXT            play a level link (ropefall link encode FILE)
 //   index.html?headless&scene-index=N&input=URL&frames=F[&seed=S]
 //                                    the headless runner: its summary lines go to the
 //                                    console, then the title becomes "ropefall: done"
@@ -142,6 +143,8 @@
   function argumentsFromAddress() {
     const args = [];
     if (params.has('scene-index')) args.push('--scene-index', params.get('scene-index'));
+    const link = /(?:^|&)level=([^&]*)/.exec(location.hash.slice(1));
+    if (link) args.push('--level-link', link[1]);
     if (!headless) return args.concat(['--data-dir', dataFolder]);
     args.unshift('--headless');
     if (params.has('input')) args.push('--input', '/input.txt');
@@ -192,6 +195,8 @@
     canvas: document.getElementById('canvas'),
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
+    // A start the program cannot make (a damaged level link) is told on the page.
+    ropefallFail: (text) => fail(text),
     preRun: [mountDataFolder, fetchInput],
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
