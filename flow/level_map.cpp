@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/chapter_gate.h"
 #include "flow/chapters.h"
 #include "flow/level_replay.h"
 #include "flow/level_stars.h"
@@ -77,6 +78,12 @@ RF_DEFINE_CLASS(LevelMap, "LevelMap") {
 
 void LevelMap::OnSyncStart() {
   if (SceneObject* view = _view.Get()) view->SetActive(false);
+  // Sent back to earn stars: the map shows at once which chapter asks for them.
+  Preferences& prefs = GetEngine().Prefs();
+  if (prefs.HasKey(SceneProgression::kOpenMapKey)) {
+    prefs.DeleteKey(SceneProgression::kOpenMapKey);
+    Open();
+  }
 }
 
 bool LevelMap::IsOpen() const {
@@ -164,7 +171,7 @@ void LevelMap::BuildHeading(int chapter, float top) {
   // The count ends where the star begins, at the row's right edge.
   SceneObject* count = GetEngine().CreateObject(name + " stars", object);
   AddRect(*count, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, 10}, {-48, -8});
-  heading.count = Ref<TextLabel>(AddLabel(*count, "", 30));
+  heading.count = Ref<TextLabel>(AddLabel(*count, "", kCountFontSize));
   heading.count->SetAlignment(TextAlign::End, TextAlign::Center);
   SceneObject* star = GetEngine().CreateObject(name + " star", object);
   AddRect(*star, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-4, 12}, {36, 36});
@@ -220,9 +227,15 @@ void LevelMap::RefreshHeadings() {
     heading.unlocked = replay.IsUnlocked(first);
     const bool on = heading.unlocked;
     if (TextLabel* title = heading.title.Get()) title->SetColor(Hex(on ? "#FFFFFF" : "#4A5068"));
+    const ChapterGate gate(GetEngine());
+    const bool wantsStars = !gate.IsOpen(chapter);
     if (TextLabel* label = heading.count.Get()) {
-      label->SetText(fmt::format("{}/{}", stars, (last - first + 1) * LevelStars::kStarsPerLevel));
-      label->SetColor(Hex(on ? "#B8BED0" : "#3A4160"));
+      // A chapter that asks for stars says how many (the heading's star follows), bright
+      // enough to read while it is dim.
+      label->SetText(wantsStars ? fmt::format("COLLECT {}", ChapterGate::Needed(chapter))
+                                : fmt::format("{}/{}", stars, (last - first + 1) * LevelStars::kStarsPerLevel));
+      label->SetColor(Hex(wantsStars ? "#8C93AD" : on ? "#B8BED0" : "#3A4160"));
+      label->SetFontSize(wantsStars ? kAskFontSize : kCountFontSize);  // clear of the title
     }
     if (TextLabel* star = heading.star.Get()) StarIcons::Show(*star, on);
     if (Image* rule = heading.rule.Get()) rule->SetColor(Hex(on ? "#3A4160" : "#1E2233"));

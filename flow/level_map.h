@@ -29,6 +29,8 @@ class LevelMap : public InjectedMono {
   static constexpr float kGap = 16;
   static constexpr float kHeading = 60;      // a chapter's heading row
   static constexpr float kChapterGap = 36;   // above every heading but the first
+  static constexpr float kCountFontSize = 30;  // a heading's "4/18"
+  static constexpr float kAskFontSize = 24;    // a heading's "COLLECT 60"
   // Pixels a press may move before it is a drag rather than a tap.
   static constexpr float kDragSlop = 12;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/chapter_gate.h"
 #include "flow/level_stars.h"
 #include "flow/scene_progression.h"
 #include "platform/engine.h"
@@ -28,7 +29,9 @@ int32_t LevelReplay::Reached() const {
   return std::clamp(stored, std::min(1, LevelCount()), LevelCount());
 }
 
-bool LevelReplay::IsUnlocked(int32_t buildIndex) const { return buildIndex >= 1 && buildIndex <= Reached(); }
+bool LevelReplay::IsUnlocked(int32_t buildIndex) const {
+  return buildIndex >= 1 && buildIndex <= Reached() && ChapterGate(_engine).IsOpenAt(buildIndex);
+}
 
 bool LevelReplay::IsFinished(int32_t buildIndex) const {
   if (buildIndex < 1 || buildIndex > LevelCount()) return false;
@@ -44,7 +47,10 @@ bool LevelReplay::IsReplay() const {
 }
 
 int32_t LevelReplay::NextAfter(int32_t buildIndex) const {
-  return IsUnlocked(buildIndex + 1) ? buildIndex + 1 : CurrentLevel();
+  if (IsUnlocked(buildIndex + 1)) return buildIndex + 1;
+  const ChapterGate gate(_engine);
+  const int32_t current = CurrentLevel();
+  return gate.IsOpenAt(current) ? current : gate.StarHunt(current);
 }
 
 void LevelReplay::NoteReached(int32_t buildIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the level map may open, and replays. The farthest level the player has reached
-// is kept under "HighestScene"; every level up to it is unlocked. Playing an unlocked
+// is kept under "HighestScene"; every level up to it is unlocked, unless its chapter
+// still asks for stars (ChapterGate). Playing an unlocked
 // level other than the player's current one is a replay: the level's build index is kept
 // under "ReplayScene" while it plays, and the stored progress (CurrentScene,
 // TotalFinishedScenes, LastLoadedRandom) stays as it was.
@@ -27,7 +28,8 @@ class LevelReplay {
   // Whether the scene playing is a replay.
   bool IsReplay() const;
   // Where NEXT goes after the replay of a level: the next unlocked level, or the
-  // player's current level after the farthest.
+  // player's current level after the farthest, or, while that level's chapter asks for
+  // stars, a level to earn them in.
   int32_t NextAfter(int32_t buildIndex) const;
 
   // A session started at a level named by hand (the command line's --scene-index): on a

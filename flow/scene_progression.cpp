@@ -9,6 +9,7 @@
 #include "platform/class_builder.h"
 #include "base/log.h"
 #include "platform/preferences.h"
+#include "flow/chapter_gate.h"
 #include "flow/level_replay.h"
 #include "flow/level_retry.h"
 #include "services/analytics_handler.h"
@@ -79,7 +80,21 @@ void SceneProgression::LoadNextSceneFromFirstScene() {
   LevelReplay(GetEngine()).ClearReplay();
   LevelRetry(GetEngine()).Clear();
   ClampCurrentSceneToBuild();
-  Load(CurrentScene());
+  LoadOrHuntStars(CurrentScene());
+}
+
+void SceneProgression::LoadOrHuntStars(int32_t level) {
+  const ChapterGate gate(GetEngine());
+  if (gate.IsOpenAt(level)) {
+    Load(level);
+    return;
+  }
+  // The player's level stays where it is; an earlier one is replayed for its stars,
+  // with the map open on the chapter that asks for them.
+  const int32_t hunt = gate.StarHunt(level);
+  LevelReplay(GetEngine()).MarkReplay(hunt);
+  GetEngine().Prefs().SetInt(kOpenMapKey, 1);
+  Load(hunt);
 }
 
 void SceneProgression::ReloadScene() {
@@ -108,7 +123,13 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
   if (IsReplay()) {
     const int32_t level = GetEngine().ActiveSceneIndex();
     if (_analytics) _analytics->ReplayFinish(level, ElapsedSeconds());
-    PlayLevel(LevelReplay(GetEngine()).NextAfter(level));
+    const LevelReplay replay(GetEngine());
+    const int32_t next = replay.NextAfter(level);
+    // Still short of the stars the player's chapter asks for: the map says how many.
+    if (next != level + 1 && !ChapterGate(GetEngine()).IsOpenAt(replay.CurrentLevel())) {
+      GetEngine().Prefs().SetInt(kOpenMapKey, 1);
+    }
+    PlayLevel(next);
     return;
   }
   if (_analytics) _analytics->LevelFinish(TotalFinishedScenes(), ElapsedSeconds());
@@ -121,7 +142,7 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
 
   const int32_t count = GetEngine().SceneCount();
   if (CurrentScene() < count) {
-    Load(CurrentScene());
+    LoadOrHuntStars(CurrentScene());
     return;
   }
   // Every level has been passed; CurrentScene keeps its value beyond the build.

@@ -19,6 +19,8 @@ class SceneProgression : public InjectedMono {
   static constexpr const char* kCurrentSceneKey = "CurrentScene";
   static constexpr const char* kTotalFinishedScenesKey = "TotalFinishedScenes";
   static constexpr const char* kLastLoadedSceneKey = "LastLoadedRandom";
+  // Set when the player was sent back to earn stars: the next level scene opens the map.
+  static constexpr const char* kOpenMapKey = "OpenMapAtStart";
 
   SceneProgression() = default;
 
@@ -64,6 +66,8 @@ class SceneProgression : public InjectedMono {
   int32_t Stored(const char* key, int32_t fallback) const;
   void Store(const char* key, int32_t value);
   void Load(int32_t buildIndex);
+  // Loads the level, or, while its chapter asks for stars, a replay that earns them.
+  void LoadOrHuntStars(int32_t level);
 
   Ref<AnalyticsHandler> _analytics;
   // The engine's real time at the level's start, so that headless runs report the

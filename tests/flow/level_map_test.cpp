@@ -3,6 +3,7 @@
 // of the shipped build scrolled by drag, and the chapters' headings.
 #include <filesystem>
 
+#include "flow/chapter_gate.h"
 #include "flow/chapters.h"
 #include "flow/level_map.h"
 #include "flow/level_replay.h"
@@ -299,6 +300,67 @@ TEST_F(LevelMapTest, TheMapOpensAtThePlayersChapterWithItsHeadingAndTheLevelInVi
     EXPECT_TRUE(inView(Bounds(*Map().Heading(Chapters::Of(current))))) << "the chapter's heading";
     EXPECT_TRUE(inView(TileBounds(current))) << "the player's tile";
   }
+}
+
+}  // namespace
+}  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+// Chapter 3 asks for 60 stars from the forty levels before it.
+class ChapterGateTest : public LevelMapTest {
+ protected:
+  // Three stars in each of the first `full` levels, and `extra` more in the next.
+  void GiveStars(int full, int extra = 0) {
+    for (int i = 1; i <= full; ++i) engine->Prefs().SetInt(fmt::format("Stars_lv_{:02}", i), 3);
+    if (extra > 0) engine->Prefs().SetInt(fmt::format("Stars_lv_{:02}", full + 1), extra);
+  }
+};
+
+TEST_F(ChapterGateTest, TheThirdChapterOpensWithHalfTheStarsOfTheChaptersBefore) {
+  EXPECT_EQ(ChapterGate::Needed(1), 0);
+  EXPECT_EQ(ChapterGate::Needed(2), 0);
+  EXPECT_EQ(ChapterGate::Needed(3), 60);
+  const struct {
+    int full, extra;
+    bool open;
+  } cases[] = {{0, 0, false}, {19, 2, false}, {20, 0, true}};  // stars are never taken back
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} stars", c.full * 3 + c.extra));
+    UseBuildOf(41);
+    GiveStars(c.full, c.extra);
+    Store({41, 41, -1}, 41);
+    Open(1);
+    Map().Open();
+    EXPECT_EQ(Map().IsChapterUnlocked(3), c.open);
+    EXPECT_EQ(Map().TileButton(41)->Interactable(), c.open);
+    EXPECT_TRUE(Map().TileButton(40)->Interactable());
+    EXPECT_EQ(Get<TextLabel>("Chapter 3 stars").Text(), c.open ? "0/3" : "COLLECT 60");
+  }
+}
+
+TEST_F(ChapterGateTest, PastTheLastLevelBeforeAClosedChapterTheMapOpensOnAnEarlierLevelToEarnStars) {
+  UseBuildOf(41);
+  GiveStars(1);  // level 2 is the first that lacks a star
+  Store({40, 40, -1}, 40);
+  Boot();
+  ASSERT_EQ(engine->ActiveSceneIndex(), 40);
+  Win();
+  PressNext();
+  EXPECT_EQ(engine->ActiveSceneIndex(), 2);
+  EXPECT_TRUE(LevelReplay(*engine).IsReplay());
+  EXPECT_EQ(Pref(SceneProgression::kCurrentSceneKey, 1), 41) << "the progress is kept";
+  EXPECT_TRUE(Map().IsOpen());
+  EXPECT_FALSE(Map().IsChapterUnlocked(3));
+
+  // The boot scene sends the player the same way; with the stars the chapter opens.
+  Boot();
+  EXPECT_EQ(engine->ActiveSceneIndex(), 2);
+  GiveStars(20);
+  Boot();
+  EXPECT_EQ(engine->ActiveSceneIndex(), 41);
+  EXPECT_FALSE(LevelReplay(*engine).IsReplay());
 }
 
 }  // namespace
