@@ -39,6 +39,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   app.add_option("--level-link", out.levelLink, "Play a level link (its text, level=TEXT, or the whole address)")
       ->excludes(index)
       ->excludes(path);
+  auto* edit = app.add_option("--edit", out.editPath, "Edit a level file (a new level without FILE)")
+                   ->expected(0, 1)
+                   ->type_name("[FILE]");
+  edit->excludes(index)->excludes(path);
   app.add_option("--frames", out.headless.frames, "Headless: number of frames to run")->check(WholeFrom(1));
   app.add_option("--input", out.headless.inputPath, "Headless: input script")->check(CLI::ExistingFile);
   app.add_option("--seed", out.headless.seed, "Headless: seed of the engine's random numbers");
@@ -85,6 +89,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   if (!out.scenePath.empty()) out.scenePath = std::filesystem::absolute(out.scenePath).lexically_normal().string();
   out.headless.scenePath = out.scenePath;
   out.headless.levelLink = out.levelLink;
+  out.edit = edit->count() > 0;
+  if (!out.editPath.empty()) out.editPath = std::filesystem::absolute(out.editPath).lexically_normal().string();
+  out.headless.edit = out.edit;
+  out.headless.editPath = out.editPath;
   return -1;
 }
 

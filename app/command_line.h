@@ -17,6 +17,9 @@ struct CommandLine {
   std::string levelLink;
   // link encode FILE
   std::string linkFile;
+  // --edit [FILE]: the level editor, on FILE or on a new level.
+  bool edit = false;
+  std::string editPath;
   std::string searchLevel;
   int searchStars = 0;
   // verify --trace: where the target weight goes under an input script.

@@ -4,6 +4,7 @@
 
 #include "app/game_classes.h"
 #include "base/file_system.h"
+#include "flow/editor/level_editor.h"
 #include "flow/level_replay.h"
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
@@ -42,6 +43,8 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   engine->LoadBuildList();
   return engine;
 }
+
+void StartEditor(Engine& engine, const std::string& path) { LevelEditor::Start(engine, path, nullptr); }
 
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink,
                     std::ostream& err) {

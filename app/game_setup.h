@@ -17,6 +17,9 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink = "",
                     std::ostream& err = std::cerr);
 
+// Opens the level editor on a level file (a new level when the path is empty).
+void StartEditor(Engine& engine, const std::string& path);
+
 // The physics settings every level is made for.
 void ConfigureGamePhysics(Engine& engine);
 

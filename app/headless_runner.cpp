@@ -46,7 +46,9 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;
-  if (!options.levelLink.empty()) {
+  if (options.edit) {
+    StartEditor(*engine, options.editPath);
+  } else if (!options.levelLink.empty()) {
     engine->ProvideScene(kLevelLinkScene, linked);
     engine->LoadScenePathNow(kLevelLinkScene);
   } else {

@@ -21,6 +21,8 @@ struct HeadlessOptions {
   std::string scenePath;  // runs this file instead of the build list's scene
   std::string levelLink;  // runs this level link instead (platform/level_link.h)
   bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
+  bool edit = false;      // runs the level editor instead, on editPath or a new level
+  std::string editPath;
   std::vector<long> screenshotAt;
   std::string screenshotDir = ".";
   int screenshotScale = 1;  // screenshots this many times the design area's 540x960

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
         return rf::RunBrowserGame(line.dataDir, line.sceneIndex, line.scenePath, line.levelLink);
 #else
-        return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath, line.levelLink);
+        return rf::RunWindowGame(line.dataDir, line.sceneIndex, line.scenePath, line.levelLink,
+                                 line.edit ? std::optional<std::string>(line.editPath) : std::nullopt);
 #endif
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);

@@ -9,14 +9,18 @@
 namespace rf {
 
 int RunWindowGame(const std::string& dataDir, int sceneIndex, const std::string& scenePath,
-                 const std::string& levelLink) {
+                  const std::string& levelLink, const std::optional<std::string>& edit) {
   EngineOptions options;
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
   options.seed = std::random_device{}();
   auto engine = CreateGameEngine(options);
   try {
     WindowHost host(*engine);
-    if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink)) return 1;
+    if (edit) {
+      StartEditor(*engine, *edit);
+    } else if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink)) {
+      return 1;
+    }
     // A level that cannot be loaded is shown to the player; the scene before plays on.
     const auto& failures = engine->LoadFailures();
     if (!failures.empty()) {

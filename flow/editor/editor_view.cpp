@@ -1,0 +1,283 @@
+#include "flow/editor/editor_view.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace rf {
+namespace {
+
+constexpr float kScreenWidth = 540;
+constexpr float kButtonGap = 4;
+constexpr float kStatusY = 768;
+constexpr float kMessageY = 742;
+constexpr float kWorldHalfWidth = 4.5f, kWorldHalfHeight = 8.0f;
+constexpr int kMarksOrder = 200;  // over every prop
+
+struct BarButton {
+  EditorView::Action action;
+  const char* label;
+  const char* colour;
+};
+constexpr std::array<BarButton, 8> kBar = {{{EditorView::Action::Play, "PLAY", "#4C6FFF"},
+                                           {EditorView::Action::Undo, "UNDO", "#2E3552"},
+                                           {EditorView::Action::Redo, "REDO", "#2E3552"},
+                                           {EditorView::Action::Delete, "DELETE", "#2E3552"},
+                                           {EditorView::Action::Grid, "GRID", "#2E3552"},
+                                           {EditorView::Action::Save, "SAVE", "#2E3552"},
+                                           {EditorView::Action::Share, "SHARE", "#2E3552"},
+                                           {EditorView::Action::Props, "PROPS", "#2E3552"}}};
+
+Color Hex(const char* hex) { return Color::FromHex(hex); }
+
+UiRect* Place(SceneObject& object, Vector2 centre, Vector2 size) {
+  auto* rect = object.AddComponent<UiRect>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetAnchoredPosition(centre);
+  rect->SetSize(size);
+  return rect;
+}
+
+TextLabel* Label(Engine& engine, SceneObject& parent, const std::string& text, float size) {
+  SceneObject* object = engine.CreateObject("Label", &parent);
+  auto* rect = object->AddComponent<UiRect>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSize({0, 0});
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+Button* MakeButton(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
+                   const char* colour, Vector2 centre, Vector2 size) {
+  SceneObject* object = engine.CreateObject(name, &parent);
+  Place(*object, centre, size);
+  auto* image = object->AddComponent<Image>();
+  image->SetShape(SpriteShape::RoundedRectangle);
+  image->SetCornerRadius(10);
+  image->SetColor(Hex(colour));
+  auto* button = object->AddComponent<Button>();
+  Label(engine, *object, text, text.size() > 5 ? 14 : 16);
+  return button;
+}
+
+SpriteRenderer* Mark(Engine& engine, SceneObject& parent, const std::string& name, SpriteShape shape, int order) {
+  SceneObject* object = engine.CreateObject(name, &parent);
+  auto* sprite = object->AddComponent<SpriteRenderer>();
+  sprite->SetShape(shape);
+  sprite->SetSortingOrder(order);
+  object->SetActive(false);
+  return sprite;
+}
+
+SpriteShape IconShape(PropKind kind) {
+  switch (kind) {
+    case PropKind::Weight:
+    case PropKind::GreyWeight:
+    case PropKind::Bubble:
+    case PropKind::Portal:
+    case PropKind::Star:
+    case PropKind::Rope:
+    case PropKind::WaitingRope:
+    case PropKind::MovingAnchor:
+      return SpriteShape::Circle;
+    case PropKind::Spikes:
+      return SpriteShape::Triangle;
+    default:
+      return SpriteShape::RoundedRectangle;
+  }
+}
+
+}  // namespace
+
+Vector2 EditorView::TileCentre(size_t index) {
+  const float row = static_cast<float>(index / kTilesPerRow), col = static_cast<float>(index % kTilesPerRow);
+  const float left = 0.5f * (kScreenWidth - kTilesPerRow * kTile - (kTilesPerRow - 1) * kTileGap);
+  return {left + 0.5f * kTile + col * (kTile + kTileGap), kPaletteTop - 0.5f * kTile - row * (kTile + kTileGap)};
+}
+
+void EditorView::Build(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed) {
+  BuildBar(engine, root, pressed);
+  BuildPalette(engine, root);
+  _status = Ref<SceneObject>(engine.CreateObject("Editor status", &root));
+  SceneObject* solver = engine.CreateObject("Solver line", _status.Get());
+  Place(*solver, {kScreenWidth / 2, kStatusY}, {kScreenWidth - 20, 26});
+  _solver = Ref<TextLabel>(Label(engine, *solver, "", 19));
+  SceneObject* message = engine.CreateObject("Editor message", _status.Get());
+  Place(*message, {kScreenWidth / 2, kMessageY}, {kScreenWidth - 20, 24});
+  _message = Ref<TextLabel>(Label(engine, *message, "", 16));
+  BuildMarks(engine, root);
+}
+
+void EditorView::BuildBar(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed) {
+  _bar = Ref<SceneObject>(engine.CreateObject("Editor bar", &root));
+  const float width = (kScreenWidth - 2 * kButtonGap - (kBar.size() - 1) * kButtonGap) / kBar.size();
+  const float y = kBarTop - kBarHeight / 2;
+  for (size_t i = 0; i < kBar.size(); ++i) {
+    const Vector2 centre = {kButtonGap + width / 2 + static_cast<float>(i) * (width + kButtonGap), y};
+    Button* button = MakeButton(engine, *_bar, fmt::format("Editor {} button", kBar[i].label), kBar[i].label,
+                                kBar[i].colour, centre, {width, kBarHeight});
+    const Action action = kBar[i].action;
+    button->AddListener([pressed, action] { pressed(action); });
+    _buttons.emplace_back(button);
+  }
+  Button* edit = MakeButton(engine, root, "Editor EDIT button", "EDIT", "#4C6FFF", {50, kBarTop - 90},
+                            {84, kBarHeight});
+  edit->AddListener([pressed] { pressed(Action::Play); });
+  _edit = Ref<Button>(edit);
+  edit->GetObject().SetActive(false);
+}
+
+void EditorView::BuildPalette(Engine& engine, SceneObject& root) {
+  _palette = Ref<SceneObject>(engine.CreateObject("Editor palette", &root));
+  const auto& props = PropPalette::All();
+  for (size_t i = 0; i < props.size(); ++i) {
+    SceneObject* tile = engine.CreateObject(fmt::format("Palette {}", props[i].label), _palette.Get());
+    Place(*tile, TileCentre(i), {kTile, kTile});
+    auto* back = tile->AddComponent<Image>();
+    back->SetShape(SpriteShape::RoundedRectangle);
+    back->SetCornerRadius(8);
+    back->SetColor(Hex("#2E3552E6"));
+    SceneObject* icon = engine.CreateObject("Icon", tile);
+    auto* iconRect = icon->AddComponent<UiRect>();
+    iconRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect->SetAnchoredPosition({0, 8});
+    iconRect->SetSize({24, 24});
+    auto* image = icon->AddComponent<Image>();
+    image->SetShape(IconShape(props[i].kind));
+    image->SetCornerRadius(4);
+    image->SetColor(Hex(props[i].colour));
+    image->SetRaycastTarget(false);
+    SceneObject* caption = engine.CreateObject("Caption", tile);
+    auto* captionRect = caption->AddComponent<UiRect>();
+    captionRect->SetAnchors({0, 0}, {1, 0});
+    captionRect->SetAnchoredPosition({0, 10});
+    captionRect->SetSize({0, 16});
+    auto* label = caption->AddComponent<TextLabel>();
+    label->SetText(props[i].label);
+    label->SetFontSize(10);
+    label->SetRaycastTarget(false);
+  }
+}
+
+void EditorView::BuildMarks(Engine& engine, SceneObject& root) {
+  (void)root;
+  SceneObject* marks = engine.CreateObject("Editor marks");
+  engine.KeepAcrossLoads(marks);
+  _grid = Ref<SceneObject>(engine.CreateObject("Grid", marks));
+  const Color line{1, 1, 1, 0.07f};
+  for (float x = -kWorldHalfWidth; x <= kWorldHalfWidth + 1e-3f; x += kGridStep) {
+    SpriteRenderer* s = Mark(engine, *_grid, "Grid column", SpriteShape::Rectangle, -50);
+    s->SetSize({0.015f, 2 * kWorldHalfHeight});
+    s->SetColor(line);
+    s->GetObject().GetTransform().SetPosition({x, 0, 1});
+    s->GetObject().SetActive(true);
+  }
+  for (float y = -kWorldHalfHeight; y <= kWorldHalfHeight + 1e-3f; y += kGridStep) {
+    SpriteRenderer* s = Mark(engine, *_grid, "Grid row", SpriteShape::Rectangle, -50);
+    s->SetSize({2 * kWorldHalfWidth, 0.015f});
+    s->SetColor(line);
+    s->GetObject().GetTransform().SetPosition({0, y, 1});
+    s->GetObject().SetActive(true);
+  }
+  _box = Ref<SpriteRenderer>(Mark(engine, *marks, "Selection", SpriteShape::Rectangle, kMarksOrder));
+  _box->SetColor({1, 1, 1, 0.06f});
+  _box->SetOutline(Hex("#FFFFFF"), 0.04f);
+  _turn = Ref<SpriteRenderer>(Mark(engine, *marks, "Turn handle", SpriteShape::Circle, kMarksOrder + 1));
+  _turn->SetSize({0.36f, 0.36f});
+  _turn->SetColor(Hex("#4C6FFF"));
+  _turn->SetOutline(Hex("#FFFFFF"), 0.05f);
+  _size = Ref<SpriteRenderer>(Mark(engine, *marks, "Size handle", SpriteShape::Rectangle, kMarksOrder + 1));
+  _size->SetSize({0.3f, 0.3f});
+  _size->SetColor(Hex("#FFFFFF"));
+  _size->SetOutline(Hex("#4C6FFF"), 0.05f);
+  _length = Ref<SpriteRenderer>(Mark(engine, *marks, "Length handle", SpriteShape::Circle, kMarksOrder + 1));
+  _length->SetSize({0.34f, 0.34f});
+  _length->SetColor(Hex("#C8A26B"));
+  _length->SetOutline(Hex("#FFFFFF"), 0.05f);
+}
+
+std::optional<PropKind> EditorView::TileAt(Vector2 screen) const {
+  if (!_paletteShown || _playing) return std::nullopt;
+  const auto& props = PropPalette::All();
+  for (size_t i = 0; i < props.size(); ++i) {
+    const Vector2 d = glm::abs(screen - TileCentre(i));
+    if (d.x <= kTile / 2 && d.y <= kTile / 2) return props[i].kind;
+  }
+  return std::nullopt;
+}
+
+bool EditorView::OnInterface(Vector2 screen) const {
+  if (screen.y >= kBarTop - kBarHeight) return true;
+  if (!_paletteShown || _playing) return false;
+  const size_t rows = (PropPalette::All().size() + kTilesPerRow - 1) / kTilesPerRow;
+  return screen.y >= kPaletteTop - rows * (kTile + kTileGap);
+}
+
+void EditorView::ShowPalette(bool shown) {
+  _paletteShown = shown;
+  if (SceneObject* palette = _palette.Get()) palette->SetActive(shown && !_playing);
+}
+
+void EditorView::ShowGrid(bool shown) {
+  if (SceneObject* grid = _grid.Get()) grid->SetActive(shown && !_playing);
+}
+
+void EditorView::SetPlaying(bool playing) {
+  _playing = playing;
+  if (SceneObject* bar = _bar.Get()) bar->SetActive(!playing);
+  if (SceneObject* status = _status.Get()) status->SetActive(!playing);
+  if (Button* edit = _edit.Get()) edit->GetObject().SetActive(playing);
+  ShowPalette(_paletteShown);
+  if (playing) {
+    ShowGrid(false);
+    ShowSelection(std::nullopt, {});
+  }
+}
+
+void EditorView::SetSolverLine(const std::string& text) {
+  _solverText = text;
+  if (TextLabel* label = _solver.Get()) label->SetText(text);
+}
+
+void EditorView::SetMessage(const std::string& text) {
+  _messageText = text;
+  if (TextLabel* label = _message.Get()) label->SetText(text);
+}
+
+void EditorView::ShowSelection(const std::optional<PropBox>& box, Handles handles) {
+  auto place = [](const Ref<SpriteRenderer>& mark, bool shown, Vector2 at, float degrees) {
+    SpriteRenderer* sprite = mark.Get();
+    if (!sprite) return;
+    sprite->GetObject().SetActive(shown);
+    if (!shown) return;
+    sprite->GetObject().GetTransform().SetPosition({at.x, at.y, -2});
+    sprite->GetObject().GetTransform().SetAngle(degrees);
+  };
+  const bool shown = box.has_value();
+  const PropBox b = box.value_or(PropBox{});
+  if (SpriteRenderer* sprite = _box.Get()) sprite->SetSize(2.0f * b.half + Vector2(0.1f, 0.1f));
+  place(_box, shown, b.centre, b.degrees);
+  place(_turn, shown && handles.turn, b.TurnHandle(), b.degrees);
+  place(_size, shown && handles.size, b.SizeHandle(), b.degrees);
+  place(_length, shown && handles.length, b.ToWorld({0, -b.half.y - PropBox::kTurnHandleGap}), b.degrees);
+}
+
+Button* EditorView::ButtonOf(Action action) const {
+  for (size_t i = 0; i < kBar.size(); ++i) {
+    if (kBar[i].action == action) return _buttons[i].Get();
+  }
+  return nullptr;
+}
+
+}  // namespace rf

@@ -1,0 +1,487 @@
+#include "flow/editor/level_editor.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "base/file_system.h"
+#include "base/log.h"
+#include "base/write_behind.h"
+#include "flow/finish_level_handler.h"
+#include "flow/hint_ghost.h"
+#include "platform/camera.h"
+#include "platform/class_builder.h"
+#include "platform/level_error.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+
+namespace rf {
+namespace {
+
+constexpr float kPixelsPerUnit = 60;  // the design area is 9 by 16 world units
+constexpr int kCanvasOrder = 50;      // over the level's own interface
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string SolverLineOf(const SolverAnswer& answer) {
+  switch (answer.state) {
+    case SolverAnswer::State::Idle:
+      return "";
+    case SolverAnswer::State::Working:
+      return "solver: looking for a solution...";
+    case SolverAnswer::State::Found:
+      return fmt::format("solvable in {} strokes, window {} frames, stars {}/3", answer.strokes, answer.window,
+                         answer.stars);
+    case SolverAnswer::State::NotFound:
+      return "no solution found yet";
+    case SolverAnswer::State::Unavailable:
+      return answer.note.empty() ? "solver not available in this build" : answer.note;
+  }
+  return "";
+}
+
+}  // namespace
+
+RF_DEFINE_CLASS(LevelEditor, "LevelEditor") {}
+
+LevelEditor::LevelEditor() = default;
+LevelEditor::~LevelEditor() = default;
+
+LevelEditor& LevelEditor::Start(Engine& engine, const std::string& path, std::unique_ptr<LevelSolver> solver) {
+  SceneObject* root = engine.CreateObject("Level editor");
+  engine.KeepAcrossLoads(root);
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->SetSortingOrder(kCanvasOrder);
+  root->AddComponent<EventSystem>();
+  auto* editor = root->AddComponent<LevelEditor>();
+  editor->_solver = std::move(solver);
+  editor->_view.Build(engine, *root, [editor](EditorView::Action action) { editor->Do(action); });
+  Ref<LevelEditor> self(editor);
+  engine.OnSceneLoaded([self](int, const std::string&) {
+    if (LevelEditor* e = self.Get()) e->SceneLoaded();
+  });
+  const std::string dataDir = engine.Options().dataDir;
+  editor->_recovery = std::make_unique<WriteBehind>([](const FileSystemError& e) {
+    Log::Warning(fmt::format("The editor could not keep its unsaved layout: {}", e.what()));
+  });
+  editor->Open(path);
+  return *editor;
+}
+
+void LevelEditor::OnDestroyed() {
+  if (_solver) _solver->Cancel();
+  if (_recovery) _recovery->Flush();
+}
+
+std::string LevelEditor::ShownName() const {
+  return _path.empty() ? std::string("new level") : std::filesystem::path(_path).filename().string();
+}
+
+std::string LevelEditor::PlayScenePath() const {
+  return (std::filesystem::path(GetEngine().Options().dataDir) / "editor" / "test_play.json").string();
+}
+
+void LevelEditor::Open(const std::string& path) {
+  _path = path.empty() ? "" : std::filesystem::absolute(path).lexically_normal().string();
+  LevelDocument doc = LevelDocument::NewLevel();
+  std::string message;
+  if (!_path.empty() && FileSystem::Exists(_path)) {
+    try {
+      doc = LevelDocument::Open(_path, ShownName());
+      message = fmt::format("opened {}", ShownName());
+    } catch (const LevelError& e) {
+      // The file stays as it is; this session's saves go to a new file.
+      message = fmt::format("cannot open: {}", e.what());
+      _path.clear();
+    }
+  } else if (!_path.empty()) {
+    message = fmt::format("new level; SAVE writes {}", ShownName());
+  }
+  _savedText = _path.empty() || !FileSystem::Exists(_path) ? "" : doc.Text();
+  _history.Reset(doc.Text());
+  // An unsaved layout of the same file from an earlier session comes back, one UNDO
+  // away from the file.
+  const std::string recovery = (std::filesystem::path(GetEngine().Options().dataDir) / kRecoveryFile).string();
+  try {
+    if (auto bytes = FileSystem::ReadAll(recovery)) {
+      auto kept = nlohmann::ordered_json::parse(bytes->begin(), bytes->end());
+      if (kept.value("path", "") == _path && kept.contains("level")) {
+        LevelDocument restored = LevelDocument::FromText(kept["level"].dump(1) + "\n", "the unsaved layout");
+        if (restored.Text() != doc.Text()) {
+          doc = std::move(restored);
+          _history.Commit(doc.Text());
+          message = "restored the unsaved changes; SAVE keeps them, UNDO goes back to the file";
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    Log::Warning(fmt::format("The editor's unsaved layout could not be read: {}", e.what()));
+  }
+  _view.SetMessage(message);
+  SetDocument(std::move(doc));
+  _solveAt = 0;
+}
+
+void LevelEditor::SetDocument(LevelDocument doc) {
+  _doc = std::move(doc);
+  _selected.reset();
+  _changed = true;
+}
+
+void LevelEditor::ShowEditView() {
+  _failuresSeen = GetEngine().LoadFailures().size();
+  Show(ShownName(), _doc.EditScene());
+  _changed = false;
+}
+
+void LevelEditor::Show(const std::string& name, nlohmann::json scene) {
+  // The layout is held in memory under the name its messages show; it is loaded from
+  // there at the end of the frame, never from the file.
+  GetEngine().ProvideScene(name, std::move(scene));
+  GetEngine().LoadScenePath(name);
+}
+
+void LevelEditor::SceneLoaded() {
+  Engine& engine = GetEngine();
+  if (!_playing) {
+    // The still picture: nothing moves until the player tests the level.
+    engine.HoldSimulation(true);
+    return;
+  }
+  // Test play reports its outcome here instead of going on to the next level, so the
+  // player's progress, money and stars are never touched.
+  for (FinishLevelHandler* handler : engine.FindActive<FinishLevelHandler>()) engine.Destroy(handler);
+}
+
+void LevelEditor::Commit() {
+  const std::string text = _doc.Text();
+  if (text == _history.Current()) return;
+  _history.Commit(text);
+  nlohmann::ordered_json kept{{"path", _path}, {"level", nlohmann::ordered_json::parse(text)}};
+  const std::string recovery = (std::filesystem::path(GetEngine().Options().dataDir) / kRecoveryFile).string();
+  if (_recovery) _recovery->Write(recovery, Bytes(kept.dump(1) + "\n"));
+  _solveAt = _frame + kSolverPauseFrames;
+  if (_solver) _solver->Cancel();
+}
+
+void LevelEditor::OnFrame() {
+  ++_frame;
+  Engine& engine = GetEngine();
+  // A layout the loader refused (a limit, a broken reference) is taken back.
+  if (engine.LoadFailures().size() > _failuresSeen) {
+    _failuresSeen = engine.LoadFailures().size();
+    TakeBackRefused(engine.LoadFailures().back());
+  }
+  if (_playing) {
+    ShowPlayResult();
+    return;
+  }
+  HandleKeys();
+  HandlePointer();
+  if (_changed) ShowEditView();
+  ShowSelection();
+  UpdateSolver();
+}
+
+void LevelEditor::TakeBackRefused(const std::string& why) {
+  if (_playing) {
+    _playing = false;
+    _view.SetPlaying(false);
+  }
+  if (_doc.Text() != _history.Current()) {
+    // An edit in progress: back to the last finished one, which was shown.
+    SetDocument(LevelDocument::FromText(_history.Current(), ShownName()));
+  } else if (auto before = _history.Undo()) {
+    SetDocument(LevelDocument::FromText(*before, ShownName()));
+  } else {
+    // The file itself cannot be played: it stays as it is, and this session makes a new
+    // level that saves elsewhere.
+    _path.clear();
+    _savedText.clear();
+    SetDocument(LevelDocument::NewLevel());
+    _history.Reset(_doc.Text());
+    _view.SetMessage(fmt::format("cannot open: {}", why));
+    return;
+  }
+  _view.SetMessage(fmt::format("refused: {}", why));
+}
+
+void LevelEditor::ShowPlayResult() {
+  const std::string outcome = GetEngine().SceneOutcome();
+  if (outcome.empty()) return;
+  if (_resultAt < 0) _resultAt = _frame;
+  if (_frame - _resultAt < kResultFrames) return;
+  const auto& history = GetEngine().History();
+  const auto& tallies = history.back().tallies;
+  auto stars = tallies.find("stars");
+  TogglePlay();
+  _view.SetMessage(outcome == "win" ? fmt::format("test play: won, stars {}/3", stars == tallies.end() ? 0 : stars->second)
+                                    : "test play: lost");
+}
+
+void LevelEditor::UpdateSolver() {
+  if (!_solver) {
+    _view.SetSolverLine(SolverLineOf({SolverAnswer::State::Unavailable}));
+    return;
+  }
+  if (_solveAt >= 0 && _frame >= _solveAt && _drag == Drag::None) {
+    _solveAt = -1;
+    _solver->Solve(_doc.Text());
+  }
+  _answer = _solver->Answer();
+  _view.SetSolverLine(SolverLineOf(_answer));
+}
+
+Vector2 LevelEditor::ToWorld(Vector2 screen) const {
+  if (Camera* camera = GetEngine().MainCamera()) {
+    const Vector3 w = camera->ScreenToWorld({screen.x, screen.y, 0});
+    return {w.x, w.y};
+  }
+  return {(screen.x - 270) / kPixelsPerUnit, (screen.y - 480) / kPixelsPerUnit};
+}
+
+Vector2 LevelEditor::Snap(Vector2 world, float step) { return glm::round(world / step) * step; }
+
+void LevelEditor::HandleKeys() {
+  const Input& input = GetInput();
+  const bool ctrl = input.KeyHeld("left-ctrl") || input.KeyHeld("right-ctrl");
+  if (input.KeyPressed("delete") || input.KeyPressed("backspace")) DeleteSelection();
+  if (ctrl && input.KeyPressed("z")) Undo();
+  if (ctrl && input.KeyPressed("y")) Redo();
+  if (ctrl && input.KeyPressed("s")) Save();
+  if (input.KeyPressed("p")) TogglePlay();
+}
+
+void LevelEditor::HandlePointer() {
+  const Input& input = GetInput();
+  if (input.PointerPressed()) Press(input.PointerPosition());
+  if (input.PointerHeld() && _drag != Drag::None) DragTo(input.PointerPosition());
+  if (input.PointerReleased() && _drag != Drag::None) {
+    DragTo(input.PointerPosition());
+    Release();
+  }
+}
+
+void LevelEditor::Press(Vector2 screen) {
+  _drag = Drag::None;
+  if (auto kind = _view.TileAt(screen)) {
+    _drag = Drag::Place;
+    _placing = *kind;
+    return;
+  }
+  if (_view.OnInterface(screen)) return;
+  const Vector2 world = ToWorld(screen);
+  _pressWorld = world;
+  if (_selected) {
+    const size_t i = *_selected;
+    const PropInfo& info = PropPalette::Of(*_doc.KindAt(i));
+    const PropBox box = _doc.BoxOf(i);
+    _startRotation = _doc.RotationOf(i);
+    _startSize = _doc.SizeOf(i);
+    _startLinks = _doc.LinksOf(i);
+    if (info.turns && glm::length(world - box.TurnHandle()) <= kHandleReach) {
+      _drag = Drag::Turn;
+      return;
+    }
+    if (info.sizes && glm::length(world - box.SizeHandle()) <= kHandleReach) {
+      _drag = Drag::Size;
+      return;
+    }
+    const Vector2 lengthHandle = box.ToWorld({0, -box.half.y - PropBox::kTurnHandleGap});
+    if (info.lengthens && glm::length(world - lengthHandle) <= kHandleReach) {
+      _drag = Drag::Length;
+      return;
+    }
+  }
+  _selected = _doc.PickAt(world);
+  if (_selected) {
+    _drag = Drag::Move;
+    _grab = _doc.PositionOf(*_selected) - world;
+  }
+}
+
+void LevelEditor::DragTo(Vector2 screen) {
+  if (_drag == Drag::Place) {
+    // The prop appears once the pointer has left the palette.
+    if (_view.OnInterface(screen)) return;
+    try {
+      _selected = _doc.Add(_placing, Snap(ToWorld(screen), kSnap));
+      _grab = {0, 0};
+      _drag = Drag::Move;
+      _changed = true;
+    } catch (const EditRefused& e) {
+      _view.SetMessage(fmt::format("refused: {}", e.what()));
+      _drag = Drag::None;
+    }
+    return;
+  }
+  if (!_selected || _drag == Drag::None) return;
+  const size_t i = *_selected;
+  const Vector2 world = ToWorld(screen);
+  const PropBox box = _doc.BoxOf(i);
+  if (_drag == Drag::Move) {
+    const Vector2 at = _gridShown ? Snap(world + _grab, kSnap) : world + _grab;
+    if (at != _doc.PositionOf(i)) {
+      _doc.MoveTo(i, at);
+      _changed = true;
+    }
+  } else if (_drag == Drag::Turn) {
+    const Vector2 d = world - box.centre;
+    float degrees = std::atan2(d.y, d.x) * 180.0f / 3.14159265f - 90.0f;
+    if (_gridShown) degrees = std::round(degrees / kTurnSnap) * kTurnSnap;
+    if (std::abs(degrees - _doc.RotationOf(i)) > 1e-3f) {
+      _doc.SetRotation(i, degrees);
+      _changed = true;
+    }
+  } else if (_drag == Drag::Size) {
+    // The corner follows the pointer: the size grows with its distance from the centre.
+    const Vector2 local = glm::abs(box.ToLocal(world));
+    const Vector2 ratio = local / glm::max(box.half, Vector2(1e-3f));
+    Vector2 size = _doc.SizeOf(i) * ratio;
+    if (_gridShown) size = glm::max(Snap(size, kSizeSnap), Vector2(kSizeSnap));
+    if (size != _doc.SizeOf(i)) {
+      _doc.SetSize(i, size);
+      _changed = true;
+    }
+  } else if (_drag == Drag::Length) {
+    const int links = _startLinks + static_cast<int>(std::round((_pressWorld.y - world.y) / kLinkLength));
+    if (links != _doc.LinksOf(i)) {
+      _doc.SetLinks(i, links);
+      _changed = true;
+    }
+  }
+}
+
+void LevelEditor::Release() {
+  if (_drag == Drag::Place && !_selected) {
+    _drag = Drag::None;
+    return;
+  }
+  _drag = Drag::None;
+  Commit();
+}
+
+void LevelEditor::ShowSelection() {
+  if (!_selected || *_selected >= _doc.Count() || !_doc.KindAt(*_selected)) {
+    _selected.reset();
+    _view.ShowSelection(std::nullopt, {});
+    return;
+  }
+  const PropInfo& info = PropPalette::Of(*_doc.KindAt(*_selected));
+  _view.ShowSelection(_doc.BoxOf(*_selected), {info.turns, info.sizes, info.lengthens});
+}
+
+void LevelEditor::Do(EditorView::Action action) {
+  switch (action) {
+    case EditorView::Action::Play:
+      TogglePlay();
+      break;
+    case EditorView::Action::Undo:
+      Undo();
+      break;
+    case EditorView::Action::Redo:
+      Redo();
+      break;
+    case EditorView::Action::Delete:
+      DeleteSelection();
+      break;
+    case EditorView::Action::Grid:
+      _gridShown = !_gridShown;
+      _view.ShowGrid(_gridShown);
+      break;
+    case EditorView::Action::Save:
+      Save();
+      break;
+    case EditorView::Action::Share:
+      _view.SetMessage("sharing is not in this build");
+      break;
+    case EditorView::Action::Props:
+      _view.ShowPalette(!_view.PaletteShown());
+      break;
+  }
+}
+
+void LevelEditor::Undo() {
+  if (auto text = _history.Undo()) {
+    SetDocument(LevelDocument::FromText(*text, ShownName()));
+    _solveAt = _frame + kSolverPauseFrames;
+  }
+}
+
+void LevelEditor::Redo() {
+  if (auto text = _history.Redo()) {
+    SetDocument(LevelDocument::FromText(*text, ShownName()));
+    _solveAt = _frame + kSolverPauseFrames;
+  }
+}
+
+void LevelEditor::DeleteSelection() {
+  if (!_selected) return;
+  _doc.Remove(*_selected);
+  _selected.reset();
+  _changed = true;
+  Commit();
+}
+
+void LevelEditor::Save() {
+  Engine& engine = GetEngine();
+  std::string path = _path;
+  if (path.empty()) {
+    // The first save of a new level: a file of its own in the data folder.
+    const std::filesystem::path base = std::filesystem::path(engine.Options().dataDir) / kNewLevelFile;
+    path = base.string();
+    for (int n = 2; FileSystem::Exists(path); ++n)
+      path = (base.parent_path() / fmt::format("{}_{}.json", base.stem().string(), n)).string();
+  }
+  try {
+    _doc.CheckSize();
+    const std::string text = _doc.Text();
+    FileSystem::CreateDirectories(std::filesystem::path(path).parent_path().string());
+    FileSystem::WriteAtomic(path, Bytes(text));
+    _path = path;
+    _savedText = text;
+    Commit();
+    _view.SetMessage(fmt::format("saved {}", path));
+  } catch (const std::exception& e) {
+    // The layout stays as it is, unsaved, and in the recovery file.
+    _view.SetMessage(fmt::format("not saved: {}", e.what()));
+  }
+}
+
+void LevelEditor::TogglePlay() {
+  _drag = Drag::None;
+  if (_playing) {
+    _playing = false;
+    _watching = false;
+    _view.SetPlaying(false);
+    _view.ShowGrid(_gridShown);
+    ShowEditView();
+    return;
+  }
+  _playing = true;
+  _resultAt = -1;
+  _view.SetPlaying(true);
+  _failuresSeen = GetEngine().LoadFailures().size();
+  Show(_watching ? PlayScenePath() : ShownName(), _doc.PlayScene());
+}
+
+void LevelEditor::Watch() {
+  if (_playing || _answer.state != SolverAnswer::State::Found) return;
+  // The hint's ghost hand shows the script of the scene it plays beside the scene.
+  const std::string scene = PlayScenePath();
+  const std::string script = HintGhost::ScriptPath(scene, false);
+  try {
+    FileSystem::CreateDirectories(std::filesystem::path(script).parent_path().string());
+    FileSystem::WriteAtomic(script, Bytes(_answer.script));
+  } catch (const FileSystemError& e) {
+    _view.SetMessage(fmt::format("cannot show the solution: {}", e.what()));
+    return;
+  }
+  HintGhost::Request(GetEngine());
+  _watching = true;
+  TogglePlay();
+}
+
+}  // namespace rf

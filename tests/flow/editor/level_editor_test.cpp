@@ -1,0 +1,202 @@
+// The level editor driven as a player drives it: presses and drags of the pointer on the
+// palette, the props and their handles, and the bar's buttons.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "base/file_system.h"
+#include "flow/editor/level_editor.h"
+#include "flow/start_menu.h"
+#include "flow/flow_fixture.h"
+#include "platform/audio/audio.h"
+#include "platform/ui/button.h"
+
+namespace rf::test {
+namespace {
+
+class LevelEditorTest : public FlowFixture {
+ protected:
+  LevelEditor& Open(const std::string& path) {
+    LevelEditor& editor = LevelEditor::Start(*engine, path, nullptr);
+    Step(2);
+    return editor;
+  }
+  std::string LevelPath() const { return (dataDir / "levels" / "mine.json").string(); }
+  Vector2 Screen(Vector2 world) const { return ScreenOf({world.x, world.y, 0}); }
+  Vector2 UiCentre(const std::string& name) const {
+    SceneObject* object = FindNamed(name);
+    if (!object) throw std::runtime_error("no object \"" + name + "\"");
+    return object->GetComponent<UiRect>()->ScreenBounds().Center();
+  }
+  // A press at one point, a move over a few frames, and a release at the other.
+  static std::string Drag(Vector2 from, Vector2 to) {
+    std::string s = fmt::format("1 press {} {}\n", from.x, from.y);
+    for (int i = 1; i <= 4; ++i) {
+      const Vector2 p = from + (to - from) * (static_cast<float>(i) / 4);
+      s += fmt::format("{} move {} {}\n", i + 1, p.x, p.y);
+    }
+    return s + fmt::format("6 release {} {}\n", to.x, to.y);
+  }
+  void Press(const std::string& button) { Play(Tap(UiCentre(button)), 2); }
+  std::optional<size_t> Last(const LevelEditor& editor, PropKind kind) const {
+    std::optional<size_t> found;
+    for (size_t i = 0; i < editor.Document().Count(); ++i) {
+      if (editor.Document().KindAt(i) == kind) found = i;
+    }
+    return found;
+  }
+  std::string FileText(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(LevelEditorTest, PlaceMoveTurnResizeDeleteUndoAndRedo) {
+  LevelEditor& editor = Open(LevelPath());
+  ASSERT_FALSE(Last(editor, PropKind::Platform));
+
+  Play(Drag(UiCentre("Palette BOUNCE"), Screen({1.5f, -2})), 2);
+  auto platform = Last(editor, PropKind::Platform);
+  ASSERT_TRUE(platform) << "the prop dragged from the palette was not placed";
+  EXPECT_EQ(editor.Document().PositionOf(*platform), Vector2(1.5f, -2));
+  EXPECT_TRUE(FindNamed("Bouncing platform", false)) << "the level picture does not show it";
+  EXPECT_EQ(editor.Selection(), platform);
+
+  // Moved by its body, snapped to the grid.
+  Play(Drag(Screen({1.5f, -2}), Screen({-1.1f, 0.9f})), 2);
+  EXPECT_EQ(editor.Document().PositionOf(*platform), Vector2(-1, 1));
+
+  // Turned by the handle above it: the pointer to its right turns it a quarter clockwise.
+  PropBox box = editor.Document().BoxOf(*platform);
+  Play(Drag(Screen(box.TurnHandle()), Screen(box.centre + Vector2(2, 0))), 2);
+  EXPECT_FLOAT_EQ(editor.Document().RotationOf(*platform), -90);
+
+  // Sized by its corner: twice as far from the centre, twice the size.
+  box = editor.Document().BoxOf(*platform);
+  const Vector2 corner = box.SizeHandle();
+  Play(Drag(Screen(corner), Screen(box.centre + 2.0f * (corner - box.centre))), 2);
+  EXPECT_NEAR(editor.Document().SizeOf(*platform).x, 2, 0.11);
+  EXPECT_NEAR(editor.Document().SizeOf(*platform).y, 2, 0.11);
+
+  Press("Editor DELETE button");
+  EXPECT_FALSE(Last(editor, PropKind::Platform));
+
+  // Back through every step and forward again.
+  Press("Editor UNDO button");
+  ASSERT_TRUE(Last(editor, PropKind::Platform));
+  EXPECT_NEAR(editor.Document().SizeOf(*Last(editor, PropKind::Platform)).x, 2, 0.11);
+  Press("Editor UNDO button");
+  Press("Editor UNDO button");
+  Press("Editor UNDO button");
+  EXPECT_EQ(editor.Document().PositionOf(*Last(editor, PropKind::Platform)), Vector2(1.5f, -2));
+  Press("Editor UNDO button");
+  EXPECT_FALSE(Last(editor, PropKind::Platform));
+  Press("Editor REDO button");
+  Press("Editor REDO button");
+  EXPECT_EQ(editor.Document().PositionOf(*Last(editor, PropKind::Platform)), Vector2(-1, 1));
+}
+
+TEST_F(LevelEditorTest, ARopeIsLengthenedByItsHandle) {
+  LevelEditor& editor = Open(LevelPath());
+  const size_t rope = *Last(editor, PropKind::Rope);
+  const int links = editor.Document().LinksOf(rope);
+  const PropBox box = editor.Document().BoxOf(rope);
+  Play(Tap(Screen(box.centre)), 2);
+  ASSERT_EQ(editor.Selection(), rope);
+  const Vector2 handle = box.ToWorld({0, -box.half.y - PropBox::kTurnHandleGap});
+  Play(Drag(Screen(handle), Screen(handle - Vector2(0, 3 * LevelEditor::kLinkLength))), 2);
+  EXPECT_EQ(editor.Document().LinksOf(rope), links + 3);
+}
+
+TEST_F(LevelEditorTest, SavedFilesOpenAgainAndSaveTheSameBytes) {
+  LevelEditor& editor = Open(LevelPath());
+  Play(Drag(UiCentre("Palette STAR"), Screen({2, 1})), 2);
+  EXPECT_TRUE(editor.Dirty());
+  Press("Editor SAVE button");
+  ASSERT_TRUE(FileSystem::Exists(LevelPath())) << editor.View().Message();
+  EXPECT_FALSE(editor.Dirty());
+  const std::string saved = FileText(LevelPath());
+  EXPECT_EQ(saved, editor.Document().Text());
+
+  MakeEngine();
+  LevelEditor& again = Open(LevelPath());
+  EXPECT_EQ(again.Document().Text(), saved);
+  EXPECT_TRUE(Last(again, PropKind::Star));
+  Press("Editor SAVE button");
+  EXPECT_EQ(FileText(LevelPath()), saved);
+}
+
+TEST_F(LevelEditorTest, UnsavedChangesComeBackWhenTheFileIsOpenedAgain) {
+  {
+    LevelEditor& editor = Open(LevelPath());
+    Press("Editor SAVE button");
+    Play(Drag(UiCentre("Palette FAN"), Screen({-2, -3})), 2);
+    ASSERT_TRUE(editor.Dirty());
+  }
+  MakeEngine();  // the window closed without a save
+  LevelEditor& again = Open(LevelPath());
+  EXPECT_TRUE(Last(again, PropKind::Fan)) << again.View().Message();
+  EXPECT_TRUE(again.Dirty());
+  Press("Editor UNDO button");
+  EXPECT_FALSE(Last(again, PropKind::Fan)) << "one undo goes back to the file";
+}
+
+TEST_F(LevelEditorTest, TestPlayStartsAtOnceAndComesBackToTheSameLayout) {
+  LevelEditor& editor = Open(LevelPath());
+  Play(Drag(UiCentre("Palette SPIKES"), Screen({-3, -4})), 2);
+  const std::string layout = editor.Document().Text();
+  Press("Editor PLAY button");
+  ASSERT_TRUE(editor.Playing());
+  EXPECT_TRUE(FindNamed("Level UI", false)) << "test play is the whole level, interface and all";
+  // Tap to start and let the weight fall: the rope is cut.
+  Play(Tap({270, 300}), 30);
+  EXPECT_FALSE(engine->SimulationHeld()) << "the start tap did not start the level";
+  Play(Swipe(Screen({0, 2.5f})), 300, [&] { return !engine->SceneOutcome().empty(); });
+  EXPECT_EQ(engine->SceneOutcome(), "win") << "the new level's weight falls into its cup";
+  Step(static_cast<int>(LevelEditor::kResultFrames) + 2);
+  EXPECT_FALSE(editor.Playing()) << "after the outcome the editor comes back by itself";
+  EXPECT_EQ(editor.View().Message(), "test play: won, stars 0/3");
+  EXPECT_EQ(editor.Document().Text(), layout);
+  EXPECT_EQ(Pref("TotalFinishedScenes", 1), 1) << "test play touches no progress";
+
+  Press("Editor PLAY button");
+  Press("Editor EDIT button");
+  EXPECT_FALSE(editor.Playing());
+  EXPECT_EQ(editor.Document().Text(), layout);
+  EXPECT_FALSE(FindNamed("Level UI", false));
+}
+
+TEST_F(LevelEditorTest, FilesPastTheLimitsAreRefusedAndLeftAsTheyAre) {
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {R"({"objects": [{"name": "Far", "position": [1e9, 0]}]})", "expected a number from -1e+06 to 1e+06"},
+      {R"({"objects": [{"template": "assets/templates/nowhere.json"}]})", "nowhere.json"},
+      {R"({"objects": [)", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    MakeEngine();
+    const std::string path = WriteFile("bad.json", c.text);
+    LevelEditor& editor = Open(path);
+    Step(2);
+    EXPECT_NE(editor.View().Message().find(c.says), std::string::npos) << editor.View().Message();
+    EXPECT_NE(editor.View().Message().find("bad.json"), std::string::npos) << editor.View().Message();
+    EXPECT_TRUE(Last(editor, PropKind::Weight)) << "a new level to go on with";
+    Press("Editor SAVE button");
+    EXPECT_EQ(FileText(path), c.text) << "the file that could not be opened was overwritten";
+  }
+}
+
+TEST_F(LevelEditorTest, AFourthStarIsRefusedWithAMessage) {
+  LevelEditor& editor = Open(LevelPath());
+  for (int i = 0; i < 4; ++i) Play(Drag(UiCentre("Palette STAR"), Screen({-3.0f + 2 * i, 0})), 2);
+  EXPECT_EQ(editor.Document().StarCount(), LevelDocument::kMaxStars);
+  EXPECT_EQ(editor.View().Message(), "refused: a level holds at most 3 stars");
+}
+
+}  // namespace
+}  // namespace rf::test
