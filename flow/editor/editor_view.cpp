@@ -21,6 +21,7 @@ constexpr float kStatusY = 768;
 constexpr float kMessageY = 742;
 constexpr float kWorldHalfWidth = 4.5f, kWorldHalfHeight = 8.0f;
 constexpr int kMarksOrder = 200;  // over every prop
+constexpr size_t kSolverChars = 46, kMessageChars = 60;
 
 struct BarButton {
   EditorView::Action action;
@@ -96,6 +97,11 @@ SpriteShape IconShape(PropKind kind) {
     default:
       return SpriteShape::RoundedRectangle;
   }
+}
+
+// A status line stays one line over the level: a long message shows its start.
+std::string OneLine(const std::string& text, size_t chars) {
+  return text.size() <= chars ? text : text.substr(0, chars - 3) + "...";
 }
 
 }  // namespace
@@ -247,12 +253,12 @@ void EditorView::SetPlaying(bool playing) {
 
 void EditorView::SetSolverLine(const std::string& text) {
   _solverText = text;
-  if (TextLabel* label = _solver.Get()) label->SetText(text);
+  if (TextLabel* label = _solver.Get()) label->SetText(OneLine(text, kSolverChars));
 }
 
 void EditorView::SetMessage(const std::string& text) {
   _messageText = text;
-  if (TextLabel* label = _message.Get()) label->SetText(text);
+  if (TextLabel* label = _message.Get()) label->SetText(OneLine(text, kMessageChars));
 }
 
 void EditorView::ShowSelection(const std::optional<PropBox>& box, Handles handles) {

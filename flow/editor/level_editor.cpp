@@ -14,6 +14,8 @@
 #include "platform/camera.h"
 #include "platform/class_builder.h"
 #include "platform/level_error.h"
+#include "platform/level_link.h"
+#include "platform/share_sheet.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 
@@ -395,12 +397,29 @@ void LevelEditor::Do(EditorView::Action action) {
       Save();
       break;
     case EditorView::Action::Share:
-      _view.SetMessage("sharing is not in this build");
+      Share();
       break;
     case EditorView::Action::Props:
       _view.ShowPalette(!_view.PaletteShown());
       break;
   }
+}
+
+void LevelEditor::Share() {
+  try {
+    _link = ShareSheet::PageAddress(EncodeLevelLink(_doc.PlayScene(), GetEngine()));
+  } catch (const std::exception& e) {
+    _view.SetMessage(fmt::format("no link: {}", e.what()));
+    return;
+  }
+  std::string why;
+  if (ShareSheet::Share(_link, why)) {
+    _view.SetMessage(fmt::format("link copied ({} characters)", _link.size()));
+    return;
+  }
+  // The link is not lost: the log has it whole.
+  Log::Info(fmt::format("The level's link: {}", _link));
+  _view.SetMessage(fmt::format("link not copied ({}); the log has it", why));
 }
 
 void LevelEditor::Undo() {

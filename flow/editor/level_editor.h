@@ -61,6 +61,10 @@ class LevelEditor : public Behaviour {
   void Redo();
   void DeleteSelection();
   void Save();
+  // Makes the layout's link and hands it on (the clipboard, a page's share sheet).
+  void Share();
+  // The last link made.
+  const std::string& Link() const { return _link; }
   void TogglePlay();
   // Test play with the solver's solution shown as the ghost hand.
   void Watch();
@@ -102,6 +106,7 @@ class LevelEditor : public Behaviour {
   std::string _path;       // where SAVE writes; empty until a first save picks one
   std::string _savedText;  // the file's bytes as last read or written
   std::optional<size_t> _selected;
+  std::string _link;
 
   Drag _drag = Drag::None;
   PropKind _placing = PropKind::Weight;

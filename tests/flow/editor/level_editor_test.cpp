@@ -11,6 +11,8 @@
 #include "flow/start_menu.h"
 #include "flow/flow_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/level_compactor.h"
+#include "platform/level_link.h"
 #include "platform/ui/button.h"
 
 namespace rf::test {
@@ -196,6 +198,19 @@ TEST_F(LevelEditorTest, AFourthStarIsRefusedWithAMessage) {
   for (int i = 0; i < 4; ++i) Play(Drag(UiCentre("Palette STAR"), Screen({-3.0f + 2 * i, 0})), 2);
   EXPECT_EQ(editor.Document().StarCount(), LevelDocument::kMaxStars);
   EXPECT_EQ(editor.View().Message(), "refused: a level holds at most 3 stars");
+}
+
+TEST_F(LevelEditorTest, ShareMakesTheLinkOfTheLayoutAndKeepsItWhenThereIsNoClipboard) {
+  LevelEditor& editor = Open(LevelPath());
+  Play(Drag(UiCentre("Palette STAR"), Screen({2, 1})), 2);
+  Press("Editor SHARE button");
+  const std::string link = editor.Link();
+  ASSERT_EQ(link.rfind("index.html#level=", 0), 0u) << link;
+  EXPECT_EQ(DecodeLevelLink(link), LevelCompactor(*engine).Compact(editor.Document().PlayScene()))
+      << "the link plays the layout as it stands";
+  // Without a window there is no clipboard: the message says so and the log has the link.
+  EXPECT_NE(editor.View().Message().find("link not copied"), std::string::npos) << editor.View().Message();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, link));
 }
 
 }  // namespace
