@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "app/game_classes.h"
+#ifndef __EMSCRIPTEN__
+#include "app/verify/background_solver.h"
+#endif
 #include "base/file_system.h"
 #include "flow/editor/level_editor.h"
 #include "flow/level_replay.h"
@@ -44,7 +47,14 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   return engine;
 }
 
-void StartEditor(Engine& engine, const std::string& path) { LevelEditor::Start(engine, path, nullptr); }
+void StartEditor(Engine& engine, const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  // A page has neither the threads nor the processes the search runs on.
+  LevelEditor::Start(engine, path, nullptr);
+#else
+  LevelEditor::Start(engine, path, std::make_unique<BackgroundSolver>());
+#endif
+}
 
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink,
                     std::ostream& err) {
