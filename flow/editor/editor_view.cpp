@@ -21,7 +21,7 @@ constexpr float kStatusY = 768;
 constexpr float kMessageY = 742;
 constexpr float kWorldHalfWidth = 4.5f, kWorldHalfHeight = 8.0f;
 constexpr int kMarksOrder = 200;  // over every prop
-constexpr size_t kSolverChars = 46, kMessageChars = 60;
+constexpr size_t kSolverChars = 56, kMessageChars = 60;
 
 struct BarButton {
   EditorView::Action action;
@@ -118,7 +118,7 @@ void EditorView::Build(Engine& engine, SceneObject& root, const std::function<vo
   _status = Ref<SceneObject>(engine.CreateObject("Editor status", &root));
   SceneObject* solver = engine.CreateObject("Solver line", _status.Get());
   Place(*solver, {kScreenWidth / 2, kStatusY}, {kScreenWidth - 20, 26});
-  _solver = Ref<TextLabel>(Label(engine, *solver, "", 19));
+  _solver = Ref<TextLabel>(Label(engine, *solver, "", 18));
   SceneObject* message = engine.CreateObject("Editor message", _status.Get());
   Place(*message, {kScreenWidth / 2, kMessageY}, {kScreenWidth - 20, 24});
   _message = Ref<TextLabel>(Label(engine, *message, "", 16));

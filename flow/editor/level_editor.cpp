@@ -268,6 +268,8 @@ void LevelEditor::HandlePointer() {
 
 void LevelEditor::Press(Vector2 screen) {
   _drag = Drag::None;
+  _pressScreen = screen;
+  _dragging = false;
   if (auto kind = _view.TileAt(screen)) {
     _drag = Drag::Place;
     _placing = *kind;
@@ -320,6 +322,8 @@ void LevelEditor::DragTo(Vector2 screen) {
     return;
   }
   if (!_selected || _drag == Drag::None) return;
+  if (glm::length(screen - _pressScreen) > kDragSlop) _dragging = true;
+  if (!_dragging) return;
   const size_t i = *_selected;
   const Vector2 world = ToWorld(screen);
   const PropBox box = _doc.BoxOf(i);

@@ -33,6 +33,7 @@ class LevelEditor : public Behaviour {
   static constexpr float kSizeSnap = 0.1f;       // scale or wall units
   static constexpr float kHandleReach = 0.45f;   // world units a press may miss a handle by
   static constexpr float kLinkLength = 0.35f;    // world units a rope grows by one link
+  static constexpr float kDragSlop = 8;          // pixels a press moves before it drags (a tap selects only)
   static constexpr long kSolverPauseFrames = 30;  // a pause in editing this long restarts the solver
   static constexpr long kResultFrames = 120;     // test play shows its outcome this long
   static constexpr const char* kRecoveryFile = "editor/unsaved.json";
@@ -112,6 +113,8 @@ class LevelEditor : public Behaviour {
   PropKind _placing = PropKind::Weight;
   Vector2 _grab{0, 0};  // the press's offset from the prop's position
   Vector2 _pressWorld{0, 0};
+  Vector2 _pressScreen{0, 0};
+  bool _dragging = false;  // the pointer has moved past the slop since the press
   float _startRotation = 0;
   Vector2 _startSize{1, 1};
   int _startLinks = 0;
