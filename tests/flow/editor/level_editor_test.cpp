@@ -112,6 +112,19 @@ TEST_F(LevelEditorTest, ARopeIsLengthenedByItsHandle) {
   EXPECT_EQ(editor.Document().LinksOf(rope), links + 3);
 }
 
+TEST_F(LevelEditorTest, ATapSelectsAPropOffTheGridWithoutMovingIt) {
+  const std::string path = WriteFile("off_grid.json", R"({"objects": [
+    {"id": "camera", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"template": "assets/templates/system.json"},
+    {"template": "assets/templates/finish_cup.json", "position": [0.13, -5.07]}]})");
+  LevelEditor& editor = Open(path);
+  const std::string before = editor.Document().Text();
+  Play(Tap(Screen(editor.Document().BoxOf(2).centre)), 2);
+  EXPECT_EQ(editor.Selection(), 2u);
+  EXPECT_EQ(editor.Document().Text(), before);
+  EXPECT_FALSE(editor.Dirty());
+}
+
 TEST_F(LevelEditorTest, SavedFilesOpenAgainAndSaveTheSameBytes) {
   LevelEditor& editor = Open(LevelPath());
   Play(Drag(UiCentre("Palette STAR"), Screen({2, 1})), 2);
