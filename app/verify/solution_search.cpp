@@ -31,12 +31,13 @@ constexpr int kCircleFrames = 12;       // frames of a swipe around a hook
 
 }  // namespace
 
-std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index) {
+std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index, const std::string& scenePath) {
   PrivateFolder scratch("ropefall-search");
   std::string tapPath = scratch.File("tap.txt");
   std::ofstream(tapPath) << fmt::format("{} press 20 20\n{} release 20 20\n", kStartTapFrame, kStartTapFrame + 1);
   HeadlessOptions run;
   run.sceneIndex = index;
+  run.scenePath = scenePath;
   run.frames = kProbeFrames;
   run.inputPath = tapPath;
   std::vector<RopeTrack> tracks;
@@ -143,9 +144,9 @@ std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const s
       continue;
     }
     for (long start : starts) add(order, start, fineGaps);
-    if (out.size() >= kMaxCandidates) break;
+    if (out.size() >= _maxCandidates) break;
   }
-  if (out.size() > kMaxCandidates) out.resize(kMaxCandidates);
+  if (out.size() > _maxCandidates) out.resize(_maxCandidates);
   return out;
 }
 
@@ -178,9 +179,18 @@ std::string SolutionSearch::Script(const std::vector<Cut>& cuts, const std::vect
 
 SearchResult SolutionSearch::Run(std::ostream& progress) {
   auto began = std::chrono::steady_clock::now();
-  const int index = LevelVerifier::FindLevel(LevelVerifier::BuildList(), _level);
-  auto ropes = Probe(index);
-  progress << fmt::format("level {}: {} rope(s) seen in {} frames\n", index, ropes.size(), kProbeFrames);
+  int index = ChildGame::kOutsideBuildList;
+  std::string scenePath;
+  try {
+    index = LevelVerifier::FindLevel(LevelVerifier::BuildList(), _level);
+  } catch (const std::runtime_error&) {
+    if (!std::filesystem::is_regular_file(_level))
+      throw std::runtime_error("\"" + _level + "\" is neither a level of the build list (a build index or a scene name) nor a scene file");
+    scenePath = std::filesystem::absolute(_level).lexically_normal().string();
+  }
+  auto ropes = Probe(index, scenePath);
+  progress << fmt::format("level {}: {} rope(s) seen in {} frames\n", scenePath.empty() ? std::to_string(index) : scenePath,
+                          ropes.size(), kProbeFrames);
   auto candidates = Candidates(ropes);
   progress << fmt::format("trying up to {} scripts in parallel\n", candidates.size());
 
@@ -204,7 +214,8 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
         std::string script = Script(candidates[i], ropes);
         std::ofstream(path) << script;
         long frames = candidates[i].back().frame + kSettleFrames;
-        const SceneRecord played = game.Play(index, path, frames);
+        const SceneRecord played =
+            scenePath.empty() ? game.Play(index, path, frames) : game.PlayUntilOutcome(index, scenePath, path, frames);
         bool won = played.outcome == "win" && played.stars >= _stars;
         ++tried;
         if (won) {

@@ -32,9 +32,12 @@ class SolutionSearch {
   // Beyond this many scripts a search gives up.
   static constexpr size_t kMaxCandidates = 12000;
 
-  // level: a build index, a scene path of the build list, or its file name without ".json".
-  // stars: the fewest stars a winning script must collect.
-  explicit SolutionSearch(std::string level, int stars = 0) : _level(std::move(level)), _stars(stars) {}
+  // level: a build index, a scene path of the build list, its file name without ".json",
+  // or the path of any scene file. stars: the fewest stars a winning script must collect.
+  // maxCandidates: the scripts tried at most (the simplest first).
+  explicit SolutionSearch(std::string level, int stars = 0, size_t maxCandidates = kMaxCandidates)
+      : _level(std::move(level)), _stars(stars), _maxCandidates(maxCandidates) {}
+  // Throws std::runtime_error when `level` names neither a level nor a file.
   SearchResult Run(std::ostream& progress);
 
  private:
@@ -51,13 +54,14 @@ class SolutionSearch {
     long frame;
   };
 
-  std::vector<RopeTrack> Probe(int index);
+  std::vector<RopeTrack> Probe(int index, const std::string& scenePath);
   static std::vector<std::vector<size_t>> Orders(size_t n);
   std::vector<std::vector<Cut>> Candidates(const std::vector<RopeTrack>& ropes) const;
   std::string Script(const std::vector<Cut>& cuts, const std::vector<RopeTrack>& ropes) const;
 
   std::string _level;
   int _stars = 0;
+  size_t _maxCandidates = kMaxCandidates;
 };
 
 }  // namespace rf
