@@ -74,6 +74,15 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   auto* encode = link->add_subcommand("encode", "Print the link text of a level file (it goes after #level=)");
   encode->add_option("FILE", out.linkFile, "The level file")->required()->check(CLI::ExistingFile);
 
+  auto* generate = app.add_subcommand("generate", "Make a new level and its winning script from a seed");
+  generate->add_option("--seed", out.generateSeed, "The seed: the same seed gives the same files")->required();
+  generate->add_option("--difficulty", out.generateDifficulty, "About the difficulty figure to reach (default 3)")
+      ->check(CLI::Range(1.0, 12.0));
+  generate->add_option("--out", out.outDir, "Folder for seed-S.json and seed-S.input")->required();
+  auto* daily = app.add_subcommand("daily", "Make the daily level of a date");
+  daily->add_option("--date", out.dailyDate, "The date, YYYY-MM-DD")->required();
+  daily->add_option("--out", out.outDir, "Folder for daily-DATE.json and daily-DATE.input")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -81,6 +90,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   }
   out.mode = verify->parsed()   ? CommandLine::Mode::Verify
              : encode->parsed() ? CommandLine::Mode::LinkEncode
+             : generate->parsed() ? CommandLine::Mode::Generate
+             : daily->parsed()    ? CommandLine::Mode::Daily
              : headless         ? CommandLine::Mode::Headless
                                 : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;

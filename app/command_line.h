@@ -1,5 +1,6 @@
 #pragma once
 // The ropefall command line: play in a window, play headless, or check the levels.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 namespace rf {
 
 struct CommandLine {
-  enum class Mode { Window, Headless, Verify, LinkEncode } mode = Mode::Window;
+  enum class Mode { Window, Headless, Verify, LinkEncode, Generate, Daily } mode = Mode::Window;
   HeadlessOptions headless;
   std::string dataDir;
   int sceneIndex = 0;
@@ -20,6 +21,11 @@ struct CommandLine {
   // --edit [FILE]: the level editor, on FILE or on a new level.
   bool edit = false;
   std::string editPath;
+  // generate --seed S [--difficulty D] --out DIR; daily --date YYYY-MM-DD --out DIR
+  unsigned long long generateSeed = 0;
+  double generateDifficulty = 3;
+  std::string outDir;
+  std::string dailyDate;
   std::string searchLevel;
   int searchStars = 0;
   // verify --trace: where the target weight goes under an input script.

@@ -3,6 +3,7 @@
 #include "app/browser_game.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
+#include "app/generate/generate_command.h"
 #include "app/input_script.h"
 #include "app/link_command.h"
 #include "app/verify/level_stats_command.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
       }
       case rf::CommandLine::Mode::LinkEncode:
         return rf::RunLinkEncode(line.linkFile, std::cout, std::cerr);
+      case rf::CommandLine::Mode::Generate:
+        return rf::RunGenerate(line.generateSeed, line.generateDifficulty, line.outDir, std::cout, std::cerr);
+      case rf::CommandLine::Mode::Daily:
+        return rf::RunDaily(line.dailyDate, line.outDir, std::cout, std::cerr);
       case rf::CommandLine::Mode::Window:
 #ifdef __EMSCRIPTEN__
         return rf::RunBrowserGame(line.dataDir, line.sceneIndex, line.scenePath, line.levelLink);

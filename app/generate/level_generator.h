@@ -1,0 +1,43 @@
+#pragma once
+// Makes one level and its winning script from a seed: lays out a level (LevelLayout),
+// searches for a script that wins it (the engine of verify --search), and keeps it only
+// when the script wins, the level left alone does not, the deciding stroke has a window
+// of at least kMinWindow frames and the level's difficulty figure (README "Difficulty")
+// lies within Tolerance of the one asked for; else it lays out the next attempt. The
+// same seed and difficulty give the same two texts on every run.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace rf {
+
+struct GeneratedLevel {
+  std::string level;   // the scene file's text
+  std::string script;  // the winning input script
+  double difficulty = 0;
+  int window = 0;  // frames
+  int attempt = 0;
+};
+
+class LevelGenerator {
+ public:
+  static constexpr int kMinWindow = 10;
+  static constexpr double kDefaultDifficulty = 3;
+  // How near the figure must come: a third of the one asked for, at least one.
+  static double Tolerance(double difficulty) { return difficulty / 3 > 1 ? difficulty / 3 : 1; }
+  static constexpr int kAttempts = 24;
+  // A generated level is simple: its search stops after this many scripts.
+  static constexpr size_t kSearchCandidates = 900;
+
+  LevelGenerator(uint64_t seed, double difficulty) : _seed(seed), _difficulty(difficulty) {}
+
+  // None when no attempt passed; progress lines go to `progress`.
+  std::optional<GeneratedLevel> Run(std::ostream& progress) const;
+
+ private:
+  uint64_t _seed;
+  double _difficulty;
+};
+
+}  // namespace rf
