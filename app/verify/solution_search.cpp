@@ -41,14 +41,15 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index, const st
   run.frames = kProbeFrames;
   run.inputPath = tapPath;
   std::vector<RopeTrack> tracks;
-  std::vector<Rope*> ropes;
+  // Handles: a loss reloads the scene, and its ropes are gone the frame after.
+  std::vector<Ref<Rope>> ropes;
   RunHeadless(run, [&](Engine& engine, long frame) {
     if (engine.ActiveSceneIndex() != index) return;
     Camera* camera = engine.MainCamera();
     if (!camera) return;
     for (Rope* rope : engine.FindActive<Rope>()) {
       if (std::find(ropes.begin(), ropes.end(), rope) == ropes.end()) {
-        ropes.push_back(rope);
+        ropes.emplace_back(rope);
         tracks.emplace_back();
       }
     }
@@ -56,7 +57,7 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index, const st
       RopeTrack& track = tracks[r];
       track.screen.resize(static_cast<size_t>(frame), Vector2(-1000, -1000));
       track.circleRadius.resize(static_cast<size_t>(frame), 0);
-      if (!engine.FindActive<Rope>().empty() && Ref<Rope>(ropes[r]) && ropes[r]->IsAlive()) {
+      if (!engine.FindActive<Rope>().empty() && ropes[r]) {
         const auto& links = ropes[r]->ConnectedLinks();
         // The link next to the hook moves least when the weight swings.
         size_t pick = std::min<size_t>(1, links.size() ? links.size() - 1 : 0);
