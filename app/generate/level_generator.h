@@ -28,7 +28,7 @@ class LevelGenerator {
   static double Tolerance(double difficulty) { return difficulty / 3 > 1 ? difficulty / 3 : 1; }
   static constexpr int kAttempts = 24;
   // A generated level is simple: its search stops after this many scripts.
-  static constexpr size_t kSearchCandidates = 900;
+  static constexpr size_t kSearchCandidates = 400;
 
   LevelGenerator(uint64_t seed, double difficulty) : _seed(seed), _difficulty(difficulty) {}
 

@@ -1,5 +1,6 @@
 #include "app/generate/level_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -65,7 +66,7 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   for (int r = 0; r < ropes; ++r) {
     const int from = -40 + 80 * r / ropes, to = -40 + 80 * (r + 1) / ropes;
     // A lone rope hangs aside, so the weight swings and the cut's moment decides.
-    const double aside = (random.Chance(50) ? 1 : -1) * random.Tenths(10, 25);
+    const double aside = (random.Chance(50) ? 1 : -1) * (difficulty < 2 ? random.Tenths(2, 6) : random.Tenths(10, 25));
     const double x = ropes == 1 ? weightX + aside : random.Tenths(from + 5, to - 5);
     const double y = random.Tenths(35, 55);
     objects.push_back(Rope(r + 1, x, y, weightX, weightY, random.Between(0, 2)));
@@ -73,7 +74,10 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   objects.push_back(At("assets/templates/weight.json", weightX, weightY, "Weight"));
   objects.back()["id"] = "weight";
 
-  const int cupTenths = random.Between(-kSideLimit, kSideLimit);
+  // The easiest levels drop the weight about into the cup; the others send it across.
+  const int weightTenths = static_cast<int>(std::lround(weightX * 10));
+  const int cupTenths = difficulty < 2 ? std::clamp(weightTenths + random.Between(-6, 6), -kSideLimit, kSideLimit)
+                                       : random.Between(-kSideLimit, kSideLimit);
   const double cupX = cupTenths / 10.0;
   objects.push_back(At("assets/templates/finish_cup.json", cupX, kCupY));
   // What stands in the way grows with the difficulty: beside the cup, then above it.
