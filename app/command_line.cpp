@@ -88,12 +88,12 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  out.mode = verify->parsed()   ? CommandLine::Mode::Verify
-             : encode->parsed() ? CommandLine::Mode::LinkEncode
+  out.mode = verify->parsed()     ? CommandLine::Mode::Verify
+             : encode->parsed()   ? CommandLine::Mode::LinkEncode
              : generate->parsed() ? CommandLine::Mode::Generate
              : daily->parsed()    ? CommandLine::Mode::Daily
-             : headless         ? CommandLine::Mode::Headless
-                                : CommandLine::Mode::Window;
+             : headless           ? CommandLine::Mode::Headless
+                                  : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;
   out.headless.sceneIndex = out.sceneIndex;
   // A scene file named on the command line is the user's, found from where they are.
