@@ -7,7 +7,7 @@
 #include "app/verify/background_solver.h"
 #endif
 #include "base/file_system.h"
-#include "flow/editor/level_editor.h"
+#include "flow/editor/editor_launcher.h"
 #include "flow/level_replay.h"
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
@@ -44,17 +44,16 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   ConfigureGamePhysics(*engine);
   ConfigureGameAudio(*engine);
   engine->LoadBuildList();
+#ifdef __EMSCRIPTEN__
+  // A page has neither the threads nor the processes the search runs on.
+  EditorLauncher::Install(*engine, nullptr);
+#else
+  EditorLauncher::Install(*engine, [] { return std::make_unique<BackgroundSolver>(); });
+#endif
   return engine;
 }
 
-void StartEditor(Engine& engine, const std::string& path) {
-#ifdef __EMSCRIPTEN__
-  // A page has neither the threads nor the processes the search runs on.
-  LevelEditor::Start(engine, path, nullptr);
-#else
-  LevelEditor::Start(engine, path, std::make_unique<BackgroundSolver>());
-#endif
-}
+void StartEditor(Engine& engine, const std::string& path) { EditorLauncher::Open(engine, path); }
 
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink,
                     std::ostream& err) {

@@ -28,14 +28,15 @@ struct BarButton {
   const char* label;
   const char* colour;
 };
-constexpr std::array<BarButton, 8> kBar = {{{EditorView::Action::Play, "PLAY", "#4C6FFF"},
+constexpr std::array<BarButton, 9> kBar = {{{EditorView::Action::Play, "PLAY", "#4C6FFF"},
                                            {EditorView::Action::Undo, "UNDO", "#2E3552"},
                                            {EditorView::Action::Redo, "REDO", "#2E3552"},
-                                           {EditorView::Action::Delete, "DELETE", "#2E3552"},
+                                           {EditorView::Action::Delete, "DEL", "#2E3552"},
                                            {EditorView::Action::Grid, "GRID", "#2E3552"},
                                            {EditorView::Action::Save, "SAVE", "#2E3552"},
                                            {EditorView::Action::Share, "SHARE", "#2E3552"},
-                                           {EditorView::Action::Props, "PROPS", "#2E3552"}}};
+                                           {EditorView::Action::Props, "PROPS", "#2E3552"},
+                                           {EditorView::Action::Exit, "EXIT", "#2E3552"}}};
 
 Color Hex(const char* hex) { return Color::FromHex(hex); }
 
@@ -68,7 +69,7 @@ Button* MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
   image->SetCornerRadius(10);
   image->SetColor(Hex(colour));
   auto* button = object->AddComponent<Button>();
-  Label(engine, *object, text, text.size() > 5 ? 14 : 16);
+  Label(engine, *object, text, 14);
   return button;
 }
 
@@ -180,6 +181,7 @@ void EditorView::BuildMarks(Engine& engine, SceneObject& root) {
   (void)root;
   SceneObject* marks = engine.CreateObject("Editor marks");
   engine.KeepAcrossLoads(marks);
+  _marks = Ref<SceneObject>(marks);
   _grid = Ref<SceneObject>(engine.CreateObject("Grid", marks));
   const Color line{1, 1, 1, 0.07f};
   for (float x = -kWorldHalfWidth; x <= kWorldHalfWidth + 1e-3f; x += kGridStep) {

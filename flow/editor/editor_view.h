@@ -32,7 +32,7 @@ class EditorView {
   static constexpr float kGridStep = 0.5f;  // world units between grid lines
 
   // Bar buttons, left to right.
-  enum class Action { Play, Undo, Redo, Delete, Grid, Save, Share, Props };
+  enum class Action { Play, Undo, Redo, Delete, Grid, Save, Share, Props, Exit };
 
   // Builds the interface under `root` (a kept object with a canvas) and the world marks.
   void Build(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed);
@@ -60,6 +60,8 @@ class EditorView {
 
   Button* ButtonOf(Action action) const;
   Button* EditButton() const { return _edit.Get(); }
+  // The world marks' own root (the grid, the selection), kept across loads like the bar.
+  SceneObject* Marks() const { return _marks.Get(); }
 
  private:
   void BuildBar(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed);
@@ -69,7 +71,7 @@ class EditorView {
 
   std::vector<Ref<Button>> _buttons;
   Ref<Button> _edit;
-  Ref<SceneObject> _bar, _palette, _grid, _status;
+  Ref<SceneObject> _bar, _palette, _grid, _status, _marks;
   Ref<TextLabel> _solver, _message;
   Ref<SpriteRenderer> _box, _turn, _size, _length;
   std::string _solverText, _messageText;

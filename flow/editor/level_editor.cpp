@@ -406,6 +406,9 @@ void LevelEditor::Do(EditorView::Action action) {
     case EditorView::Action::Props:
       _view.ShowPalette(!_view.PaletteShown());
       break;
+    case EditorView::Action::Exit:
+      Exit();
+      break;
   }
 }
 
@@ -424,6 +427,15 @@ void LevelEditor::Share() {
   // The link is not lost: the log has it whole.
   Log::Info(fmt::format("The level's link: {}", _link));
   _view.SetMessage(fmt::format("link not copied ({}); the log has it", why));
+}
+
+void LevelEditor::Exit() {
+  // What was not saved stays in the recovery file for the next time.
+  Commit();
+  Engine& engine = GetEngine();
+  if (SceneObject* marks = _view.Marks()) engine.Destroy(marks);
+  engine.Destroy(&GetObject());
+  if (engine.SceneCount() > 0) engine.LoadScene(0);
 }
 
 void LevelEditor::Undo() {

@@ -67,6 +67,8 @@ class LevelEditor : public Behaviour {
   // The last link made.
   const std::string& Link() const { return _link; }
   void TogglePlay();
+  // Back to the game: the editor goes and the boot scene loads the player's level.
+  void Exit();
   // Test play with the solver's solution shown as the ghost hand.
   void Watch();
 

@@ -82,7 +82,7 @@ TEST_F(LevelEditorTest, PlaceMoveTurnResizeDeleteUndoAndRedo) {
   EXPECT_NEAR(editor.Document().SizeOf(*platform).x, 2, 0.11);
   EXPECT_NEAR(editor.Document().SizeOf(*platform).y, 2, 0.11);
 
-  Press("Editor DELETE button");
+  Press("Editor DEL button");
   EXPECT_FALSE(Last(editor, PropKind::Platform));
 
   // Back through every step and forward again.
@@ -224,6 +224,24 @@ TEST_F(LevelEditorTest, ShareMakesTheLinkOfTheLayoutAndKeepsItWhenThereIsNoClipb
   // Without a window there is no clipboard: the message says so and the log has the link.
   EXPECT_NE(editor.View().Message().find("link not copied"), std::string::npos) << editor.View().Message();
   EXPECT_TRUE(log.Contains(LogLevel::Info, link));
+}
+
+TEST_F(LevelEditorTest, TheStartMenusMakeButtonOpensTheEditorAndExitGoesBackToTheGame) {
+  engine->LoadBuildList("tests/flow/levels/five_levels.json");
+  engine->LoadSceneNow(1);
+  Step(3);
+  Play(Tap(UiCentre("Make button")), 2);
+  LevelEditor* editor = engine->FirstActiveOf<LevelEditor>();
+  ASSERT_TRUE(editor) << "MAKE did not open the editor";
+  EXPECT_TRUE(editor->Document().KindAt(0) || editor->Document().Count() > 0);
+  EXPECT_FALSE(FindNamed("Level UI", false)) << "the editor shows the layout, not the level it came from";
+  const size_t loads = engine->History().size();
+  Press("Editor EXIT button");
+  Step(2);
+  EXPECT_FALSE(engine->FirstActiveOf<LevelEditor>());
+  EXPECT_FALSE(FindNamed("Editor marks"));
+  ASSERT_GT(engine->History().size(), loads);
+  EXPECT_EQ(engine->History()[loads].index, 0) << "back through the boot scene to the player's level";
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "flow/editor/editor_launcher.h"
+
+#include "flow/editor/level_editor.h"
+#include "platform/class_builder.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(EditorLauncher, "EditorLauncher") {}
+
+void EditorLauncher::Install(Engine& engine, SolverFactory makeSolver) {
+  SceneObject* object = engine.CreateObject("Editor launcher");
+  engine.KeepAcrossLoads(object);
+  object->AddComponent<EditorLauncher>()->_makeSolver = std::move(makeSolver);
+}
+
+void EditorLauncher::Open(Engine& engine, const std::string& path) {
+  // One editor at a time.
+  if (engine.FirstActiveOf<LevelEditor>()) return;
+  EditorLauncher* launcher = engine.FirstActiveOf<EditorLauncher>();
+  LevelEditor::Start(engine, path, launcher && launcher->_makeSolver ? launcher->_makeSolver() : nullptr);
+}
+
+}  // namespace rf

@@ -1,0 +1,28 @@
+#pragma once
+// Opens the level editor from inside the game (the start menu's MAKE button). The
+// program installs one, kept across scene loads, with the solver its build has; a game
+// without one opens the editor without a solver.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "flow/editor/level_solver.h"
+#include "platform/behaviour.h"
+
+namespace rf {
+
+class EditorLauncher : public Behaviour {
+  RF_CLASS(EditorLauncher, Behaviour)
+
+ public:
+  using SolverFactory = std::function<std::unique_ptr<LevelSolver>()>;
+
+  static void Install(Engine& engine, SolverFactory makeSolver);
+  // Opens the editor on a level file (a new level when empty), with the installed solver.
+  static void Open(Engine& engine, const std::string& path);
+
+ private:
+  SolverFactory _makeSolver;
+};
+
+}  // namespace rf
