@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kScreenWidth = 540;
 constexpr float kButtonGap = 4;
-constexpr float kStatusY = 768;
-constexpr float kMessageY = 742;
 constexpr float kWorldHalfWidth = 4.5f, kWorldHalfHeight = 8.0f;
 constexpr int kMarksOrder = 200;  // over every prop
 constexpr size_t kSolverChars = 56, kMessageChars = 60;
@@ -118,10 +116,13 @@ void EditorView::Build(Engine& engine, SceneObject& root, const std::function<vo
   BuildPalette(engine, root);
   _status = Ref<SceneObject>(engine.CreateObject("Editor status", &root));
   SceneObject* solver = engine.CreateObject("Solver line", _status.Get());
-  Place(*solver, {kScreenWidth / 2, kStatusY}, {kScreenWidth - 20, 26});
+  // Under the palette's last row.
+  const float rows = static_cast<float>((PropPalette::All().size() + kTilesPerRow - 1) / kTilesPerRow);
+  const float statusY = kPaletteTop - rows * (kTile + kTileGap) - 14;
+  Place(*solver, {kScreenWidth / 2, statusY}, {kScreenWidth - 20, 26});
   _solver = Ref<TextLabel>(Label(engine, *solver, "", 18));
   SceneObject* message = engine.CreateObject("Editor message", _status.Get());
-  Place(*message, {kScreenWidth / 2, kMessageY}, {kScreenWidth - 20, 24});
+  Place(*message, {kScreenWidth / 2, statusY - 26}, {kScreenWidth - 20, 24});
   _message = Ref<TextLabel>(Label(engine, *message, "", 16));
   BuildMarks(engine, root);
 }

@@ -123,6 +123,20 @@ Json Wall(Vector2 at, const std::string& name) {
                                                  {"_outlineWidth", 0.04}}}}})}};
 }
 
+// The component a rope kind's template keeps its links in; null for other kinds.
+const char* LinkType(PropKind kind) {
+  switch (kind) {
+    case PropKind::Rope:
+      return "DefaultRope";
+    case PropKind::WaitingRope:
+      return "RopeOnTrigger";
+    case PropKind::ElasticRope:
+      return "ElasticRope";
+    default:
+      return nullptr;
+  }
+}
+
 constexpr float kHookAbove = 0.35f;      // a rope template's hook above its object
 constexpr float kMovingTravel = 1.5f;    // a new moving anchor's path either side
 constexpr int kNewRopeLinks = 8;
@@ -131,8 +145,8 @@ constexpr int kNewRopeLinks = 8;
 
 LevelDocument LevelDocument::NewLevel() {
   LevelDocument doc(Json::parse(kNewLevel));
-  doc.Add(PropKind::Weight, {0, 0.6f});
-  doc.Add(PropKind::Rope, {0, 3.0f});
+  doc.Add(PropKind::Weight, {0, -0.4f});
+  doc.Add(PropKind::Rope, {0, 2.0f});
   doc.Add(PropKind::Cup, {0, -6.0f});
   return doc;
 }
@@ -268,10 +282,9 @@ Json LevelDocument::Make(PropKind kind, Vector2 at) {
   if (kind == PropKind::GreyWeight) object["id"] = UniqueId("grey_weight");
   object["name"] = info.name;
   object["position"] = Vec(at);
-  if (kind == PropKind::Rope || kind == PropKind::WaitingRope) {
-    const char* type = kind == PropKind::Rope ? "DefaultRope" : "RopeOnTrigger";
+  if (const char* type = LinkType(kind)) {
     Json fields{{"_linksCount", kNewRopeLinks}, {"_linksMass", 1}};
-    if (kind == PropKind::Rope) {
+    if (kind != PropKind::WaitingRope) {
       if (auto weight = NearestWeightId(at)) fields["_targetWeight"] = Json{{"ref", *weight}};
     }
     object["overrides"] = Json{{type, fields}};
@@ -379,8 +392,8 @@ Json* LevelDocument::LinkFields(size_t i) {
   Json& object = _objects()[i];
   const auto kind = KindAt(i);
   if (kind == PropKind::MovingAnchor) return &FieldsOf(object["components"][0]);
-  if (kind != PropKind::Rope && kind != PropKind::WaitingRope) return nullptr;
-  const char* type = kind == PropKind::Rope ? "DefaultRope" : "RopeOnTrigger";
+  const char* type = kind ? LinkType(*kind) : nullptr;
+  if (!type) return nullptr;
   if (!object.contains("overrides") || !object["overrides"].is_object()) object["overrides"] = Json::object();
   Json& overrides = object["overrides"];
   if (!overrides.contains(type) || !overrides[type].is_object()) overrides[type] = Json::object();
@@ -389,7 +402,7 @@ Json* LevelDocument::LinkFields(size_t i) {
 
 int LevelDocument::LinksOf(size_t i) const {
   const auto kind = KindAt(i);
-  if (kind != PropKind::Rope && kind != PropKind::WaitingRope && kind != PropKind::MovingAnchor) return 0;
+  if (!kind || (kind != PropKind::MovingAnchor && !LinkType(*kind))) return 0;
   // The template's own count stands until a level overrides it.
   constexpr int kTemplateLinks = 12;
   const Json& object = At(i);
@@ -398,8 +411,7 @@ int LevelDocument::LinksOf(size_t i) const {
     const Json& rope = object["components"][0];
     if (auto it = rope.find("fields"); it != rope.end()) fields = &*it;
   } else if (auto overrides = object.find("overrides"); overrides != object.end() && overrides->is_object()) {
-    const char* type = kind == PropKind::Rope ? "DefaultRope" : "RopeOnTrigger";
-    if (auto it = overrides->find(type); it != overrides->end()) fields = &*it;
+    if (auto it = overrides->find(LinkType(*kind)); it != overrides->end()) fields = &*it;
   }
   if (!fields || !fields->is_object()) return kTemplateLinks;
   auto links = fields->find("_linksCount");

@@ -60,6 +60,9 @@ const std::vector<PropInfo>& PropPalette::All() {
       {PropKind::Puffer, "PUFFER", "Air puffer", "assets/templates/air_puffer.json", "#D9DCE6", {0, 0.1f}, {0.45f, 0.45f}, true, false, false},
       {PropKind::Portal, "PORTAL", "Portal", "assets/templates/portal.json", "#A98BFF", {0, 0}, {0.55f, 0.55f}, true, false, false},
       {PropKind::Wall, "WALL", "Wall", "", "#3A4160", {0, 0}, {0.5f, 0.5f}, true, true, false},
+      {PropKind::ElasticRope, "ELASTIC", "Elastic rope", "assets/templates/elastic_rope.json", "#E0A93C", {0, 0.35f}, {0.35f, 0.35f}, false, false, true},
+      {PropKind::GravitySwitch, "GRAVITY", "Gravity switch", "assets/templates/gravity_switch.json", "#A98BFF", {0, 0}, {0.5f, 0.5f}, false, false, false},
+      {PropKind::LaserGate, "LASER", "Laser gate", "assets/templates/laser_gate.json", "#FF4D5E", {0, 0}, {2.15f, 0.3f}, true, false, false},
   };
   return all;
 }

@@ -32,6 +32,9 @@ enum class PropKind {
   Puffer,
   Portal,
   Wall,
+  ElasticRope,
+  GravitySwitch,
+  LaserGate,
 };
 
 struct PropInfo {

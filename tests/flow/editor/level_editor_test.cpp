@@ -168,7 +168,7 @@ TEST_F(LevelEditorTest, TestPlayStartsAtOnceAndComesBackToTheSameLayout) {
   // Tap to start and let the weight fall: the rope is cut.
   Play(Tap({270, 300}), 30);
   EXPECT_FALSE(engine->SimulationHeld()) << "the start tap did not start the level";
-  Play(Swipe(Screen({0, 2.5f})), 300, [&] { return !engine->SceneOutcome().empty(); });
+  Play(Swipe(Screen({0, 1.5f})), 300, [&] { return !engine->SceneOutcome().empty(); });
   EXPECT_EQ(engine->SceneOutcome(), "win") << "the new level's weight falls into its cup";
   Step(static_cast<int>(LevelEditor::kResultFrames) + 2);
   EXPECT_FALSE(editor.Playing()) << "after the outcome the editor comes back by itself";
