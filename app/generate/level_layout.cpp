@@ -11,6 +11,9 @@ using json = nlohmann::json;
 
 constexpr int kWeightLowest = 0;      // tenths: the weight hangs at y 0.0 to 2.0
 constexpr int kWeightHighest = 20;
+constexpr int kHookLowest = 30;       // tenths: hooks hang at y 3.0 to 4.2, x within 3.5
+constexpr int kHookHighest = 42;
+constexpr double kHookSide = 3.5;
 constexpr double kCupY = -6.5;
 constexpr double kFloorY = -10.5;     // below the screen: a miss ends there
 constexpr int kSideLimit = 32;        // tenths: props stay within x -3.2 to 3.2
@@ -64,11 +67,12 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   const double weightY = random.Tenths(kWeightLowest, kWeightHighest);
   // Anchors spread over the top, left to right, so the ropes do not cross.
   for (int r = 0; r < ropes; ++r) {
-    const int from = -40 + 80 * r / ropes, to = -40 + 80 * (r + 1) / ropes;
+    const int from = -36 + 72 * r / ropes, to = -36 + 72 * (r + 1) / ropes;
     // A lone rope hangs aside, so the weight swings and the cut's moment decides.
     const double aside = (random.Chance(50) ? 1 : -1) * (difficulty < 2 ? random.Tenths(2, 6) : random.Tenths(10, 25));
-    const double x = ropes == 1 ? weightX + aside : random.Tenths(from + 5, to - 5);
-    const double y = random.Tenths(35, 55);
+    const double x = ropes == 1 ? std::clamp(weightX + aside, -kHookSide, kHookSide) : random.Tenths(from + 5, to - 5);
+    // Below the interface's top row, whose buttons would hide a hook.
+    const double y = random.Tenths(kHookLowest, kHookHighest);
     objects.push_back(Rope(r + 1, x, y, weightX, weightY, random.Between(0, 2)));
   }
   objects.push_back(At("assets/templates/weight.json", weightX, weightY, "Weight"));
