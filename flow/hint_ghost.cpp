@@ -67,7 +67,9 @@ bool HintGhost::LoadScript(bool stars) {
   std::vector<InputEvent> pointer;
   try {
     if (!std::filesystem::exists(engine.AssetPath(path))) return false;
-    for (const InputEvent& e : InputScript::Load(engine.AssetPath(path)).Events()) {
+    // Kept in a local: the events belong to the script, which must outlive the loop.
+    const InputScript script = InputScript::Load(engine.AssetPath(path));
+    for (const InputEvent& e : script.Events()) {
       if (e.kind == InputEvent::Kind::Press || e.kind == InputEvent::Kind::Move || e.kind == InputEvent::Kind::Release)
         pointer.push_back(e);
     }
