@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the asan preset (address and undefined-behaviour sanitizers) and runs the whole
-# suite under it; a sanitizer report fails its test. Extra arguments go to ctest.
+# suite under it but the fairness gates (label fairness: the same levels played hundreds
+# of times over, which the dev build's run covers); a sanitizer report fails its test.
+# Extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -8,4 +10,4 @@ cmake --preset asan >/dev/null
 cmake --build build/asan -j "$(nproc)"
 export ASAN_OPTIONS="abort_on_error=1 detect_stack_use_after_return=1 ${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 ${UBSAN_OPTIONS:-}"
-ctest --preset asan -j "$(nproc)" "$@"
+ctest --preset asan -j "$(nproc)" -LE fairness "$@"

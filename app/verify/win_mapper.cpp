@@ -4,7 +4,7 @@
 
 namespace rf {
 
-std::vector<std::function<void()>> WinMapper::Tasks(const ScriptStrokes& strokes, Play play, WinMap& map) {
+std::vector<std::function<void()>> WinMapper::Tasks(const ScriptStrokes& strokes, Play play, WinMap& map, int reach) {
   std::vector<std::function<void()>> tasks;
   if (strokes.Play().empty()) return tasks;
   auto shared = std::make_shared<const ScriptStrokes>(strokes);
@@ -13,7 +13,7 @@ std::vector<std::function<void()>> WinMapper::Tasks(const ScriptStrokes& strokes
   };
   const Stroke& last = shared->Play().back();
   const long earliest = shared->EarliestLastStart();
-  for (int shift = -WinMap::kReach; shift <= WinMap::kReach; ++shift) {
+  for (int shift = -reach; shift <= reach; ++shift) {
     if (last.First() + shift < earliest) {
       map.Set(shift, WinMap::kUnplayable);
       continue;
@@ -33,9 +33,9 @@ std::vector<std::function<void()>> WinMapper::Tasks(const ScriptStrokes& strokes
   return tasks;
 }
 
-WinMap WinMapper::Measure(const ScriptStrokes& strokes, bool stars, const Play& play) {
+WinMap WinMapper::Measure(const ScriptStrokes& strokes, bool stars, const Play& play, int reach) {
   WinMap map(stars);
-  for (auto& task : Tasks(strokes, play, map)) task();
+  for (auto& task : Tasks(strokes, play, map, reach)) task();
   return map;
 }
 

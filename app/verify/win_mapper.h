@@ -19,11 +19,13 @@ class WinMapper {
   using Play = std::function<SceneRecord(const std::string& script, long frames)>;
   static constexpr long kSettleFrames = 600;  // after the last event, for the weight to land
 
-  // The tasks that fill `map` (none for a script without play): run each once, in any
-  // order and on any threads, and all of them before reading `map`.
-  static std::vector<std::function<void()>> Tasks(const ScriptStrokes& strokes, Play play, WinMap& map);
+  // The tasks that fill `map` (none for a script without play) with the shifts up to
+  // `reach` frames either way: run each once, in any order and on any threads, and all of
+  // them before reading `map`.
+  static std::vector<std::function<void()>> Tasks(const ScriptStrokes& strokes, Play play, WinMap& map,
+                                                  int reach = WinMap::kReach);
   // Runs the tasks one after another.
-  static WinMap Measure(const ScriptStrokes& strokes, bool stars, const Play& play);
+  static WinMap Measure(const ScriptStrokes& strokes, bool stars, const Play& play, int reach = WinMap::kReach);
 };
 
 }  // namespace rf
