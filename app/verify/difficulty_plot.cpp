@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/verify/fairness_gates.h"
 #include "flow/chapters.h"
 #include "platform/render/sdl_backend.h"
 
@@ -48,8 +49,9 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
   }
   const int n = Levels();
   const int perChapter = Chapters::kLevelsPerChapter;
-  DrawTarget(window, 1, std::min(n, perChapter), 12, kTarget);
-  DrawTarget(window, perChapter + 1, n, 8, kTarget);
+  DrawTarget(window, 1, std::min(n, perChapter), static_cast<float>(FairnessGates::WindowFor(1)), kTarget);
+  DrawTarget(window, perChapter + 1, n, static_cast<float>(FairnessGates::WindowFor(2)), kTarget);
+  DrawTarget(window, 1, n, static_cast<float>(FairnessGates::kStarsWindow), kStars);
   DrawTarget(random, 1, std::min(n, 10), 20, kTarget);
   DrawSeries(window, w, kPlain);
   DrawSeries(window, ws, kStars);
