@@ -22,6 +22,9 @@ constexpr int kMaxPhysicsStepsPerFrame = 8;
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
   if (_options.assetsRoot.empty()) _options.assetsRoot = ROPEFALL_SOURCE_DIR;
   if (_options.soundRoot.empty()) _options.soundRoot = ROPEFALL_SOUND_ROOT;
+#ifdef ROPEFALL_SOUND_RECIPES
+  if (_options.soundRecipes.empty()) _options.soundRecipes = ROPEFALL_SOUND_RECIPES;
+#endif
   _audio = std::make_unique<Audio>(*this);
   _physics = std::make_unique<PhysicsWorld>(*this);
   RegisterPlatformClasses(_registry);

@@ -31,6 +31,7 @@ struct EngineOptions {
   std::string assetsRoot;  // folder that holds assets/; paths in level files are relative to it
   std::string dataDir;     // the player's data folder (preferences, analytics, saves)
   std::string soundRoot;   // folder that holds sounds/, the generated sounds
+  std::string soundRecipes;  // where sounds/NAME.wav is missing, NAME.json here makes it (none: silence)
   unsigned seed = 1;
   int screenWidth = 540;
   int screenHeight = 960;

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/component.h"
+#include "platform/audio/synth/recipe.h"
+#include "platform/audio/synth/render.h"
 #include "platform/engine.h"
 #include "base/log.h"
 
@@ -28,13 +30,39 @@ int Audio::Scene() const { return static_cast<int>(_engine.History().size()); }
 std::shared_ptr<const SoundClip> Audio::Clip(const std::string& asset) {
   auto found = _clips.find(asset);
   if (found != _clips.end()) return found->second;
+  if (_expected.count(asset)) return nullptr;
   std::filesystem::path path(asset);
   if (!path.is_absolute()) path = std::filesystem::path(_engine.Options().soundRoot) / path;
   std::string error;
-  auto clip = SoundClip::LoadWav(path.string(), Mixer::kRate, error);
+  std::shared_ptr<const SoundClip> clip;
+  if (std::error_code ignored; std::filesystem::exists(path, ignored) || _engine.Options().soundRecipes.empty()) {
+    clip = SoundClip::LoadWav(path.string(), Mixer::kRate, error);
+  } else {
+    clip = FromRecipe(asset, error);
+  }
   if (!clip) Log::Error(fmt::format("The sound \"{}\" cannot be read ({}); it stays silent.", asset, error));
   _clips.emplace(asset, clip);
   return clip;
+}
+
+std::shared_ptr<const SoundClip> Audio::FromRecipe(const std::string& asset, std::string& error) const {
+  const std::string name = std::filesystem::path(asset).stem().string();
+  const auto recipe = std::filesystem::path(_engine.Options().soundRecipes) / (name + ".json");
+  try {
+    return SoundClip::FromSamples(name, sound::Render(sound::ReadRecipe(recipe.string())), sound::kRate, Mixer::kRate);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+void Audio::Expect(const std::string& asset) {
+  if (!_clips.count(asset)) _expected.insert(asset);
+}
+
+void Audio::Provide(const std::string& asset, std::shared_ptr<const SoundClip> clip) {
+  _expected.erase(asset);
+  _clips[asset] = std::move(clip);
 }
 
 std::shared_ptr<const SoundClip> Audio::Clip(const std::string& asset, float pitch) {
@@ -75,8 +103,8 @@ bool Audio::Play(const std::string& asset, float volume, float pitch, float spre
 uint32_t Audio::PlayLoop(const std::string& asset, const Component& owner, float volume) {
   if (asset.empty()) return 0;
   auto clip = Clip(asset);
-  if (!clip) return 0;
-  Loop loop{_nextLoop++, Ref<Component>(const_cast<Component*>(&owner)), clip, volume};
+  if (!clip && !IsExpected(asset)) return 0;
+  Loop loop{_nextLoop++, Ref<Component>(const_cast<Component*>(&owner)), asset, clip, volume};
   _loops.push_back(loop);
   UpdateLoops(EffectsOpen());
   return loop.id;
@@ -103,6 +131,7 @@ void Audio::UpdateLoops(bool open) {
   });
   for (Loop& l : _loops) {
     if (l.voice && !_mixer.IsPlaying(l.voice)) l.voice = 0;  // its scene's effects were stopped
+    if (!l.clip && !(l.clip = Clip(l.asset))) continue;
     if (open && !l.voice) {
       Mixer::Request request;
       request.clip = l.clip;
@@ -141,6 +170,7 @@ bool Audio::MusicPlaying() const { return _musicVoice != 0 && MusicOpen() && _fo
 
 void Audio::UpdateMusic() {
   const bool open = MusicOpen();
+  if (!_musicClip && !_musicAsset.empty() && !IsExpected(_musicAsset)) _musicClip = Clip(_musicAsset);
   if (open && _musicClip && !_musicVoice) {
     Mixer::Request request;
     request.clip = _musicClip;

@@ -14,9 +14,15 @@
 // build writes the generated sounds. A file that cannot be read is logged once and stays
 // silent. Effects stop when their scene is unloaded; the music does not. The gates (the
 // player's settings) are asked at every play and every frame, so a change is heard at once.
+//
+// Where the sound files are not shipped (the browser build), a sound is made from its
+// recipe instead: a SoundMaker makes them in the background (Expect, then Provide), and
+// a sound asked for with neither file nor maker is made on first use from the recipe
+// folder (EngineOptions::soundRecipes).
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +72,12 @@ class Audio {
   // A window without focus pauses the music.
   void SetFocused(bool focused);
 
+  // A sound that is being made: until it is provided it plays as silence, without a word,
+  // and a loop or the music asked for meanwhile starts once it is there.
+  void Expect(const std::string& asset);
+  void Provide(const std::string& asset, std::shared_ptr<const SoundClip> clip);
+  bool IsExpected(const std::string& asset) const { return _expected.count(asset) > 0; }
+
   // Opens a device; a failure is logged once and leaves the game silent.
   bool OpenOutput(AudioOutputFactory factory);
   // After a device went away: the same factory once more, else silence (logged once).
@@ -87,12 +99,14 @@ class Audio {
   struct Loop {
     uint32_t id;
     Ref<Component> owner;
-    std::shared_ptr<const SoundClip> clip;
+    std::string asset;
+    std::shared_ptr<const SoundClip> clip;  // none while it is being made
     float volume;
     uint32_t voice = 0;
   };
 
   std::shared_ptr<const SoundClip> Clip(const std::string& asset);
+  std::shared_ptr<const SoundClip> FromRecipe(const std::string& asset, std::string& error) const;
   std::shared_ptr<const SoundClip> Clip(const std::string& asset, float pitch);
   bool EffectsOpen() const { return !_effectsGate || _effectsGate(); }
   bool MusicOpen() const { return !_musicGate || _musicGate(); }
@@ -108,6 +122,7 @@ class Audio {
   AudioOutputFactory _factory;
   std::function<bool()> _effectsGate, _musicGate;
   std::map<std::string, std::shared_ptr<const SoundClip>> _clips;  // none: could not be read
+  std::set<std::string> _expected;
   std::map<std::pair<std::string, int>, std::shared_ptr<const SoundClip>> _pitched;  // by pitch step
   std::vector<Loop> _loops;
   uint32_t _nextLoop = 1;

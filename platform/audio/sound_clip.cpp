@@ -50,6 +50,15 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
   return clip;
 }
 
+std::shared_ptr<const SoundClip> SoundClip::FromSamples(std::string name, std::vector<float> samples, int from,
+                                                        int rate) {
+  auto clip = std::make_shared<SoundClip>();
+  clip->name = std::move(name);
+  clip->samples = std::move(samples);
+  if (from == rate || clip->samples.empty()) return clip;
+  return clip->Pitched(static_cast<double>(from) / rate);
+}
+
 std::shared_ptr<const SoundClip> SoundClip::Pitched(double pitch) const {
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;

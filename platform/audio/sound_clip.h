@@ -16,6 +16,9 @@ struct SoundClip {
   // mono at rate. Returns none and sets error when the file cannot be read.
   static std::shared_ptr<const SoundClip> LoadWav(const std::string& path, int rate, std::string& error);
 
+  // Samples made at `from` (a recipe's rendering), at rate.
+  static std::shared_ptr<const SoundClip> FromSamples(std::string name, std::vector<float> samples, int from, int rate);
+
   // The same sound played faster (above 1) or slower, resampled once so the mixer plays
   // it sample for sample.
   std::shared_ptr<const SoundClip> Pitched(double pitch) const;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "recipe.h"
-#include "render.h"
+#include "platform/audio/synth/recipe.h"
+#include "platform/audio/synth/render.h"
 #include "wav_file.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../sounds/recipe.h"
-#include "../sounds/render.h"
+#include "platform/audio/synth/recipe.h"
+#include "platform/audio/synth/render.h"
 
 namespace rf::sound {
 namespace {

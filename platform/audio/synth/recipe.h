@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "synth.h"
+#include "platform/audio/synth/synth.h"
 
 namespace rf::sound {
 

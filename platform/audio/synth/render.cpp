@@ -1,4 +1,4 @@
-#include "render.h"
+#include "platform/audio/synth/render.h"
 
 #include <fmt/format.h>
 
@@ -82,9 +82,8 @@ void Normalize(std::vector<float>& samples, double peakDb) {
 
 }  // namespace
 
-std::vector<float> Render(const Recipe& recipe) {
-  const long size = std::lround(recipe.length * kRate);
-  std::vector<float> out(static_cast<size_t>(size), 0.0f);
+RecipeRender::RecipeRender(const Recipe& recipe)
+    : _loop(recipe.loop), _peakDb(recipe.peakDb), _out(static_cast<size_t>(std::lround(recipe.length * kRate)), 0.0f) {
   auto check = [&](const std::string& what, double end) {
     if (!recipe.loop && end > recipe.length + 1e-9)
       throw RecipeError(fmt::format("{}: {} rings until {:.3f} s, past the sound's length of {:.3f} s", recipe.source,
@@ -95,7 +94,7 @@ std::vector<float> Render(const Recipe& recipe) {
     const double release = std::max(l.envelope.release, 0.001);
     const double gate = std::max(0.0, l.duration - release);
     check(fmt::format("layers[{}]", i), l.start + gate + release);
-    AddLayer(l, l.frequency, gate, l.gain, std::lround(l.start * kRate), recipe.loop, out);
+    _voices.push_back({l, l.frequency, gate, l.gain, std::lround(l.start * kRate)});
   }
   const double beat = 60.0 / recipe.tempo;
   for (size_t i = 0; i < recipe.tracks.size(); ++i) {
@@ -105,15 +104,33 @@ std::vector<float> Render(const Recipe& recipe) {
       const double gate = n.beats * beat;
       check(fmt::format("tracks[{}].notes[{}]", i, k), n.beat * beat + gate + track.instrument.envelope.release);
       for (double f : n.frequencies) {
-        AddLayer(track.instrument, f, gate, track.instrument.gain * n.velocity, std::lround(n.beat * beat * kRate),
-                 recipe.loop, out);
+        _voices.push_back(
+            {track.instrument, f, gate, track.instrument.gain * n.velocity, std::lround(n.beat * beat * kRate)});
       }
     }
   }
-  BlockDc(out, recipe.loop);
-  if (!recipe.loop) Fade(out);
-  Normalize(out, recipe.peakDb);
-  return out;
 }
+
+bool RecipeRender::Step() {
+  if (_done) return false;
+  if (_next < _voices.size()) {
+    const Voice& v = _voices[_next++];
+    AddLayer(v.layer, v.frequency, v.gate, v.gain, v.at, _loop, _out);
+    return true;
+  }
+  BlockDc(_out, _loop);
+  if (!_loop) Fade(_out);
+  Normalize(_out, _peakDb);
+  _done = true;
+  return false;
+}
+
+std::vector<float> RecipeRender::Take() {
+  while (Step()) {
+  }
+  return std::move(_out);
+}
+
+std::vector<float> Render(const Recipe& recipe) { return RecipeRender(recipe).Take(); }
 
 }  // namespace rf::sound

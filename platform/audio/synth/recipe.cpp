@@ -1,4 +1,4 @@
-#include "recipe.h"
+#include "platform/audio/synth/recipe.h"
 
 #include <fmt/format.h>
 

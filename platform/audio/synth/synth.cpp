@@ -1,4 +1,4 @@
-#include "synth.h"
+#include "platform/audio/synth/synth.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,42 @@
+#pragma once
+// Turns a recipe into samples at kRate, mono, peaking at the recipe's level.
+#include <cstddef>
+#include <vector>
+
+#include "platform/audio/synth/recipe.h"
+
+namespace rf::sound {
+
+// The same work one layer or note at a time, so a caller with a frame to keep (a browser
+// page) can spread a long sound over many frames.
+//
+//   RecipeRender render(recipe);       // throws RecipeError as Render does
+//   while (render.Step() && time_left()) {}
+//   ... later: samples = render.Take();  // finishes what is left
+class RecipeRender {
+ public:
+  explicit RecipeRender(const Recipe& recipe);
+  // Adds one voice, or at the end levels the whole; false once nothing is left to do.
+  bool Step();
+  bool Done() const { return _done; }
+  // The finished samples (doing what is left first); once.
+  std::vector<float> Take();
+
+ private:
+  struct Voice {
+    Layer layer;
+    double frequency, gate, gain;
+    long at;
+  };
+  bool _loop;
+  double _peakDb;
+  std::vector<float> _out;
+  std::vector<Voice> _voices;
+  size_t _next = 0;
+  bool _done = false;
+};
+
+// Throws RecipeError when a layer or note rings past the end of a sound that is no loop.
+std::vector<float> Render(const Recipe& recipe);
+
+}  // namespace rf::sound
