@@ -1,6 +1,7 @@
 #include "flow/settings_handler.h"
 
 #include "flow/haptic_handler.h"
+#include "platform/haptics.h"
 #include "flow/ui_helper.h"
 #include "platform/browser.h"
 #include "platform/class_builder.h"
@@ -76,6 +77,11 @@ void SettingsHandler::UpdateView() {
     if (SceneObject* face = turnOff.Get()) face->SetActive(on);
   };
   show(_hapticOn, _hapticOff, IsHaptic(prefs));
+  if (!Haptics::Supported()) {  // no switch for what this device cannot do
+    for (const Ref<SceneObject>* face : {&_hapticOn, &_hapticOff}) {
+      if (SceneObject* f = face->Get()) f->SetActive(false);
+    }
+  }
   show(_soundOn, _soundOff, IsSound(prefs));
   show(_musicOn, _musicOff, IsMusic(prefs));
 }

@@ -5,6 +5,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "gameplay/cut_signals.h"
+#include "flow/signals/rope_cut.h"
 #include "gameplay/link_cut.h"
 #include "gameplay/tappable.h"
 #include "platform/audio/audio.h"
@@ -111,6 +112,7 @@ void MouseCutter::CheckForColls(Vector3 mousePos) {
       _removedTutor = true;
       if (bus) bus->Fire(RemoveTutorial{});
     }
+    if (bus) bus->Fire(RopeCut{});  // the player's own cut, felt where haptics are on
   });
 }
 

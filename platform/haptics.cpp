@@ -59,6 +59,15 @@ void Haptics::SetDevice(std::shared_ptr<HapticsDevice> device) { Installed() = s
 
 bool Haptics::HasDevice() { return Installed() != nullptr; }
 
+bool& Haptics::SupportedFlag() {
+  static bool supported = true;
+  return supported;
+}
+
+void Haptics::SetSupported(bool supported) { SupportedFlag() = supported; }
+
+bool Haptics::Supported() { return SupportedFlag(); }
+
 bool Haptics::LightImpact() {
   std::shared_ptr<HapticsDevice> device = Installed();
   if (!device) return false;

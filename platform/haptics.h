@@ -20,6 +20,10 @@ class Haptics {
   // Installs (or, with none, removes) the device for the whole program.
   static void SetDevice(std::shared_ptr<HapticsDevice> device);
   static bool HasDevice();
+  // False where the platform has no way to pulse at all (a browser without vibration), so
+  // the game offers no switch for it. True unless a host says otherwise.
+  static void SetSupported(bool supported);
+  static bool Supported();
 
   // SDL rumble: the first game controller, else the first haptic device; opened when
   // first asked and again after it is unplugged.
@@ -27,6 +31,7 @@ class Haptics {
 
  private:
   static std::shared_ptr<HapticsDevice>& Installed();
+  static bool& SupportedFlag();
 };
 
 }  // namespace rf
