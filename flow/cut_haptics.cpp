@@ -7,6 +7,10 @@ namespace rf {
 
 RF_DEFINE_CLASS(CutHaptics, "CutHaptics") { d.Sub("OnRopeCut", &CutHaptics::OnRopeCut); }
 
-void CutHaptics::OnRopeCut(RopeCut /*signal*/) { HapticHandler::SmallHaptic(GetEngine().Prefs()); }
+void CutHaptics::OnRopeCut(RopeCut /*signal*/) {
+  const long long frame = GetEngine().GetTime().FrameCount();
+  if (frame == _pulsedAt) return;
+  if (HapticHandler::SmallHaptic(GetEngine().Prefs())) _pulsedAt = frame;
+}
 
 }  // namespace rf

@@ -1,5 +1,6 @@
 #pragma once
-// A light haptic pulse at every cut of a rope, when haptics are on.
+// A light haptic pulse at a cut of a rope, when haptics are on: one a frame, however many
+// links the swipe met in it.
 #include "core/injected_mono.h"
 #include "flow/signals/rope_cut.h"
 
@@ -13,6 +14,8 @@ class CutHaptics : public InjectedMono {
 
  private:
   void OnRopeCut(RopeCut signal);
+
+  long long _pulsedAt = -1;  // the frame of the last pulse
 };
 
 }  // namespace rf

@@ -9,6 +9,7 @@
 #include "flow/haptic_handler.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
+#include "flow/signals/rope_cut.h"
 #include "flow/ui_progress_data.h"
 #include "flow/ui_progress_view.h"
 #include "flow/ui_progress_view_bar.h"
@@ -186,6 +187,32 @@ TEST_F(OverlayWidgetsTest, TheLevelsEndAndTurningHapticsOnGiveAPulse) {
   EXPECT_EQ(device->pulses, 1);
   settings.OnEnableHaptic();
   EXPECT_EQ(device->pulses, 2);
+  Haptics::SetDevice(nullptr);
+}
+
+TEST_F(OverlayWidgetsTest, CutsGiveOnePulseAFrameAndNoSwitchShowsWhereNothingCanPulse) {
+  auto device = std::make_shared<FakeHaptics>();
+  Haptics::SetDevice(device);
+  LoadObjects(R"({"template": "assets/templates/level_ui.json"})");
+  Step(1);
+  for (int i = 0; i < 3; ++i) Bus().Fire(RopeCut{});  // one swipe meeting three links
+  EXPECT_EQ(device->pulses, 1);
+  Step(1);
+  Bus().Fire(RopeCut{});
+  EXPECT_EQ(device->pulses, 2);
+  SettingsHandler::SetIsHaptic(engine->Prefs(), false);
+  Step(1);
+  Bus().Fire(RopeCut{});
+  EXPECT_EQ(device->pulses, 2) << "haptics off";
+
+  SettingsHandler& settings = Get<SettingsHandler>("Level UI");
+  auto faces = [&] { return Find("Vibration on")->ActiveSelf() || Find("Vibration off")->ActiveSelf(); };
+  settings.OnEnableHaptic();
+  EXPECT_TRUE(faces());
+  Haptics::SetSupported(false);
+  settings.OnEnableHaptic();
+  EXPECT_FALSE(faces()) << "a browser without vibration gets no switch";
+  Haptics::SetSupported(true);
   Haptics::SetDevice(nullptr);
 }
 

@@ -188,6 +188,7 @@ TEST_F(MouseCutterTest, OneCutDropsTheJointThenHidesTheTutorialThenBurstsAndGoes
   std::vector<std::string> expected = {"hinge", "tutorial", "particle"};
   for (int i = 1; i < 10; ++i) expected.insert(expected.end(), {"hinge", "particle"});
   EXPECT_EQ(Recorder().heard, expected);
+  EXPECT_EQ(Recorder().ropeCuts, 10) << "each cut is told to the flow, which gives the player a pulse";
   // One link, met by every sample, and gone at the end of the frame.
   ASSERT_EQ(Recorder().cutLinks.size(), 10u);
   for (const auto& cut : Recorder().cutLinks) EXPECT_EQ(cut.Raw(), Recorder().cutLinks.front().Raw());

@@ -19,7 +19,10 @@ void SignalRecorder::OnSyncStart() {
   _signalBus->Sub(this, &SignalRecorder::OnParticle);
   _signalBus->Sub(this, &SignalRecorder::OnFinish);
   _signalBus->Sub(this, &SignalRecorder::OnStar);
+  _signalBus->Sub(this, &SignalRecorder::OnRopeCut);
 }
+
+void SignalRecorder::OnRopeCut(RopeCut) { ++ropeCuts; }
 
 void SignalRecorder::OnHinge(RemoveHinge data) {
   heard.push_back("hinge");

@@ -6,6 +6,7 @@
 
 #include "core/injected_mono.h"
 #include "flow/signals/finish_signal.h"
+#include "flow/signals/rope_cut.h"
 #include "flow/signals/star_collected.h"
 #include "gameplay/cut_signals.h"
 
@@ -22,6 +23,7 @@ class SignalRecorder : public InjectedMono {
   std::vector<Vector3> particlePositions;
   std::vector<Vector3> starPositions;
   std::vector<Ref<Link>> cutLinks;
+  int ropeCuts = 0;  // RopeCut, counted apart from `heard`
   long long Count(const std::string& what) const;
   // Called inside the finish handler, while the sender is still in its call.
   std::function<void()> onFinish;
@@ -34,6 +36,7 @@ class SignalRecorder : public InjectedMono {
   void OnTutorial(RemoveTutorial data);
   void OnParticle(TriggerCutParticle data);
   void OnStar(StarCollected data);
+  void OnRopeCut(RopeCut data);
   void OnFinish(FinishSignal data);
 };
 
