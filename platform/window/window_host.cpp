@@ -53,7 +53,7 @@ WindowHost::WindowHost(Engine& engine, WindowOptions options) : _engine(engine),
   }
   _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, _options.width), std::max(1, _options.height),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | (_options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (!_window) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(kSubsystems);
@@ -134,6 +134,8 @@ void WindowHost::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         _engine.GetAudio().SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      // A hidden window (a browser tab in the background) lets go of the pointer too.
+      if (e.window.event == SDL_WINDOWEVENT_HIDDEN) ReleaseAll();
       break;
     case SDL_AUDIODEVICEREMOVED:
       // An unplugged headset: carry on through the default device, or silent.
@@ -223,6 +225,8 @@ void WindowHost::ShowError(const std::string& title, const std::string& text) {
     std::cerr << title << ": " << text << "\n";
   _pacer.BeginFrame(FramePacer::Clock::now());  // the time the box was open is not game time
 }
+
+void WindowHost::LetGo() { ReleaseAll(); }
 
 void WindowHost::Step(float delta) {
   PumpEvents();

@@ -49,6 +49,8 @@ struct WindowOptions {
   int height = 960;
   std::string title = "Ropefall";
   bool vsync = true;
+  // Points are pixels when off: a browser page sizes its canvas's buffer itself.
+  bool highDpi = true;
 };
 
 class WindowHost {
@@ -72,6 +74,8 @@ class WindowHost {
   Vector2 Size() const;
   void Resize(int width, int height);
   void RequestQuit() { _quit = true; }
+  // Releases the pointer and every key held, as when the window loses focus.
+  void LetGo();
   // A message box over the window; returns when the player closes it.
   void ShowError(const std::string& title, const std::string& text);
   bool QuitRequested() const { return _quit; }
