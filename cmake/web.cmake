@@ -3,10 +3,6 @@
 # named by their full paths: a bare -lSDL2 makes emcc look for a port of its own, and its
 # cache is frozen. Header-only ones come from the system, folder by folder, since the whole
 # of /usr/include would bring the host's C library headers along.
-if(NOT ROPEFALL_WEB_SOUNDS OR NOT EXISTS ${ROPEFALL_WEB_SOUNDS})
-  message(FATAL_ERROR "ROPEFALL_WEB_SOUNDS names the folder of the generated sounds (the desktop build makes "
-                      "them); build with scripts/web.sh, which makes them first")
-endif()
 if(NOT ROPEFALL_WEB_PREFIX)
   message(FATAL_ERROR "ROPEFALL_WEB_PREFIX names the folder of the browser build's libraries; "
                       "build with scripts/web.sh, which makes them")
@@ -56,10 +52,17 @@ ropefall_web_library(CLI11::CLI11 INCLUDE ${web_headers})
 ropefall_web_library(Threads::Threads)  # no worker threads in the page
 
 # The program as the page loads it: ropefall.js and ropefall.wasm, with the game's files
-# and sounds packed into ropefall.data at /game and the font at its system path. The page starts
-# main itself once the player's data folder is read back from the browser's storage.
+# packed into ropefall.data at /game and the font at its system path (ROPEFALL_WEB_FONT:
+# the one scripts/web.sh cuts down to the letters the game shows). No sounds: the game
+# makes them from their recipes after its first frame. The page starts main itself once
+# the player's data folder is read back from the browser's storage.
+set(ROPEFALL_WEB_FONT "" CACHE FILEPATH "The font to pack (default: the system's DejaVu Sans Bold)")
 function(ropefall_web_program target)
-  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  set(system_font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  set(font ${ROPEFALL_WEB_FONT})
+  if(NOT font)
+    set(font ${system_font})
+  endif()
   set(funcs ${CMAKE_BINARY_DIR}/web-library-functions.json)
   file(WRITE ${funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_libraries(${target} PRIVATE SDL2_mixer::SDL2_mixer)
@@ -71,6 +74,5 @@ function(ropefall_web_program target)
     # (in a file: their names start with a $, which the build's shells would expand).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
-    "SHELL:--preload-file ${ROPEFALL_WEB_SOUNDS}@/game/sounds"
-    "SHELL:--preload-file ${font}@${font}")
+    "SHELL:--preload-file ${font}@${system_font}")
 endfunction()

@@ -3,7 +3,8 @@
 #
 #   ./scripts/web.sh              installs what is missing, builds the libraries (cached)
 #                                 and the game into build/web/
-#   ./scripts/web.sh serve [PORT] builds, then serves build/web/ on 127.0.0.1 (default 8080)
+#   ./scripts/web.sh serve [PORT] builds, then serves build/web/ on 127.0.0.1 (default 8080) as a
+#                                 real host would (compressed, cache lifetimes, types)
 #   ./scripts/web.sh test         builds, then runs the browser test in headless chromium
 #
 # The libraries (SDL2, FreeType, SDL2_ttf, SDL2_mixer, Box2D, zlib) are built from Debian's own
@@ -17,9 +18,11 @@ root=$(pwd)
 command=${1:-build}
 
 node_modules_dir=/usr/share/nodejs  # Debian's node modules; emcc's tools need acorn from there
+python=/usr/bin/python3  # Debian's, with its fonttools and brotli (not another python on PATH)
 
 install_tools() {
-  local extra=(emscripten node-acorn chromium)
+  # fonttools subsets the font, brotli compresses the files for the server.
+  local extra=(emscripten node-acorn chromium python3 python3-fonttools python3-brotli)
   command -v npm >/dev/null 2>&1 || extra+=(npm)
   ./scripts/setup.sh "${extra[@]}"
 }
@@ -137,32 +140,27 @@ libraries_prefix() {
   echo "$prefix"
 }
 
-# The sounds are made from their recipes by a native tool of the desktop build.
-build_sounds() {
-  echo "web: making the sounds"
-  cmake --preset release >/dev/null
-  cmake --build build/release -j "$(nproc)" --target ropefall-sound-files >build/web-sounds.log 2>&1 ||
-    { tail -40 build/web-sounds.log; return 1; }
+# The font with only the letters the game shows: the Latin ones, punctuation and the
+# symbols its scenes and code use (the whole font is 0.7 MB).
+subset_font() {
+  local out=$1 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf symbols
+  symbols=$(LC_ALL=C.UTF-8 grep -rhoP '[^\x00-\x7F]' assets base platform core gameplay flow services util app \
+            --include='*.json' --include='*.cpp' --include='*.h' | sort -u | tr -d '\n')
+  mkdir -p "$(dirname "$out")"
+  "$python" -m fontTools.subset "$font" --output-file="$out" --text="$symbols" \
+    --unicodes='U+0020-007E,U+00A0-00FF,U+2010-2027,U+202F,U+2030-203A,U+20AC,U+2212,U+FFFD'
 }
 
 build_game() {
   local prefix=$1
   echo "web: building the game"
+  subset_font build/web-font/DejaVuSans-Bold.ttf
   emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DROPEFALL_TESTS=OFF \
-    -DROPEFALL_BENCH=OFF -DROPEFALL_WEB_PREFIX="$prefix" -DROPEFALL_WEB_SOUNDS="$root/build/release/sounds" \
+    -DROPEFALL_BENCH=OFF -DROPEFALL_WEB_PREFIX="$prefix" -DROPEFALL_WEB_FONT="$root/build/web-font/DejaVuSans-Bold.ttf" \
     >build/web-configure.log 2>&1 ||
     { tail -40 build/web-configure.log; return 1; }
   cmake --build build/web-cmake -j "$(nproc)" --target ropefall
-  rm -rf build/web && mkdir -p build/web
-  cp build/web-cmake/ropefall.js build/web-cmake/ropefall.wasm build/web-cmake/ropefall.data web/* build/web/
-  # The service worker's cache is named after the build, so a new build replaces the old
-  # files; build.json tells the page the sizes for its loading bar.
-  local stamp
-  stamp=$(cat build/web/* | sha256sum | cut -c1-12)
-  sed -i "s/@BUILD@/$stamp/" build/web/sw.js
-  printf '{"build": "%s", "sizes": {"ropefall.wasm": %d, "ropefall.data": %d}}\n' "$stamp" \
-    "$(stat -c %s build/web/ropefall.wasm)" "$(stat -c %s build/web/ropefall.data)" >build/web/build.json
-  echo "web: build/web/ ($(du -sh build/web | cut -f1), build $stamp)"
+  "$python" scripts/web_package.py build/web build/web-cmake web
 }
 
 build() {
@@ -171,7 +169,6 @@ build() {
   mkdir -p build
   local prefix
   prefix=$(libraries_prefix)
-  build_sounds
   build_game "$prefix"
 }
 
@@ -181,9 +178,7 @@ case "$command" in
     ;;
   serve)
     build
-    port=${2:-8080}
-    echo "web: open http://127.0.0.1:$port/ (Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+    exec "$python" scripts/web_serve.py build/web "${2:-8080}"
     ;;
   test)
     build

@@ -25,6 +25,9 @@ EM_JS(int, canvas_height, (), { return Module.ropefallCanvasSize ? Module.ropefa
 EM_JS(int, page_paused, (), { return Module.ropefallPaused ? 1 : 0; });
 EM_JS(int, frame_gate, (), { return Module.ropefallGate ? Module.ropefallGate() : 1; });
 EM_JS(void, first_frame, (), { if (Module.ropefallFirstFrame) Module.ropefallFirstFrame(); });
+EM_JS(void, sounds_made, (int count, int frames, double milliseconds), {
+  Module.ropefallSoundsMade = { count: count, frames: frames, milliseconds: milliseconds };
+});
 EM_JS(void, scene_loaded, (int index), { if (Module.ropefallSceneLoaded) Module.ropefallSceneLoaded(index); });
 EM_JS(void, persist, (), { if (Module.ropefallPersist) Module.ropefallPersist(); });
 // clang-format on
@@ -86,8 +89,10 @@ void WebHost::RunFrame() {
   _window.Step(gate == 2 ? kFixedStep : realDelta);
   if (++_frames == 1) {
     first_frame();
-  } else if (_sounds && !_sounds->Done()) {
-    _sounds->Work(kSoundBudget);
+    _soundsBegun = FramePacer::Clock::now();
+  } else if (_sounds && !_sounds->Done() && !_sounds->Work(kSoundBudget)) {
+    const std::chrono::duration<double, std::milli> took = FramePacer::Clock::now() - _soundsBegun;
+    sounds_made(static_cast<int>(_sounds->Made()), static_cast<int>(_frames - 1), took.count());
   }
 }
 

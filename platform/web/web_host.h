@@ -19,6 +19,7 @@
 //                             time, 2 runs it on the fixed 1/60 s step of headless runs
 //                             (tests replay input scripts frame by frame this way)
 //   ropefallFirstFrame()      once, after the first frame is drawn
+// and it sets Module.ropefallSoundsMade ({count, frames, milliseconds}) once every sound is made.
 //   ropefallSceneLoaded(i)    after each scene load, with its build index
 //   ropefallPersist()         after each file write
 #include <memory>
@@ -53,6 +54,7 @@ class WebHost {
   FramePacer _pacer;
   std::unique_ptr<SoundMaker> _sounds;
   long long _frames = 0;
+  FramePacer::Clock::time_point _soundsBegun{};
   bool _paused = false;
 };
 
