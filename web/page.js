@@ -1,6 +1,7 @@
 'use strict';
-// The page around the game: checks what the browser offers, shows a loading bar while the
-// files arrive, keeps the data folder in the browser's storage, and starts the program.
+// The page around the game: checks what the browser offers, downloads the game's files
+// (checking their size and checksum) under a loading bar, keeps the data folder in the
+// browser's storage, fits the canvas to the screen, and starts the program.
 //
 //   index.html                       play (progress in IndexedDB, at /data)
 //   index.html?scene-index=N         play, starting at build index N
@@ -10,62 +11,131 @@
 //                                    console, then the title becomes "ropefall: done"
 //   ...&test                         frames on the fixed 1/60 s step, held and advanced by
 //                                    window.ropefallTest (for the browser test)
+//
+// The build writes window.ropefallBuild into index.html: each file's name on the server
+// (with its content hash, so it can be cached for ever), size and SHA-256.
 (function () {
   const params = new URLSearchParams(location.search);
   const headless = params.has('headless');
+  const testing = params.has('test');
   const dataFolder = '/data';
+  const build = window.ropefallBuild || { build: 'dev', files: {} };
   const cover = document.getElementById('cover');
-  const bar = document.querySelector('#bar > div');
+  const barBox = document.getElementById('bar');
+  const bar = barBox.firstElementChild;
   const message = document.getElementById('message');
   const go = document.getElementById('go');
+  const retry = document.getElementById('retry');
+  const turn = document.getElementById('turn');
+  const canvas = document.getElementById('canvas');
+  let failed = false;
+
+  function file(name) {
+    return build.files[name] || { url: name };
+  }
 
   function show(text) {
     cover.hidden = false;
-    document.getElementById('bar').hidden = true;
+    barBox.hidden = true;
     message.hidden = false;
     message.textContent = text;
   }
 
-  function fail(text) {
+  // A failure the player can do something about ends with "Try again": a new page load,
+  // past any copy kept for offline play, which may be the damaged one.
+  function fail(text, canRetry = true) {
+    if (failed) return;
+    failed = true;
     show(text);
+    go.hidden = true;
+    retry.hidden = !canRetry;
+    if (canRetry) retry.focus();
     document.title = 'ropefall: failed';
     console.error('ropefall: ' + text);
   }
+  retry.onclick = () => {
+    retry.disabled = true;
+    const forget = window.caches
+      ? caches.keys().then((names) => Promise.all(names.filter((n) => n.startsWith('ropefall-')).map((n) => caches.delete(n))))
+      : Promise.resolve();
+    forget.catch(() => {}).finally(() => location.reload());
+  };
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('This browser cannot run WebAssembly, which Ropefall needs. Open the page in a current ' +
-         'Chrome, Firefox, Safari or Edge, with WebAssembly allowed.');
+         'Chrome, Firefox, Safari or Edge, with WebAssembly allowed.', false);
     return;
   }
 
-  // Loading: the .wasm is fetched here, the .data by the packed files' loader; the bar shows both.
-  const received = { wasm: 0, data: 0 };
-  let expected = { wasm: 1, data: 1 };
+  class DownloadError extends Error {}
+  const connection = 'Check your connection and try again.';
+
+  // Loading: the .wasm and the .data are fetched here, side by side; the bar shows both.
+  const received = { 'ropefall.wasm': 0, 'ropefall.data': 0 };
   function progress() {
-    const done = received.wasm + received.data, total = expected.wasm + expected.data;
-    bar.style.width = Math.min(100, (100 * done) / total).toFixed(1) + '%';
+    let done = 0, total = 0;
+    for (const name of Object.keys(received)) {
+      done += received[name];
+      total += file(name).size || 1;
+    }
+    const percent = Math.min(100, (100 * done) / total);
+    bar.style.width = percent.toFixed(1) + '%';
+    barBox.setAttribute('aria-valuenow', String(Math.floor(percent)));
   }
 
-  async function download(url, onBytes) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
-    if (!response.body || !response.body.getReader) return new Uint8Array(await response.arrayBuffer());
-    const reader = response.body.getReader();
-    const chunks = [];
-    let length = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      length += value.length;
-      onBytes(length);
+  async function sha256(bytes) {
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+  }
+
+  // The file's bytes, or a DownloadError that says in plain words what went wrong.
+  async function download(name) {
+    const { url, size, hash } = file(name);
+    let response;
+    try {
+      response = await fetch(url);
+    } catch (e) {
+      throw new DownloadError(`Ropefall could not be downloaded (${name}: ${e.message}). ${connection}`);
     }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
+    if (!response.ok) {
+      throw new DownloadError(`Ropefall could not be downloaded: the server answered ${response.status} ` +
+                              `${response.statusText} for ${name}. ${connection}`);
     }
+    let bytes;
+    try {
+      if (!response.body || !response.body.getReader) {
+        bytes = new Uint8Array(await response.arrayBuffer());
+      } else {
+        const reader = response.body.getReader();
+        const chunks = [];
+        let length = 0;
+        for (;;) {
+          const { done, value } = await reader.read();
+          if (done) break;
+          chunks.push(value);
+          length += value.length;
+          received[name] = length;
+          progress();
+        }
+        bytes = new Uint8Array(length);
+        let at = 0;
+        for (const chunk of chunks) {
+          bytes.set(chunk, at);
+          at += chunk.length;
+        }
+      }
+    } catch (e) {
+      throw new DownloadError(`The download of Ropefall broke off (${name}: ${e.message}). ${connection}`);
+    }
+    if (size !== undefined && bytes.length !== size) {
+      throw new DownloadError(`Ropefall arrived damaged: ${name} has ${bytes.length} of its ${size} bytes. ${connection}`);
+    }
+    // Only secure pages (https, this machine) have the digest; elsewhere the size must do.
+    if (hash && window.crypto && crypto.subtle && (await sha256(bytes)) !== hash) {
+      throw new DownloadError(`Ropefall arrived damaged: ${name} is not the file this page expects. ${connection}`);
+    }
+    received[name] = bytes.length;
+    progress();
     return bytes;
   }
 
@@ -91,6 +161,17 @@
     });
   }
 
+  // Asks the browser to keep the storage when it runs short of room, instead of
+  // clearing it with the player's progress. The answer is the browser's.
+  function keepStorage() {
+    const storage = navigator.storage;
+    if (!storage || !storage.persist) return;
+    Promise.resolve(storage.persisted ? storage.persisted() : false)
+      .then((already) => already || storage.persist())
+      .then((kept) => { window.ropefallStorageKept = kept; })
+      .catch(() => {});
+  }
+
   function mountDataFolder() {
     const FS = Module.FS;
     FS.mkdir(dataFolder);
@@ -101,6 +182,7 @@
       go.hidden = false;
       go.onclick = () => {
         go.hidden = true;
+        message.hidden = true;
         Module.removeRunDependency('data folder');
       };
     };
@@ -119,6 +201,7 @@
         return;
       }
       Module.ropefallPersist = persist;
+      if (!headless) keepStorage();
       Module.removeRunDependency('data folder');
     });
   }
@@ -137,7 +220,7 @@
         Module.FS.writeFile('/input.txt', text);
         Module.removeRunDependency('input script');
       })
-      .catch((e) => fail('Could not read the input script ' + url + ': ' + e.message));
+      .catch((e) => fail('Could not read the input script ' + url + ': ' + e.message, false));
   }
 
   function argumentsFromAddress() {
@@ -191,57 +274,150 @@
     window.ropefallTest = test;
   }
 
+  // The canvas: the largest 9:16 area inside the visible part of the page less the
+  // safe-area insets (notches, rounded corners, the home bar), centred; the page's own
+  // background, in the theme colour, is the letterbox. Its buffer has that size times
+  // the device's pixel ratio, at most 2 (or less while frames run slow): past 2 the
+  // picture looks no sharper on a phone and costs the battery.
+  const design = { width: 540, height: 960 };
+  let ratioCap = 2;
+  let started = false;  // SDL takes a canvas sized by the page before it starts for one sized by others
+  const insetsProbe = document.getElementById('insets');
+  const coarse = window.matchMedia ? window.matchMedia('(pointer: coarse)') : { matches: false };
+
+  function insets() {
+    const style = getComputedStyle(insetsProbe);
+    const px = (v) => parseFloat(v) || 0;
+    return { top: px(style.paddingTop), right: px(style.paddingRight), bottom: px(style.paddingBottom), left: px(style.paddingLeft) };
+  }
+
+  function fit() {
+    const view = window.visualViewport;
+    const width = view ? view.width : window.innerWidth;
+    const height = view ? view.height : window.innerHeight;
+    const left0 = view ? view.offsetLeft : 0, top0 = view ? view.offsetTop : 0;
+    const inset = insets();
+    const areaW = Math.max(1, width - inset.left - inset.right);
+    const areaH = Math.max(1, height - inset.top - inset.bottom);
+    // A phone on its side shows the game as a strip too small to play: ask to turn it.
+    const sideways = coarse.matches && width > height && height < 600 && !headless;
+    turn.hidden = !sideways;
+    setPaused();
+    const scale = Math.min(areaW / design.width, areaH / design.height);
+    const cssW = Math.max(1, Math.floor(design.width * scale)), cssH = Math.max(1, Math.floor(design.height * scale));
+    const ratio = Math.max(0.5, Math.min(window.devicePixelRatio || 1, ratioCap));
+    Module.ropefallCanvasSize = [Math.max(1, Math.round(cssW * ratio)), Math.max(1, Math.round(cssH * ratio))];
+    canvas.dataset.ratio = String(ratio);
+    if (!started) return;
+    canvas.style.width = cssW + 'px';
+    canvas.style.height = cssH + 'px';
+    canvas.style.left = Math.round(left0 + inset.left + (areaW - cssW) / 2) + 'px';
+    canvas.style.top = Math.round(top0 + inset.top + (areaH - cssH) / 2) + 'px';
+  }
+
+  // Frames that run slow (a weak phone at a high pixel ratio) lower the ratio a step, down to 1.
+  function watchFrameRate() {
+    if (testing || headless) return;
+    let last = 0, slow = 0, counted = 0;
+    const frame = (now) => {
+      if (last && !Module.ropefallPaused) {
+        counted++;
+        if (now - last > 1000 / 40) slow++;
+        if (counted === 90) {
+          if (slow > 45 && ratioCap > 1) {
+            ratioCap = Math.max(1, Math.min(ratioCap, window.devicePixelRatio || 1) - 0.5);
+            console.warn('ropefall: frames run slow; the canvas drops to ' + ratioCap + ' pixels a point');
+            fit();
+          }
+          counted = slow = 0;
+        }
+      }
+      last = now;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }
+
+  // The game stands still and keeps quiet while the page is hidden or the phone is on
+  // its side, and goes on where it was after.
+  let soundWasOn = false;
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+  function setPaused() {
+    const paused = document.hidden || !turn.hidden;
+    if (paused === !!Module.ropefallPaused) return;
+    Module.ropefallPaused = paused;
+    const context = audioContext();
+    if (!context) return;
+    if (paused) {
+      soundWasOn = context.state === 'running';
+      context.suspend().catch(() => {});
+    } else if (soundWasOn) {
+      context.resume().catch(() => {});
+    }
+  }
+
+  let wasm = null;  // the compiled module, once downloaded and checked
   const Module = (window.Module = {
-    canvas: document.getElementById('canvas'),
+    canvas,
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
     // A start the program cannot make (a damaged level link) is told on the page.
     ropefallFail: (text) => fail(text),
     preRun: [mountDataFolder, fetchInput],
-    setStatus: (text) => {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) {
-        received.data = Number(m[1]);
-        progress();
-      }
-    },
+    locateFile: (path) => file(path).url,
     instantiateWasm: (imports, receive) => {
-      download('ropefall.wasm', (n) => {
-        received.wasm = n;
-        progress();
-      })
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receive(result.instance, result.module))
-        .catch((e) => fail('Could not load the game: ' + e.message));
+      WebAssembly.instantiate(wasm, imports)
+        .then((instance) => receive(instance, wasm))
+        .catch((e) => fail(`The game cannot start in this browser (${e.message}). Try again; if it fails ` +
+                           'again, update the browser.'));
       return {};
     },
-    onAbort: (what) => fail('The game stopped: ' + what),
-    onRuntimeInitialized: () => {
+    onAbort: (what) => fail('The game stopped: ' + what + '. Try again to start it afresh.'),
+    ropefallFirstFrame: () => {
+      window.ropefallFirstFrameAt = performance.now();
       cover.hidden = true;
+      canvas.focus({ preventScroll: true });
+    },
+    onRuntimeInitialized: () => {
       const args = argumentsFromAddress();
       if (headless) {
+        cover.hidden = true;
         const started = performance.now();
         Module.callMain(args);
         window.ropefallRunMilliseconds = performance.now() - started;
         document.title = 'ropefall: done';
-      } else {
-        Module.callMain(args);
+        return;
       }
+      fit();
+      const status = Module.callMain(args);
+      started = true;
+      fit();
+      if (status) fail('The game could not start (the console says why). Try again to start it afresh.');
     },
   });
-  if (params.has('test')) installTestHooks();
+  if (testing) installTestHooks();
+  fit();
+
+  for (const target of [window, window.visualViewport]) {
+    if (target) target.addEventListener('resize', fit);
+  }
+  window.addEventListener('orientationchange', fit);
+  if (coarse.addEventListener) coarse.addEventListener('change', fit);
+  document.addEventListener('visibilitychange', setPaused);
 
   // Touch belongs to the game: no scrolling, zooming or mouse events made up from touches.
   for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
-    Module.canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+    canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
   }
-  Module.canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
   // Sound starts with the first touch: browsers let a page's audio run only after a gesture,
   // and count a finger's lift (not its landing) as one, so every lift tries until it runs.
   function resumeSound() {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume().catch(() => {});
+    const context = audioContext();
+    if (context && context.state === 'suspended' && !Module.ropefallPaused) context.resume().catch(() => {});
   }
   for (const type of ['touchend', 'mouseup', 'pointerup', 'keydown']) document.addEventListener(type, resumeSound, true);
 
@@ -249,16 +425,41 @@
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('ropefall: no offline copy: ' + e.message));
   }
 
-  fetch('build.json')
-    .then((r) => (r.ok ? r.json() : null))
-    .then((build) => {
-      if (build) expected = { wasm: build.sizes['ropefall.wasm'], data: build.sizes['ropefall.data'] };
-    })
-    .catch(() => {})
-    .finally(() => {
+  // The program's JavaScript, checked by the browser against its checksum; one that does
+  // not arrive, or does not run, is a failed download like the others.
+  function loadScript() {
+    return new Promise((resolve, reject) => {
+      const { url, integrity } = file('ropefall.js');
       const script = document.createElement('script');
-      script.src = 'ropefall.js';
-      script.onerror = () => fail('Could not load the game (ropefall.js). Check the connection and reload.');
+      script.src = url;
+      if (integrity) script.integrity = integrity;
+      const broken = new DownloadError('Ropefall could not be downloaded (ropefall.js is missing or damaged). ' + connection);
+      const onError = (e) => {
+        if (e.filename && e.filename.endsWith(url)) reject(broken);
+      };
+      window.addEventListener('error', onError);
+      script.onerror = () => reject(broken);
+      script.onload = () => {
+        window.removeEventListener('error', onError);
+        if (!Module.FS) reject(broken);
+        resolve();
+      };
       document.body.appendChild(script);
     });
+  }
+
+  const data = download('ropefall.data');
+  const code = download('ropefall.wasm').then((bytes) =>
+    WebAssembly.compile(bytes).catch(() => {
+      throw new DownloadError('Ropefall arrived damaged: its code (ropefall.wasm) cannot be read. ' + connection);
+    }));
+  Promise.all([code, data])
+    .then(([compiled, packed]) => {
+      wasm = compiled;
+      // The packed files' loader takes the bytes already here instead of fetching them.
+      Module.getPreloadedPackage = () => packed.buffer;
+      return loadScript();
+    })
+    .then(() => watchFrameRate())
+    .catch((e) => fail(e instanceof DownloadError ? e.message : 'Ropefall could not start: ' + e.message));
 })();

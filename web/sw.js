@@ -1,11 +1,9 @@
 'use strict';
 // Keeps a copy of the game for playing offline. The cache is named after the build, so a
-// new build's files replace the old ones once it is installed.
+// new build's files replace the old ones once it is installed. The build fills in FILES
+// with the names on the server (the large ones carry their content hash).
 const CACHE = 'ropefall-@BUILD@';
-const FILES = [
-  './', 'index.html', 'page.js', 'build.json', 'ropefall.js', 'ropefall.wasm', 'ropefall.data',
-  'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
-];
+const FILES = ['./', 'index.html', 'manifest.webmanifest' /* @FILES@ */];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
