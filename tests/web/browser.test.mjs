@@ -1,25 +1,24 @@
-// The browser build in Debian's chromium: the real page played by touch, progress kept
-// across a reload, and every level's solution through the page's headless runner giving
-// the same summary as the native program. Prints the frame cost against native and the
-// download size.
+// The browser build in Debian's chromium: the real page played by touch (felt through the
+// vibration, progress kept across a reload), and every level's solution through the page's
+// headless runner giving the same summary as the native program. Prints the frame cost
+// against native.
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  compareImages, compressedSize, lastFrame, launchBrowser, levels, parseScript, phoneAudioPolicy, readPng, root,
-  runNative,
-  runPage, solutionPath, startServer, webFolder,
+  compareImages, lastFrame, launchBrowser, levels, parseScript, phoneAudioPolicy, readPng, root, runNative, runPage,
+  solutionPath, startServer,
 } from './support.mjs';
 import { TouchPlayer } from './touch_player.mjs';
 
 const settleFrames = 600;  // as the level check: time for the weight to land after the last input
 const shots = join(root, 'build/web-test');
 
-let server, url, browser;
+let server, url, solutionsUrl, browser;
 before(async () => {
-  ({ server, url } = await startServer());
+  ({ server, url, solutionsUrl } = await startServer());
   browser = await launchBrowser();
   mkdirSync(shots, { recursive: true });
 });
@@ -31,6 +30,20 @@ after(async () => {
 // The level 1 play: the shipped solution, whose first tap starts the level, all by touch.
 // The native program replays the same script, so both see the same input on the same frames.
 const nextButton = { x: 270, y: 356 };  // the win view's NEXT, in design pixels
+
+// navigator.vibrate, recording each call with the frame it came in.
+function recordVibration(context) {
+  return context.addInitScript(() => {
+    window.vibrations = [];
+    Object.defineProperty(navigator, 'vibrate', {
+      configurable: true,
+      value: (ms) => {
+        window.vibrations.push({ ms, frame: window.ropefallTest ? window.ropefallTest.frames : -1 });
+        return true;
+      },
+    });
+  });
+}
 function levelOneScript() {
   const events = parseScript(readFileSync(solutionPath(levels()[0]), 'utf8'));
   return { events, last: lastFrame(events) };
@@ -42,6 +55,7 @@ describe('the page played by touch', () => {
     const winFrame = last + 240;
     const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
     await phoneAudioPolicy(context);
+    await recordVibration(context);
     const page = await context.newPage();
     const player = await TouchPlayer.open(page, url + 'index.html?test');
     assert.equal(await player.scene(), 1, 'a new player starts at level 1');
@@ -49,6 +63,13 @@ describe('the page played by touch', () => {
     await player.play(events);
     assert.equal(await player.soundState(), 'running', 'sound after the first touch');
     await player.advanceToLevelFrame(winFrame);
+    // One pulse for the cut (on the frame of the swipe), one for the win.
+    const pulses = await page.evaluate(() => window.vibrations);
+    const start = await page.evaluate(() => window.ropefallTest.sceneStartFrame);
+    const cutFrames = events.slice(2).map((e) => start + e.frame);  // the swipe, after the tap that starts the level
+    assert.ok(pulses.some((p) => p.frame >= cutFrames[0] && p.frame <= cutFrames[cutFrames.length - 1] + 1),
+              `no pulse at the cut (frames ${cutFrames}): ${JSON.stringify(pulses)}`);
+    assert.ok(pulses.some((p) => p.frame > cutFrames[cutFrames.length - 1] + 1), `no pulse at the win: ${JSON.stringify(pulses)}`);
     const web = join(shots, 'level-1-win-web.png');
     await page.locator('#canvas').screenshot({ path: web });
 
@@ -120,7 +141,7 @@ describe('the page\'s headless runner', () => {
       const args = ['--scene-index', String(level.index), '--frames', String(frames)];
       const expected = runNative([...args, '--input', solutionPath(level)]).lines;
       const { lines } = await runPage(browser, url,
-        `scene-index=${level.index}&frames=${frames}&input=solutions/${level.name}.input`);
+        `scene-index=${level.index}&frames=${frames}&input=${solutionsUrl}${level.name}.input`);
       assert.deepEqual(lines, expected, `${level.path}`);
     }
   });
@@ -133,7 +154,7 @@ describe('the page\'s headless runner', () => {
     // A run's frame work: the run of all frames less a run of one, so start-up counts for
     // neither. The runs take turns and the least of each is kept, so a busy moment of the
     // machine weighs on neither side alone.
-    const query = (n) => `scene-index=${level.index}&frames=${n}&input=solutions/${level.name}.input`;
+    const query = (n) => `scene-index=${level.index}&frames=${n}&input=${solutionsUrl}${level.name}.input`;
     const args = (n) => ['--scene-index', String(level.index), '--frames', String(n), '--input', solutionPath(level)];
     const least = { webAll: Infinity, webOne: Infinity, nativeAll: Infinity, nativeOne: Infinity };
     for (let i = 0; i < 7; i++) {
@@ -149,11 +170,4 @@ describe('the page\'s headless runner', () => {
     console.log(`ratio web_frame_vs_native ${(web / nat).toFixed(2)}`);
     assert.ok(web > 0 && nat > 0);
   });
-});
-
-test('the download, compressed, stays within 8 MB', () => {
-  const { total, files } = compressedSize(webFolder);
-  for (const f of files) console.log(`  ${f.name}: ${(f.bytes / 1024).toFixed(0)} KB compressed`);
-  console.log(`download_bytes_compressed ${total} (${(total / 1048576).toFixed(2)} MB)`);
-  assert.ok(total <= 8 * 1048576, `${total} bytes`);
 });

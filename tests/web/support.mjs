@@ -1,10 +1,9 @@
-// What the browser test stands on: a static server for the page and the shipped solutions,
+// What the browser test stands on: the page's server and one for the shipped solutions,
 // Debian's chromium through playwright-core, the native program, input scripts.
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { createReadStream, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { extname, join, normalize } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
@@ -12,29 +11,35 @@ export const root = new URL('../../', import.meta.url).pathname;
 export const webFolder = process.env.ROPEFALL_WEB_FOLDER || join(root, 'build/web');
 export const native = process.env.ROPEFALL_NATIVE || join(root, 'build/release/ropefall');
 
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.json': 'application/json',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png', '.svg': 'image/svg+xml', '.input': 'text/plain',
-};
-
-// Serves the build at / and the repository's shipped solutions at /solutions/, on loopback.
+// The build served by the repository's own server (scripts/web_serve.py, as a host would
+// serve it: compressed, with cache lifetimes), and the shipped solutions beside it on a
+// server of their own, which lets the page read them (CORS).
 export async function startServer() {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const [folder, rest] = path.startsWith('/solutions/')
-      ? [join(root, 'assets/solutions'), path.slice('/solutions/'.length)]
-      : [webFolder, path.slice(1) || 'index.html'];
-    const file = normalize(join(folder, rest));
-    if (!file.startsWith(folder) || !existsSync(file) || !statSync(file).isFile()) {
+  const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const child = spawn(python, [join(root, 'scripts/web_serve.py'), webFolder, '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const url = await new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /open (http:\/\/[^ ]+\/)/.exec(out);
+      if (m) resolve(m[1]);
+    });
+    child.stderr.on('data', () => {});  // its request log
+    child.on('exit', (code) => reject(new Error(`web_serve.py ended (${code}): ${out}`)));
+  });
+  const solutions = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
+    const file = join(root, 'assets/solutions', name);
+    if (!/^[A-Za-z0-9_.-]+\.input$/.test(name) || !existsSync(file)) {
       response.writeHead(404).end('not found');
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    response.writeHead(200, { 'Content-Type': 'text/plain', 'Access-Control-Allow-Origin': '*' });
     createReadStream(file).pipe(response);
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+  await new Promise((resolve) => solutions.listen(0, '127.0.0.1', resolve));
+  const server = { close: () => { child.kill(); solutions.close(); } };
+  return { server, url, solutionsUrl: `http://127.0.0.1:${solutions.address().port}/` };
 }
 
 // The chromium on PATH (or ROPEFALL_CHROMIUM); nothing downloads a browser.
@@ -130,16 +135,17 @@ export function compareImages(a, b, far = 64) {
   return { mean: sum / (pixels * 3), farShare: farPixels / pixels };
 }
 
-// What a browser downloads, gzip-compressed as a server would send it.
-export function compressedSize(folder) {
-  let total = 0;
+// What a browser downloads before the first frame, as the server sends it gzipped: the
+// page, its script, the program and its packed files (the build's names, with hashes).
+export function firstDownload(folder) {
+  const wanted = [/^index\.html$/, /^page\.[0-9a-f]{12}\.js$/, /^ropefall\.[0-9a-f]{12}\.(js|wasm|data)$/];
   const files = [];
   for (const name of readdirSync(folder)) {
-    const bytes = gzipSync(readFileSync(join(folder, name)), { level: 9 }).length;
-    files.push({ name, bytes });
-    total += bytes;
+    if (!wanted.some((w) => w.test(name))) continue;
+    const gz = join(folder, name + '.gz');
+    files.push({ name, bytes: statSync(existsSync(gz) ? gz : join(folder, name)).size });
   }
-  return { total, files };
+  return { total: files.reduce((sum, f) => sum + f.bytes, 0), files };
 }
 
 // Headless chromium lets a page's audio run unasked; a phone's browser lets it run only
