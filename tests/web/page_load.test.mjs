@@ -33,7 +33,7 @@ describe('the first download', () => {
   test('stays within 2 MiB gzipped', () => {
     const { total, files } = firstDownload(webFolder);
     for (const f of files) console.log(`  ${f.name}: ${(f.bytes / 1024).toFixed(0)} KiB gzipped`);
-    console.log(`first_download_bytes ${total} (${(total / 1048576).toFixed(2)} MiB)`);
+    console.log(`download_bytes_compressed ${total} (${(total / 1048576).toFixed(2)} MiB)`);
     assert.equal(files.length, 5, files.map((f) => f.name).join(', '));
     assert.ok(total <= budget, `${total} bytes`);
   });
