@@ -16,40 +16,61 @@ double Slide(double from, double to, double u, bool exponential) {
   return exponential ? from * std::pow(to / from, u) : from + (to - from) * u;
 }
 
-// Adds one layer at one pitch into out, starting at sample `at`; a loop wraps around.
-void AddLayer(const Layer& l, double frequency, double gate, double gain, long at, bool wrap, std::vector<float>& out) {
-  const double duration = gate + std::max(l.envelope.release, 0.001);
-  const long count = std::lround(duration * kRate);
-  std::vector<Oscillator> voices;
-  for (int k = 0; k < l.unison; ++k) {
-    // Spread evenly over the detune, each with its own start phase, so unison does not phase.
-    const double phase = l.unison > 1 ? std::fmod(0.618034 * k, 1.0) : 0.0;
-    voices.emplace_back(l.wave, l.seed + static_cast<uint32_t>(k) * 7919u, phase);
-  }
-  auto detune = [&](int k) {
-    if (l.unison < 2) return 1.0;
-    const double cents = l.detuneCents * (static_cast<double>(k) / (l.unison - 1) - 0.5);
-    return std::pow(2.0, cents / 1200.0);
-  };
-  Biquad filter;
-  const double unisonGain = 1.0 / std::sqrt(static_cast<double>(l.unison));
-  const long size = static_cast<long>(out.size());
-  for (long i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double u = static_cast<double>(i) / static_cast<double>(count);
-    if (l.filter != FilterKind::None && i % kFilterUpdate == 0) {
-      filter.Set(l.filter, Slide(l.cutoff, l.cutoffTo, u, true), l.q);
+}  // namespace
+
+// One layer at one pitch, added into the output a run of samples at a time.
+class LayerRender {
+ public:
+  LayerRender(const Layer& l, double frequency, double gate, double gain, long at)
+      : _l(l), _frequency(frequency), _gate(gate), _gain(gain), _at(at),
+        _count(std::lround((gate + std::max(l.envelope.release, 0.001)) * kRate)),
+        _unisonGain(1.0 / std::sqrt(static_cast<double>(l.unison))) {
+    for (int k = 0; k < l.unison; ++k) {
+      // Spread evenly over the detune, each with its own start phase, so unison does not phase.
+      const double phase = l.unison > 1 ? std::fmod(0.618034 * k, 1.0) : 0.0;
+      _voices.emplace_back(l.wave, l.seed + static_cast<uint32_t>(k) * 7919u, phase);
+      const double cents = l.unison < 2 ? 0.0 : l.detuneCents * (static_cast<double>(k) / (l.unison - 1) - 0.5);
+      _detune.push_back(l.unison < 2 ? 1.0 : std::pow(2.0, cents / 1200.0));
     }
-    double f = Slide(frequency, l.frequencyTo, u, l.exponentialSlide);
-    if (l.vibratoRate > 0) f *= std::pow(2.0, l.vibratoCents * std::sin(2 * std::numbers::pi * l.vibratoRate * t) / 1200.0);
-    double sum = 0;
-    for (int k = 0; k < l.unison; ++k) sum += voices[static_cast<size_t>(k)].Next(f * detune(k));
-    const double value = filter.Process(static_cast<float>(sum * unisonGain)) * l.envelope.At(t, gate) * gain;
-    long index = at + i;
-    if (wrap) index %= size;
-    if (index < size) out[static_cast<size_t>(index)] += static_cast<float>(value);
   }
-}
+
+  bool Done() const { return _i >= _count; }
+
+  // Adds up to `samples` more into out; a loop wraps around.
+  void Run(long samples, bool wrap, std::vector<float>& out) {
+    const Layer& l = _l;
+    const long size = static_cast<long>(out.size());
+    const long end = std::min(_count, _i + samples);
+    for (; _i < end; ++_i) {
+      const long i = _i;
+      const double t = static_cast<double>(i) / kRate;
+      const double u = static_cast<double>(i) / static_cast<double>(_count);
+      if (l.filter != FilterKind::None && i % kFilterUpdate == 0) {
+        _filter.Set(l.filter, Slide(l.cutoff, l.cutoffTo, u, true), l.q);
+      }
+      double f = Slide(_frequency, l.frequencyTo, u, l.exponentialSlide);
+      if (l.vibratoRate > 0) f *= std::pow(2.0, l.vibratoCents * std::sin(2 * std::numbers::pi * l.vibratoRate * t) / 1200.0);
+      double sum = 0;
+      for (size_t k = 0; k < _voices.size(); ++k) sum += _voices[k].Next(f * _detune[k]);
+      const double value = _filter.Process(static_cast<float>(sum * _unisonGain)) * l.envelope.At(t, _gate) * _gain;
+      long index = _at + i;
+      if (wrap) index %= size;
+      if (index < size) out[static_cast<size_t>(index)] += static_cast<float>(value);
+    }
+  }
+
+ private:
+  const Layer& _l;
+  double _frequency, _gate, _gain;
+  long _at, _count;
+  double _unisonGain;
+  std::vector<Oscillator> _voices;
+  std::vector<double> _detune;
+  Biquad _filter;
+  long _i = 0;
+};
+
+namespace {
 
 // Removes the offset below about 20 Hz. A loop runs twice round so it starts settled.
 void BlockDc(std::vector<float>& samples, bool loop) {
@@ -111,11 +132,18 @@ RecipeRender::RecipeRender(const Recipe& recipe)
   }
 }
 
+RecipeRender::~RecipeRender() = default;
+
 bool RecipeRender::Step() {
   if (_done) return false;
   if (_next < _voices.size()) {
-    const Voice& v = _voices[_next++];
-    AddLayer(v.layer, v.frequency, v.gate, v.gain, v.at, _loop, _out);
+    const Voice& v = _voices[_next];
+    if (!_layer) _layer = std::make_unique<LayerRender>(v.layer, v.frequency, v.gate, v.gain, v.at);
+    _layer->Run(kStepSamples, _loop, _out);
+    if (_layer->Done()) {
+      _layer.reset();
+      ++_next;
+    }
     return true;
   }
   BlockDc(_out, _loop);

@@ -1,13 +1,16 @@
 #pragma once
 // Turns a recipe into samples at kRate, mono, peaking at the recipe's level.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/synth/recipe.h"
 
 namespace rf::sound {
 
-// The same work one layer or note at a time, so a caller with a frame to keep (a browser
+class LayerRender;
+
+// The same work a few thousand samples at a time, so a caller with a frame to keep (a browser
 // page) can spread a long sound over many frames.
 //
 //   RecipeRender render(recipe);       // throws RecipeError as Render does
@@ -15,8 +18,14 @@ namespace rf::sound {
 //   ... later: samples = render.Take();  // finishes what is left
 class RecipeRender {
  public:
+  // Samples of one voice per step: well under a millisecond of work.
+  static constexpr long kStepSamples = 2048;
+
   explicit RecipeRender(const Recipe& recipe);
-  // Adds one voice, or at the end levels the whole; false once nothing is left to do.
+  ~RecipeRender();
+  RecipeRender(const RecipeRender&) = delete;
+  RecipeRender& operator=(const RecipeRender&) = delete;
+  // Adds a run of one voice, or at the end levels the whole; false once nothing is left to do.
   bool Step();
   bool Done() const { return _done; }
   // The finished samples (doing what is left first); once.
@@ -33,6 +42,7 @@ class RecipeRender {
   std::vector<float> _out;
   std::vector<Voice> _voices;
   size_t _next = 0;
+  std::unique_ptr<LayerRender> _layer;  // of _voices[_next], once begun
   bool _done = false;
 };
 
