@@ -31,6 +31,19 @@ after(async () => {
 // The native program replays the same script, so both see the same input on the same frames.
 const nextButton = { x: 270, y: 356 };  // the win view's NEXT, in design pixels
 
+// The preferences as the browser's storage holds them (IndexedDB, where the page keeps /data).
+function storedPreferences(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/preferences.json');
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : {});
+    };
+  }));
+}
+
 // navigator.vibrate, recording each call with the frame it came in.
 function recordVibration(context) {
   return context.addInitScript(() => {
@@ -82,6 +95,11 @@ describe('the page played by touch', () => {
     console.log(`win view against native: mean difference ${difference.mean.toFixed(2)} of 255, ` +
                 `${(100 * difference.farShare).toFixed(2)}% of pixels far apart`);
     assert.ok(difference.mean < 4 && difference.farShare < 0.02, JSON.stringify(difference));
+
+    // The next level is unlocked at the win itself, in the browser's storage, so a tab the
+    // browser closes on the win view loses nothing.
+    await player.saved();
+    assert.equal((await storedPreferences(page)).HighestScene, 2, 'level 2 unlocked at the win');
 
     // The win view's NEXT button goes on to level 2, which is the progress kept.
     const tapFrame = winFrame + 1;
