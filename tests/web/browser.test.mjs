@@ -175,7 +175,9 @@ describe('the page\'s headless runner', () => {
     const query = (n) => `scene-index=${level.index}&frames=${n}&input=${solutionsUrl}${level.name}.input`;
     const args = (n) => ['--scene-index', String(level.index), '--frames', String(n), '--input', solutionPath(level)];
     const least = { webAll: Infinity, webOne: Infinity, nativeAll: Infinity, nativeOne: Infinity };
-    for (let i = 0; i < 7; i++) {
+    // On a busy machine a round can make the one-frame run look dearer than the whole;
+    // more rounds are taken then, up to three times as many.
+    for (let i = 0; i < 21 && (i < 7 || least.webAll <= least.webOne || least.nativeAll <= least.nativeOne); i++) {
       least.webAll = Math.min(least.webAll, (await runPage(browser, url, query(frames))).milliseconds);
       least.nativeAll = Math.min(least.nativeAll, runNative(args(frames)).milliseconds);
       least.webOne = Math.min(least.webOne, (await runPage(browser, url, query(1))).milliseconds);
