@@ -364,7 +364,7 @@
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
     // A start the program cannot make (a damaged level link) is told on the page.
-    ropefallFail: (text) => fail(text),
+    ropefallFail: (text) => fail(text, false),  // the same link would fail again
     preRun: [mountDataFolder, fetchInput],
     locateFile: (path) => file(path).url,
     instantiateWasm: (imports, receive) => {
