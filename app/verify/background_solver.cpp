@@ -1,4 +1,5 @@
 #include "app/verify/background_solver.h"
+#include "app/verify/parallel_tasks.h"
 
 #include <fmt/format.h>
 
@@ -154,15 +155,7 @@ bool BackgroundSolver::Measure(Run& run, const std::string& scenePath, const std
   // The map's runs spread over the machine's cores.
   WinMap map(false);
   auto tasks = WinMapper::Tasks(strokes, play, map);
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  for (unsigned w = 0; w < workers; ++w) {
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < tasks.size();) tasks[i]();
-    });
-  }
-  for (auto& t : pool) t.join();
+  RunInParallel(tasks);
   answer.window = map.Window();
   return !run.cancelled;
 }

@@ -19,21 +19,10 @@
 #include "app/verify/win_mapper.h"
 #include "base/private_folder.h"
 #include "flow/chapters.h"
+#include "app/verify/parallel_tasks.h"
 
 namespace rf {
 namespace {
-
-void RunAll(std::vector<std::function<void()>>& tasks) {
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  for (unsigned w = 0; w < workers; ++w) {
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < tasks.size();) tasks[i]();
-    });
-  }
-  for (auto& t : pool) t.join();
-}
 
 // A level to measure: a build index, or a scene file outside the build list.
 struct Level {
@@ -153,7 +142,7 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
     }
   }
   progress << fmt::format("{} levels, {} random players each, {} runs\n", rows.size(), randomPaths.size(), tasks.size());
-  RunAll(tasks);
+  RunInParallel(tasks);
   for (size_t r = 0; r < rows.size(); ++r) {
     rows[r].window = WindowOf(rows[r].map);
     rows[r].starWindow = WindowOf(rows[r].starsMap);
