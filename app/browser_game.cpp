@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "flow/language_choice.h"
+#include "platform/device_locales.h"
 #include "platform/preferences.h"
 #include "platform/web/web_host.h"
 #include "services/ads_system.h"
@@ -16,7 +18,7 @@ EM_JS(void, show_failure, (const char* text), { if (Module.ropefallFail) Module.
 
 namespace rf {
 
-int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string& scenePath,
+int RunBrowserGame(const std::string& dataDir, const std::string& language, int sceneIndex, const std::string& scenePath,
                   const std::string& levelLink) {
   EngineOptions options;
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
@@ -25,6 +27,7 @@ int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string
   // A page has no ad network: hints are paid with money.
   AdsSystem::InstallProvider(std::make_unique<NoAdsProvider>());
   auto host = std::make_unique<WebHost>(*engine);
+  LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
   // Standard error reaches only the console; a start that fails is said on the page too.
   std::ostringstream why;
   if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink, why) || !engine->LoadFailures().empty()) {

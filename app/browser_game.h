@@ -6,7 +6,7 @@ namespace rf {
 // Plays the game in a browser page: the start scene is loaded and the page's animation
 // frames run the game from then on, after this has returned 0. The data folder is the one
 // the page keeps in the browser's storage. 1, with a message, on a bad start scene.
-int RunBrowserGame(const std::string& dataDir, int sceneIndex, const std::string& scenePath,
+int RunBrowserGame(const std::string& dataDir, const std::string& language, int sceneIndex, const std::string& scenePath,
                   const std::string& levelLink = "");
 
 }  // namespace rf

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/text/language_list.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,19 @@ CLI::Validator WholeFrom(long long min) {
       "N>=" + std::to_string(min));
 }
 
+// A language the game has texts for; the message lists them.
+CLI::Validator KnownLanguage() {
+  return CLI::Validator(
+      [](std::string& value) {
+        if (const LanguageInfo* info = LanguageList::Find(value)) {
+          value = std::string(info->code);
+          return std::string();
+        }
+        return "no language \"" + value + "\"; known: " + LanguageList::Codes();
+      },
+      "LANG");
+}
+
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -32,6 +47,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   bool headless = false;
   app.add_flag("--headless", headless, "Play without a window on a fixed 1/60 s frame");
   app.add_option("--data-dir", out.dataDir, "Folder for progress, settings and analytics files");
+  app.add_option("--language", out.language, "Show the texts in this language (" + LanguageList::Codes() + ")")
+      ->check(KnownLanguage());
   auto* index = app.add_option("--scene-index", out.sceneIndex, "Start at this build index instead of the boot scene")
                     ->check(WholeFrom(0));
   auto* path = app.add_option("--scene", out.scenePath, "Run one scene file outside the build list");
@@ -95,6 +112,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
              : headless           ? CommandLine::Mode::Headless
                                   : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;
+  out.headless.language = out.language;
   out.headless.sceneIndex = out.sceneIndex;
   // A scene file named on the command line is the user's, found from where they are.
   if (!out.scenePath.empty()) out.scenePath = std::filesystem::absolute(out.scenePath).lexically_normal().string();

@@ -12,6 +12,9 @@ struct CommandLine {
   enum class Mode { Window, Headless, Verify, LinkEncode, Generate, Daily } mode = Mode::Window;
   HeadlessOptions headless;
   std::string dataDir;
+  // --language LANG: the texts' language for this run (a LanguageList code; empty: the
+  // settings' choice, else the device's).
+  std::string language;
   int sceneIndex = 0;
   std::string scenePath;
   // A level as a link's text (or "level=TEXT", or a whole address), played instead.

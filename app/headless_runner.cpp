@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "base/log.h"
 #include "base/private_folder.h"
+#include "flow/language_choice.h"
 #include "platform/audio/audio.h"
 #include "platform/level_link.h"
 #include "platform/render/renderer.h"
@@ -43,6 +44,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   }
   auto counts = Log::Counts();
   auto engine = CreateGameEngine(engineOptions);
+  // A run repeats on any machine: the device's language is not asked.
+  LanguageChoice::Apply(*engine, options.language, {});
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;

@@ -16,6 +16,7 @@ struct HeadlessOptions {
   long frames = 600;
   std::string inputPath;
   std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
+  std::string language;  // empty: the stored choice, else English (a run ignores the device)
   unsigned seed = 1;
   int sceneIndex = 0;
   std::string scenePath;  // runs this file instead of the build list's scene

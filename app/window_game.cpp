@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "app/game_setup.h"
+#include "flow/language_choice.h"
+#include "platform/device_locales.h"
 #include "platform/preferences.h"
 #include "platform/window/window_host.h"
 
 namespace rf {
 
-int RunWindowGame(const std::string& dataDir, int sceneIndex, const std::string& scenePath,
+int RunWindowGame(const std::string& dataDir, const std::string& language, int sceneIndex, const std::string& scenePath,
                   const std::string& levelLink, const std::optional<std::string>& edit) {
   EngineOptions options;
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
@@ -16,6 +18,7 @@ int RunWindowGame(const std::string& dataDir, int sceneIndex, const std::string&
   auto engine = CreateGameEngine(options);
   try {
     WindowHost host(*engine);
+    LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
     if (edit) {
       StartEditor(*engine, *edit);
     } else if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink)) {

@@ -54,7 +54,7 @@ void FinishView::Show(bool showEarn, int32_t amountEarn) {
     }
   }
   TextLabel* levelText = _levelText.Get();
-  if (levelText && _sceneProgression) levelText->SetText("Level " + std::to_string(_sceneProgression->LevelNumber()));
+  if (levelText && _sceneProgression) levelText->SetKey("win.level", {std::to_string(_sceneProgression->LevelNumber())});
 }
 
 void FinishView::OnFrame() {

@@ -10,6 +10,7 @@
 #include "flow/level_replay.h"
 #include "flow/level_stars.h"
 #include "flow/scene_progression.h"
+#include "platform/text/texts.h"
 #include "flow/star_icons.h"
 #include "platform/class_builder.h"
 #include "platform/preferences.h"
@@ -166,7 +167,8 @@ void LevelMap::BuildHeading(int chapter, float top) {
 
   SceneObject* title = GetEngine().CreateObject(name + " title", object);
   AddRect(*title, {0, 0}, {1, 1}, {0.5f, 0.5f}, {6, 10}, {-12, -8});
-  heading.title = Ref<TextLabel>(AddLabel(*title, fmt::format("CHAPTER {}", chapter), 36));
+  heading.title = Ref<TextLabel>(AddLabel(*title, "", 36));
+  heading.title->SetKey("map.chapter", {std::to_string(chapter)});
   heading.title->SetAlignment(TextAlign::Start, TextAlign::Center);
   // The count ends where the star begins, at the row's right edge.
   SceneObject* count = GetEngine().CreateObject(name + " stars", object);
@@ -210,7 +212,7 @@ void LevelMap::Refresh() {
     if (SceneObject* lock = tile.lock.Get()) lock->SetActive(!unlocked);
   }
   RefreshHeadings();
-  if (TextLabel* totals = _totals.Get()) totals->SetText(Totals());
+  if (TextLabel* totals = _totals.Get()) totals->SetKey("map.totals", TotalsArgs());
 }
 
 void LevelMap::RefreshHeadings() {
@@ -232,8 +234,11 @@ void LevelMap::RefreshHeadings() {
     if (TextLabel* label = heading.count.Get()) {
       // A chapter that asks for stars says how many (the heading's star follows), bright
       // enough to read while it is dim.
-      label->SetText(wantsStars ? fmt::format("COLLECT {}", ChapterGate::Needed(chapter))
-                                : fmt::format("{}/{}", stars, (last - first + 1) * LevelStars::kStarsPerLevel));
+      if (wantsStars) {
+        label->SetKey("map.collect", {std::to_string(ChapterGate::Needed(chapter))});
+      } else {
+        label->SetText(fmt::format("{}/{}", stars, (last - first + 1) * LevelStars::kStarsPerLevel));
+      }
       label->SetColor(Hex(wantsStars ? "#8C93AD" : on ? "#B8BED0" : "#3A4160"));
       label->SetFontSize(wantsStars ? kAskFontSize : kCountFontSize);  // clear of the title
     }
@@ -242,7 +247,9 @@ void LevelMap::RefreshHeadings() {
   }
 }
 
-std::string LevelMap::Totals() const {
+std::string LevelMap::Totals() const { return GetEngine().GetTexts().Format("map.totals", TotalsArgs()); }
+
+std::vector<std::string> LevelMap::TotalsArgs() const {
   LevelReplay replay(GetEngine());
   const Preferences& prefs = GetEngine().Prefs();
   const auto& list = GetEngine().BuildList();
@@ -252,7 +259,8 @@ std::string LevelMap::Totals() const {
     if (replay.IsFinished(i)) ++finished;
     stars += LevelStars::Best(prefs, list[static_cast<size_t>(i)]);
   }
-  return fmt::format("{}/{} levels, {}/{} stars", finished, count, stars, count * LevelStars::kStarsPerLevel);
+  return {std::to_string(finished), std::to_string(count), std::to_string(stars),
+          std::to_string(count * LevelStars::kStarsPerLevel)};
 }
 
 float LevelMap::Scroll() const { return _content ? _content->AnchoredPosition().y : 0; }

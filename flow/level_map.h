@@ -47,6 +47,7 @@ class LevelMap : public InjectedMono {
   // A chapter's heading (from 1); null past the build's chapters.
   SceneObject* Heading(int chapter) const;
   bool IsChapterUnlocked(int chapter) const;
+  // "11/53 levels, 2/159 stars" in the player's language.
   std::string Totals() const;
   float Scroll() const;
   float MaxScroll() const;
@@ -56,6 +57,7 @@ class LevelMap : public InjectedMono {
   void OnFrame() override;
 
  private:
+  std::vector<std::string> TotalsArgs() const;
   struct Tile {
     Ref<SceneObject> object;
     Ref<Button> button;

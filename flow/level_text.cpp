@@ -18,7 +18,11 @@ void LevelText::OnSyncStart() {
   TextLabel* text = _text.Get();
   if (!text || !_sceneProgression) return;
   const std::string level = std::to_string(_sceneProgression->LevelNumber());
-  text->SetText(_usePrefix ? "LEVEL " + level : level);
+  if (_usePrefix) {
+    text->SetKey("hud.level", {level});
+  } else {
+    text->SetText(level);
+  }
 }
 
 }  // namespace rf

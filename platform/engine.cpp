@@ -13,6 +13,7 @@
 #include "platform/level_loader.h"
 #include "base/log.h"
 #include "platform/preferences.h"
+#include "platform/text/texts.h"
 
 namespace rf {
 namespace {
@@ -44,6 +45,11 @@ Preferences& Engine::Prefs() {
     _prefs = std::make_unique<Preferences>(folder + "/preferences.json");
   }
   return *_prefs;
+}
+
+Texts& Engine::GetTexts() {
+  if (!_texts) _texts = std::make_unique<Texts>(AssetPath("assets/text"), "assets/text");
+  return *_texts;
 }
 
 std::string Engine::AssetPath(const std::string& relative) const {

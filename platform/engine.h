@@ -25,6 +25,7 @@ namespace rf {
 class Audio;
 class Camera;
 class Preferences;
+class Texts;
 class Behaviour;
 
 struct EngineOptions {
@@ -141,6 +142,8 @@ class Engine {
   PhysicsWorld& Physics() { return *_physics; }
   Tweens& GetTweens() { return _tweens; }
   Preferences& Prefs();
+  // The player's texts in the language in use (English until a host picks another).
+  Texts& GetTexts();
   Audio& GetAudio() { return *_audio; }
   std::mt19937& Random() { return _random; }
   ScreenSettings& Screen() { return _screen; }
@@ -236,6 +239,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> _physics;
   Tweens _tweens;
   std::unique_ptr<Preferences> _prefs;
+  std::unique_ptr<Texts> _texts;
   std::unique_ptr<Audio> _audio;
   std::mt19937 _random;
   ScreenSettings _screen;

@@ -30,6 +30,7 @@ enum class TextAlign { Start = 0, Center = 1, End = 2 };
 
 struct TextRun {
   std::string text;
+  std::string language;       // the player's language, for the face of scripts DejaVu lacks
   float fontSize = 36;        // design pixels, before the element's own scale
   Color color{1, 1, 1, 1};
   Vector2 rectMin{0, 0};      // the box the text is laid out in, in local units

@@ -136,7 +136,7 @@ void SdlBackend::Impl::DrawText(const TextRun& run, const Letterbox& box) {
   int pixelSize = static_cast<int>(std::lround(run.fontSize * box.scale));
   int align = static_cast<int>(run.horizontal);
   int wrap = static_cast<int>(std::floor((run.rectMax.x - run.rectMin.x) * box.scale));
-  const SdlText::Texture* t = text->Get(run.text, pixelSize, std::max(wrap, 1), align);
+  const SdlText::Texture* t = text->Get(run.text, run.language, pixelSize, std::max(wrap, 1), align);
   if (!t) return;
   // Own-space size of the texture: one own unit is one design pixel before the element's scale.
   float w = static_cast<float>(t->width) / box.scale, h = static_cast<float>(t->height) / box.scale;

@@ -1,21 +1,20 @@
 #pragma once
-// Text for the SDL backend: DejaVu Sans Bold through SDL2_ttf, rendered once per text
+// Text for the SDL backend: labels laid out by FontSet, rendered once per text, language
 // and pixel size into a texture that is kept while it is in use.
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
+#include "platform/render/font_set.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace rf {
 
 class SdlText {
  public:
-  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
   explicit SdlText(SDL_Renderer* renderer);
   ~SdlText();
   SdlText(const SdlText&) = delete;
@@ -29,19 +28,15 @@ class SdlText {
   };
   // White text of that pixel size, wrapped at wrapWidth pixels (0: only at "\n"), lines
   // aligned 0 left, 1 centre, 2 right. None when the font is missing or the text empty.
-  const Texture* Get(const std::string& text, int pixelSize, int wrapWidth, int align);
+  const Texture* Get(const std::string& text, const std::string& language, int pixelSize, int wrapWidth, int align);
   // Drops textures unused for a while; called once a frame.
   void EndFrame();
 
  private:
-  TTF_Font* Font(int pixelSize);
-
   SDL_Renderer* _renderer;
-  bool _ready = false;
-  bool _reported = false;
+  FontSet _fonts;
   long long _frame = 0;
-  std::map<int, TTF_Font*> _fonts;
-  std::map<std::tuple<std::string, int, int, int>, Texture> _cache;
+  std::map<std::tuple<std::string, std::string, int, int, int>, Texture> _cache;
 };
 
 }  // namespace rf

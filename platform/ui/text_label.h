@@ -1,7 +1,11 @@
 #pragma once
-// A text label: one or more lines (split at "\n" and wrapped to the rectangle's width)
-// in DejaVu Sans Bold, aligned inside the element's rectangle.
+// A text label: one or more lines (split at "\n" and wrapped to the rectangle's width),
+// aligned inside the element's rectangle. It shows either a text of its own or the
+// text of a key in the player's language (filled with values, see Texts::Format); a
+// keyed label follows a change of language at once.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/graphic.h"
 
@@ -11,8 +15,15 @@ class TextLabel : public Graphic {
   RF_CLASS(TextLabel, Graphic)
 
  public:
-  const std::string& Text() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  // What the label shows now.
+  const std::string& Text() const;
+  // A text of its own, shown as written (numbers, symbols, names).
+  void SetText(std::string text);
+  // The text of that key in the player's language, with {0}, {1}... filled from args.
+  void SetKey(std::string key, std::vector<std::string> args = {});
+  const std::string& Key() const { return _key; }
+  const std::vector<std::string>& KeyArgs() const { return _args; }
+
   float FontSize() const { return _fontSize; }  // design pixels
   void SetFontSize(float pixels) { _fontSize = pixels; }
   TextAlign Horizontal() const { return _horizontal; }
@@ -26,9 +37,13 @@ class TextLabel : public Graphic {
 
  private:
   std::string _text;
+  std::string _key;
+  std::vector<std::string> _args;
   float _fontSize = 36;
   TextAlign _horizontal = TextAlign::Center;
   TextAlign _vertical = TextAlign::Center;
+  mutable std::string _shown;        // the keyed text as last read
+  mutable uint64_t _shownGeneration = 0;  // the texts' generation it was read in
 };
 
 }  // namespace rf
