@@ -30,9 +30,13 @@ struct HeadlessOptions {
 };
 
 struct SceneRecord {
+  // What a measuring parent records for a child run that crashed or never started, so
+  // that a broken run never passes for a level that simply was not finished.
+  static constexpr const char* kCrashed = "crash";
+
   int index;
   std::string path;
-  std::string outcome;  // "win", "loss" or "none"
+  std::string outcome;  // "win", "loss" or "none" (kCrashed from a child run)
   int stars = -1;       // stars collected; -1 in a scene that counts none
 };
 

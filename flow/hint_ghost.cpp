@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/signals/signal_bus.h"
 #include "flow/signals/hint_ghost_shown.h"
+#include "flow/solution_scripts.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
@@ -39,13 +40,6 @@ void HintGhost::Forget(Engine& engine) {
   }
 }
 
-std::string HintGhost::ScriptPath(const std::string& scenePath, bool stars) {
-  const std::filesystem::path scene(scenePath);
-  const std::string name = scene.stem().string() + (stars ? ".stars.input" : ".input");
-  if (scene.parent_path() == "assets/scenes") return "assets/solutions/" + name;
-  return (scene.parent_path() / name).string();
-}
-
 void HintGhost::OnSyncStart() {
   Engine& engine = GetEngine();
   Preferences& prefs = engine.Prefs();
@@ -63,7 +57,7 @@ void HintGhost::OnSyncStart() {
 
 bool HintGhost::LoadScript(bool stars) {
   Engine& engine = GetEngine();
-  const std::string path = ScriptPath(engine.ActiveScenePath(), stars);
+  const std::string path = SolutionScripts::PathFor(engine.ActiveScenePath(), stars);
   std::vector<InputEvent> pointer;
   try {
     if (!std::filesystem::exists(engine.AssetPath(path))) return false;

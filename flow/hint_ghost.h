@@ -36,9 +36,6 @@ class HintGhost : public LevelPlayMono {
   // Asks for a hint in the level that plays next (the one playing, reloaded): its plain
   // solution, or its three-star path when a hint of this level was asked for before.
   static void Request(Engine& engine);
-  // assets/scenes/NAME.json has its scripts at assets/solutions/NAME.input and
-  // NAME.stars.input; a scene elsewhere has them beside itself.
-  static std::string ScriptPath(const std::string& scenePath, bool stars);
 
   bool Active() const { return _active; }
   bool ShowsStars() const { return _stars; }

@@ -138,7 +138,8 @@ SceneRecord BackgroundSolver::Play(const std::string& scenePath, const std::stri
   for (std::string line; std::getline(lines, line);) {
     if (auto scene = ParseSceneLine(line)) scenes.push_back(*scene);
   }
-  return run.exited && run.status == 0 ? FirstPlayOf(scenes, kOutsideBuildList) : SceneRecord{kOutsideBuildList, "", "none", 0};
+  if (!run.exited || run.status != 0) return SceneRecord{kOutsideBuildList, "", SceneRecord::kCrashed, 0};
+  return FirstPlayOf(scenes, kOutsideBuildList);
 }
 
 bool BackgroundSolver::Measure(Run& run, const std::string& scenePath, const std::string& script, SolverAnswer& answer) {

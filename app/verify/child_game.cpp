@@ -36,12 +36,12 @@ SceneRecord ChildGame::PlayUntilOutcome(int buildIndex, const std::string& scene
 }
 
 SceneRecord ChildGame::Run(std::vector<std::string> args, int buildIndex) const {
-  const SceneRecord none{buildIndex, "", "none", 0};
+  const SceneRecord broken{buildIndex, "", SceneRecord::kCrashed, 0};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return none;
+  if (pipe(pipeFds) != 0) return broken;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
@@ -55,10 +55,10 @@ SceneRecord ChildGame::Run(std::vector<std::string> args, int buildIndex) const 
   char buffer[4096];
   for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
   close(pipeFds[0]);
-  if (spawned != 0) return none;
+  if (spawned != 0) return broken;
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return none;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return broken;
   std::vector<SceneRecord> scenes;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {

@@ -14,7 +14,8 @@ class ChildGame {
 
   ChildGame();  // this program, found through /proc/self/exe
   // The level's first play: its outcome ("win", "loss", "none") and its stars (0 when
-  // the summary names none). A run that fails to start or crashes gives "none".
+  // the summary names none). A run that fails to start or crashes gives
+  // SceneRecord::kCrashed.
   SceneRecord Play(int buildIndex, const std::string& inputPath, long frames) const;
   // The same, ending the run once the level is won or lost; plays the scene file
   // `scenePath` (outside the build list) instead when it is not empty.

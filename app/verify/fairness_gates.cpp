@@ -15,6 +15,10 @@ std::vector<std::string> FairnessGates::Failures(int chapter, const WinMap& plai
 void FairnessGates::Check(const std::string& prefix, const WinMap& map, int window, int margin, int holeReach,
                           std::vector<std::string>& failures) {
   if (!map.Measured()) return;
+  // A crashed run says nothing about the level's timing: the map cannot be trusted.
+  if (const int crashes = map.Crashes(); crashes > 0) {
+    failures.push_back(fmt::format("{}{} run{} crashed", prefix, crashes, crashes == 1 ? "" : "s"));
+  }
   if (map.Window() < window) failures.push_back(fmt::format("{}window {} < {}", prefix, map.Window(), window));
   if (map.Window() > 0 && (map.EarlyMargin() < margin || map.LateMargin() < margin)) {
     failures.push_back(fmt::format("{}margins {}/{} < {}", prefix, map.EarlyMargin(), map.LateMargin(), margin));

@@ -19,6 +19,7 @@
 #include "app/verify/win_mapper.h"
 #include "base/private_folder.h"
 #include "flow/chapters.h"
+#include "flow/solution_scripts.h"
 #include "app/verify/parallel_tasks.h"
 
 namespace rf {
@@ -62,11 +63,15 @@ WindowStat WindowOf(const WinMap& map) {
 
 // The plain and the stars script of a level: its shipped solutions, or only `script`.
 std::vector<std::string> ScriptsOf(const std::string& scenePath, const std::string& script) {
-  const bool stars = script.size() > 12 && script.ends_with(".stars.input");
-  if (!script.empty()) return stars ? std::vector<std::string>{"", script} : std::vector<std::string>{script, ""};
+  if (!script.empty()) {
+    return SolutionScripts::IsStarsScript(script) ? std::vector<std::string>{"", script}
+                                                  : std::vector<std::string>{script, ""};
+  }
   std::vector<std::string> paths;
-  for (const std::string& relative : {LevelVerifier::SolutionPath(scenePath), LevelVerifier::StarsSolutionPath(scenePath)}) {
-    const std::string path = LevelVerifier::SourceFile(relative);
+  for (const bool stars : {false, true}) {
+    // A shipped level's scripts are in the source tree; a file's lie beside it.
+    const std::string found = SolutionScripts::PathFor(scenePath, stars);
+    const std::string path = std::filesystem::path(found).is_absolute() ? found : LevelVerifier::SourceFile(found);
     paths.push_back(std::filesystem::exists(path) ? path : "");
   }
   return paths;
@@ -120,15 +125,19 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
     row.chapter = outside ? 0 : Chapters::Of(row.index);
     const std::vector<std::string> scripts = ScriptsOf(scenePaths[r], script);
     row.hasStars = !scripts[1].empty();
+    bool shared = false;
     for (int stars = 0; stars < 2; ++stars) {
       const std::string& path = scripts[static_cast<size_t>(stars)];
       if (path.empty()) continue;
       const ScriptStrokes strokes(InputScript::Load(path));
       (stars ? row.starCuts : row.cuts) = strokes.Swipes();
       (stars ? row.starTaps : row.taps) = strokes.Taps();
-      for (auto& task : WinMapper::Tasks(strokes, runs.For(levels[r]), stars ? row.starsMap : row.map)) {
-        tasks.push_back(std::move(task));
-      }
+      if (stars && shared) continue;
+      std::vector<WinMap*> maps{stars ? &row.starsMap : &row.map};
+      // A stars script that plays the plain one's strokes: the plain runs serve both maps.
+      shared = !stars && !scripts[1].empty() && WinMapper::SamePlay(strokes, ScriptStrokes(InputScript::Load(scripts[1])));
+      if (shared) maps.push_back(&row.starsMap);
+      for (auto& task : WinMapper::Tasks(strokes, runs.For(levels[r]), maps)) tasks.push_back(std::move(task));
     }
     const Level level = levels[r];
     for (size_t n = 0; n < randomPaths.size(); ++n) {
@@ -195,7 +204,7 @@ void LevelStats::PrintTable(const std::vector<LevelStatRow>& rows, std::ostream&
 void LevelStats::PrintMaps(const std::vector<LevelStatRow>& rows, std::ostream& out) {
   out << fmt::format(
       "Win maps: the deciding stroke moved from -{0} to +{0} frames, the shipped timing in brackets; W win (3★: with "
-      "three stars), w fewer stars, L loss, . neither, - before the stroke before it.\n\n```\n",
+      "three stars), w fewer stars, L loss, . neither, X the run crashed, - before the stroke before it.\n\n```\n",
       WinMap::kReach);
   for (const LevelStatRow& r : rows) {
     for (const WinMap* map : {&r.map, &r.starsMap}) {

@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "base/private_folder.h"
 #include "flow/level_stars.h"
+#include "flow/solution_scripts.h"
 #include "gameplay/star.h"
 #include "platform/engine.h"
 
@@ -37,14 +38,6 @@ int StarsPlaced(int buildIndex) {
 
 std::string LevelVerifier::SourceFile(const std::string& relative) {
   return std::string(ROPEFALL_SOURCE_DIR) + "/" + relative;
-}
-
-std::string LevelVerifier::SolutionPath(const std::string& scenePath) {
-  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".input";
-}
-
-std::string LevelVerifier::StarsSolutionPath(const std::string& scenePath) {
-  return "assets/solutions/" + std::filesystem::path(scenePath).stem().string() + ".stars.input";
 }
 
 std::vector<std::string> LevelVerifier::BuildList() {
@@ -81,7 +74,7 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   LevelCheck check;
   check.index = buildIndex;
   check.path = path;
-  check.solution = SolutionPath(path);
+  check.solution = SolutionScripts::PathFor(path);
   if (!std::filesystem::exists(SourceFile(check.solution))) {
     check.problem = "no solution at " + check.solution;
     return check;
@@ -96,7 +89,7 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   check.idleOutcome = idle.outcome;
   check.idleStars = idle.stars;
   check.starsPlaced = StarsPlaced(buildIndex);
-  const std::string stars = StarsSolutionPath(path);
+  const std::string stars = SolutionScripts::PathFor(path, true);
   const bool hasStarsSolution = std::filesystem::exists(SourceFile(stars));
   if (hasStarsSolution) {
     check.starsSolution = stars;

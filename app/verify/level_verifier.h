@@ -37,8 +37,6 @@ class LevelVerifier {
   // name; throws when the build list has no such level.
   static int FindLevel(const std::vector<std::string>& buildList, const std::string& level);
   LevelCheck Check(int buildIndex, const std::string& path);
-  static std::string SolutionPath(const std::string& scenePath);
-  static std::string StarsSolutionPath(const std::string& scenePath);
   // A repository path in the source tree this program was built from.
   static std::string SourceFile(const std::string& relative);
   // Prints one line a level; returns true when every level passed.

@@ -11,6 +11,7 @@ void WinMap::Clear() {
 
 char WinMap::OutcomeOf(const SceneRecord& played) const {
   if (played.outcome == "loss") return kLoss;
+  if (played.outcome == SceneRecord::kCrashed) return kCrashed;
   if (played.outcome != "win") return kNone;
   return !_stars || played.stars >= kStars ? kWin : kFewerStars;
 }
@@ -42,6 +43,11 @@ bool WinMap::StartChanges() const {
     if (s != 0 && c != kUnplayable && c != kUnmeasured && (c == kWin) != Wins(0)) return true;
   }
   return false;
+}
+
+int WinMap::Crashes() const {
+  return static_cast<int>(std::count(_shifts.begin(), _shifts.end(), kCrashed) +
+                          std::count(_start.begin(), _start.end(), kCrashed));
 }
 
 std::string WinMap::Bracketed(const std::string& chars, size_t at) {

@@ -20,6 +20,7 @@ class WinMap {
   static constexpr char kFewerStars = 'w';  // stars map: a win with fewer stars
   static constexpr char kLoss = 'L';
   static constexpr char kNone = '.';        // neither within the run
+  static constexpr char kCrashed = 'X';     // the run crashed or never started
   static constexpr char kUnplayable = '-';  // the stroke would overlap the one before it
   static constexpr char kUnmeasured = ' ';
   static constexpr int kStars = 3;
@@ -48,6 +49,8 @@ class WinMap {
   // The start tap moved by some shift gives a different win (stars map: three stars) than
   // the shipped timing.
   bool StartChanges() const;
+  // Runs of this map, shifted or with the start tap moved, that crashed.
+  int Crashes() const;
 
   // The shifts from -kReach to kReach, the shipped one in brackets: "LLWW[W]WWL".
   std::string Line() const;

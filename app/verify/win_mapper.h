@@ -24,6 +24,13 @@ class WinMapper {
   // them before reading `map`.
   static std::vector<std::function<void()>> Tasks(const ScriptStrokes& strokes, Play play, WinMap& map,
                                                   int reach = WinMap::kReach);
+  // The same, each run filling every one of `maps` (a plain and a stars map of one
+  // script, say): a script mapped for both is played only once a shift.
+  static std::vector<std::function<void()>> Tasks(const ScriptStrokes& strokes, Play play, std::vector<WinMap*> maps,
+                                                  int reach = WinMap::kReach);
+  // Whether two scripts play the same strokes at the same frames (comments aside), so
+  // that one map's runs serve the other.
+  static bool SamePlay(const ScriptStrokes& a, const ScriptStrokes& b);
   // Runs the tasks one after another.
   static WinMap Measure(const ScriptStrokes& strokes, bool stars, const Play& play, int reach = WinMap::kReach);
 };

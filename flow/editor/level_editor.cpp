@@ -11,6 +11,7 @@
 #include "base/write_behind.h"
 #include "flow/finish_level_handler.h"
 #include "flow/hint_ghost.h"
+#include "flow/solution_scripts.h"
 #include "platform/camera.h"
 #include "platform/class_builder.h"
 #include "platform/level_error.h"
@@ -506,7 +507,7 @@ void LevelEditor::Watch() {
   if (_playing || _answer.state != SolverAnswer::State::Found) return;
   // The hint's ghost hand shows the script of the scene it plays beside the scene.
   const std::string scene = PlayScenePath();
-  const std::string script = HintGhost::ScriptPath(scene, false);
+  const std::string script = SolutionScripts::PathFor(scene);
   try {
     FileSystem::CreateDirectories(std::filesystem::path(script).parent_path().string());
     FileSystem::WriteAtomic(script, Bytes(_answer.script));

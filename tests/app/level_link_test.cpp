@@ -13,6 +13,7 @@
 #include "base/base64_url.h"
 #include "base/log.h"
 #include "base/private_folder.h"
+#include "flow/solution_scripts.h"
 #include "platform/engine.h"
 #include "platform/level_loader.h"
 
@@ -53,7 +54,7 @@ class ShippedLevelLinkTest : public LevelLinkTest, public ::testing::WithParamIn
 
 TEST_P(ShippedLevelLinkTest, ItsLinkPlaysItsSolutionAsTheFileDoes) {
   const std::string scene = GetParam();
-  for (const std::string& solution : {LevelVerifier::SolutionPath(scene), LevelVerifier::StarsSolutionPath(scene)}) {
+  for (const std::string& solution : {SolutionScripts::PathFor(scene), SolutionScripts::PathFor(scene, true)}) {
     const std::string input = LevelVerifier::SourceFile(solution);
     if (!std::filesystem::exists(input)) continue;
     SCOPED_TRACE(solution);

@@ -84,6 +84,15 @@ TEST(WinMapTest, OutcomesCountStarsOnlyInAStarsMap) {
   EXPECT_EQ(stars.OutcomeOf({1, "", "win", 3}), 'W');
   EXPECT_EQ(stars.OutcomeOf({1, "", "loss", 3}), 'L');
   EXPECT_EQ(plain.OutcomeOf({1, "", "none", 0}), '.');
+  // A broken run is its own mark, never mistaken for a level left unfinished.
+  EXPECT_EQ(plain.OutcomeOf({1, "", SceneRecord::kCrashed, 0}), 'X');
+  EXPECT_EQ(stars.OutcomeOf({1, "", SceneRecord::kCrashed, 0}), 'X');
+}
+
+TEST(WinMapTest, CountsTheCrashedRunsOfBothTheShiftsAndTheStartTap) {
+  EXPECT_EQ(MapOf(Line("WW", "WW"), false, "WWWWWWW").Crashes(), 0);
+  EXPECT_EQ(MapOf(Line("WX", "WW"), false, "WWWWWWW").Crashes(), 1);
+  EXPECT_EQ(MapOf(Line("WW", "WW", 'X'), false, "XWWWWWW").Crashes(), 2 * (WinMap::kReach - 2) + 1);
 }
 
 TEST(WinMapperTest, PlaysEachShiftOnceAndMarksTheOnesThatOverlapAnEarlierStroke) {
@@ -106,6 +115,40 @@ TEST(WinMapperTest, PlaysEachShiftOnceAndMarksTheOnesThatOverlapAnEarlierStroke)
             "3 press 20 20\n4 release 20 20\n30 press 1 2\n31 release 300 2\n50 press 5 6\n51 release 5 6\n");
   EXPECT_EQ(strokes.WithStartTapShifted(-1),
             "1 press 20 20\n2 release 20 20\n31 press 1 2\n32 release 300 2\n51 press 5 6\n52 release 5 6\n");
+}
+
+}  // namespace
+}  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+TEST(WinMapperTest, OneRunAShiftFillsThePlainAndTheStarsMapOfTheSameStrokes) {
+  const ScriptStrokes strokes(InputScript::Parse("1 press 20 20\n2 release 20 20\n50 press 5 6\n51 release 5 6\n"));
+  WinMap plain(false), stars(true);
+  int runs = 0;
+  auto tasks = WinMapper::Tasks(strokes, [&](const std::string& script, long) {
+    ++runs;
+    // Wins from frame 45 on; with every star only up to frame 52.
+    const long tap = InputScript::Parse(script).Events()[2].frame;
+    return SceneRecord{1, "", tap >= 45 ? "win" : "loss", tap <= 52 ? 3 : 1};
+  }, std::vector<WinMap*>{&plain, &stars});
+  for (auto& task : tasks) task();
+  EXPECT_EQ(runs, 61 + 6);
+  EXPECT_EQ(plain.Line(), std::string(25, 'L') + "WWWWW[W]" + std::string(30, 'W'));
+  EXPECT_EQ(stars.Line(), std::string(25, 'L') + "WWWWW[W]WW" + std::string(28, 'w'));
+  // The start tap 3 frames earlier plays the tap at frame 53.
+  EXPECT_EQ(stars.StartLine(), "wWW[W]WWW");
+}
+
+TEST(WinMapperTest, ScriptsPlayTheSameWhenOnlyTheirCommentsDiffer) {
+  const std::string play = "1 press 20 20\n2 release 20 20\n50 press 5 6\n51 release 5 6\n";
+  const ScriptStrokes plain(InputScript::Parse("# plain\n" + play));
+  EXPECT_TRUE(WinMapper::SamePlay(plain, ScriptStrokes(InputScript::Parse("# stars: the same path\n" + play))));
+  EXPECT_FALSE(WinMapper::SamePlay(
+      plain, ScriptStrokes(InputScript::Parse("1 press 20 20\n2 release 20 20\n51 press 5 6\n52 release 5 6\n"))));
+  EXPECT_FALSE(WinMapper::SamePlay(
+      plain, ScriptStrokes(InputScript::Parse("1 press 20 20\n2 release 20 20\n50 press 5 7\n51 release 5 6\n"))));
 }
 
 }  // namespace
