@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/headless_runner.h"
+#include "base/private_folder.h"
 #include "gameplay/beer_can.h"
 #include "platform/engine.h"
 #include "platform/physics/body.h"
@@ -66,9 +67,10 @@ TEST(LevelTwoTest, TheWrongOrderOrBothAtOnceLoses) {
                       "182 press 210 660\n183 move 160 660\n184 move 110 660\n185 move 60 660\n186 release 60 660\n"},
       {"both at once", "1 press 20 20\n2 release 20 20\n"
                        "77 press 60 660\n79 move 200 660\n81 move 340 660\n83 move 480 660\n84 release 480 660\n"}};
+  const PrivateFolder scratch("ropefall-test");
   for (size_t i = 0; i < tries.size(); ++i) {
     const auto& [name, script] = tries[i];
-    std::string path = ::testing::TempDir() + "/level_02_try_" + std::to_string(i) + ".input";
+    std::string path = scratch.File("level_02_try_" + std::to_string(i) + ".input");
     { std::ofstream(path) << script; }
     HeadlessOptions options;
     options.scenePath = "assets/scenes/level_02.json";

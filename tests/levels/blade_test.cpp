@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/headless_runner.h"
+#include "base/private_folder.h"
 
 namespace rf::test {
 namespace {
@@ -16,14 +17,14 @@ constexpr int kFirstLevel = 1;  // build index; its rope hangs at x = 270 from y
 // Runs the first level with this script; true when its rope was cut (the weight then
 // falls straight into the cup below).
 bool CutsTheRope(const std::string& name, const std::string& script) {
-  const std::string path = ::testing::TempDir() + "/blade_" + name + ".input";
+  const PrivateFolder scratch("ropefall-test");
+  const std::string path = scratch.File("blade_" + name + ".input");
   { std::ofstream(path) << script; }
   HeadlessOptions options;
   options.sceneIndex = kFirstLevel;
   options.inputPath = path;
   options.frames = 400;
   HeadlessResult result = RunHeadless(options);
-  std::filesystem::remove(path);
   return !result.scenes.empty() && result.scenes.front().outcome == "win";
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/headless_runner.h"
@@ -14,7 +15,9 @@
 #include "app/verify/fairness_gates.h"
 #include "app/verify/script_strokes.h"
 #include "app/verify/win_mapper.h"
+#include "base/private_folder.h"
 #include "flow/chapters.h"
+#include "flow/solution_scripts.h"
 #include "levels/build_list.h"
 
 namespace rf::test {
@@ -36,13 +39,18 @@ std::map<std::string, std::string> PendingLevels() {
   return pending;
 }
 
-WinMap MapOf(const ShippedLevel& level, const std::string& script, bool stars) {
-  const std::string path = std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + script;
-  if (!std::filesystem::exists(path)) return WinMap(stars);
-  const std::string scratch = ::testing::TempDir() + "/fairness_" + script;
-  // The gates look no farther than the plain holes' reach.
-  const int reach = FairnessGates::kHoleReach;
-  return WinMapper::Measure(ScriptStrokes(InputScript::Load(path)), stars, [&](const std::string& text, long frames) {
+std::optional<ScriptStrokes> StrokesOf(const std::string& scene, bool stars) {
+  const std::string path = std::string(ROPEFALL_SOURCE_DIR) + "/" + SolutionScripts::PathFor(scene, stars);
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  return ScriptStrokes(InputScript::Load(path));
+}
+
+// Fills `maps` from the runs of one script.
+void Map(const ShippedLevel& level, const ScriptStrokes& strokes, const std::string& name, std::vector<WinMap*> maps) {
+  // A folder of this run's own: the same test of another checkout may run beside it.
+  const PrivateFolder folder("ropefall-test");
+  const std::string scratch = folder.File(level.name + name);
+  auto play = [&](const std::string& text, long frames) {
     { std::ofstream(scratch) << text; }
     HeadlessOptions options;
     options.sceneIndex = level.index;
@@ -50,15 +58,22 @@ WinMap MapOf(const ShippedLevel& level, const std::string& script, bool stars) {
     options.frames = frames;
     options.stopAtOutcome = true;
     return FirstPlayOf(RunHeadless(options).scenes, level.index);
-  }, reach);
+  };
+  // The gates look no farther than the plain holes' reach.
+  for (auto& task : WinMapper::Tasks(strokes, play, std::move(maps), FairnessGates::kHoleReach)) task();
 }
 
 class FairnessTest : public ::testing::TestWithParam<ShippedLevel> {};
 
 TEST_P(FairnessTest, ItsWinMapsPassTheGates) {
   const ShippedLevel& level = GetParam();
-  const WinMap plain = MapOf(level, level.name + ".input", false);
-  const WinMap stars = MapOf(level, level.name + ".stars.input", true);
+  WinMap plain(false), stars(true);
+  const std::string scene = ShippedScenes().at(static_cast<size_t>(level.index)).get<std::string>();
+  const auto plainStrokes = StrokesOf(scene, false), starsStrokes = StrokesOf(scene, true);
+  // A stars script that plays the plain strokes is judged on the plain runs.
+  const bool same = plainStrokes && starsStrokes && WinMapper::SamePlay(*plainStrokes, *starsStrokes);
+  if (plainStrokes) Map(level, *plainStrokes, ".input", same ? std::vector<WinMap*>{&plain, &stars} : std::vector<WinMap*>{&plain});
+  if (starsStrokes && !same) Map(level, *starsStrokes, ".stars.input", {&stars});
   const std::string figures = FairnessGates::Summary(FairnessGates::Failures(Chapters::Of(level.index), plain, stars));
   const auto pending = PendingLevels();
   if (const auto listed = pending.find(level.name); listed != pending.end()) {

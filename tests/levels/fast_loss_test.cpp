@@ -8,8 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless_runner.h"
-#include "levels/build_list.h"
+#include "base/private_folder.h"
 #include "gameplay/weight.h"
+#include "levels/build_list.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
@@ -44,7 +45,8 @@ bool TryAgainShows(Engine& engine) {
 }
 
 LossTimes Play(int buildIndex, const std::string& name, const std::string& script, long frames) {
-  const std::string path = ::testing::TempDir() + "/loss_" + name + ".input";
+  const PrivateFolder scratch("ropefall-test");
+  const std::string path = scratch.File("loss_" + name + ".input");
   { std::ofstream(path) << script; }
   HeadlessOptions options;
   options.sceneIndex = buildIndex;
@@ -84,21 +86,22 @@ TEST(FastLossTest, AWeightThrownOffTheScreenLosesWithinHalfASecondAndTheLevelIsB
 
 // The first level with its rope and weight moved over the cup's right wall: cut, the
 // weight drops onto the rim and stays there.
-std::string RimScene() {
+std::string RimScene(const PrivateFolder& scratch) {
   std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/scenes/level_01.json");
   auto scene = nlohmann::json::parse(in);
   for (auto& object : scene.at("objects")) {
     if (object.value("name", "") == "Rope" || object.value("id", "") == "weight") object["position"][0] = kRimX;
   }
-  const std::string path = ::testing::TempDir() + "/loss_rim.json";
+  const std::string path = scratch.File("loss_rim.json");
   std::ofstream(path) << scene.dump();
   return path;
 }
 
 TEST(FastLossTest, AWeightLeftRestingOnACupsRimLosesWithinTwoSecondsOfLanding) {
-  const std::string scene = RimScene();
+  const PrivateFolder scratch("ropefall-test");
+  const std::string scene = RimScene(scratch);
   const std::string script = std::string(kStartTap) + "40 press 273 690\n41 move 313 690\n42 release 353 690\n";
-  const std::string path = ::testing::TempDir() + "/loss_rim.input";
+  const std::string path = scratch.File("loss_rim.input");
   { std::ofstream(path) << script; }
   HeadlessOptions options;
   options.scenePath = scene;

@@ -10,6 +10,7 @@
 
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "base/private_folder.h"
 #include "levels/build_list.h"
 
 namespace rf::test {
@@ -59,14 +60,15 @@ std::string WithLastCutMoved(const InputScript& script, long shift) {
 
 // The level's outcome when played with this script text for `frames` frames.
 std::string Outcome(const Level& level, const std::string& name, const std::string& text, long frames) {
-  const std::string path = ::testing::TempDir() + "/" + level.name + "_" + name + ".input";
+  // A folder of this run's own: the same test of another checkout may run beside it.
+  const PrivateFolder scratch("ropefall-test");
+  const std::string path = scratch.File(level.name + "_" + name + ".input");
   { std::ofstream(path) << text; }
   HeadlessOptions options;
   options.sceneIndex = level.index;
   options.inputPath = path;
   options.frames = frames;
   HeadlessResult result = RunHeadless(options);
-  std::filesystem::remove(path);
   return result.scenes.empty() ? "no scene" : result.scenes.front().outcome;
 }
 

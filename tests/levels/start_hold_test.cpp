@@ -7,9 +7,10 @@
 #include <map>
 
 #include "app/headless_runner.h"
-#include "levels/build_list.h"
+#include "base/private_folder.h"
 #include "gameplay/rope_movement.h"
 #include "gameplay/rotate_object.h"
+#include "levels/build_list.h"
 #include "platform/engine.h"
 #include "platform/physics/body.h"
 
@@ -44,7 +45,8 @@ class StartHoldTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StartHoldTest, NothingMovesUntilTheLevelStartsThenItAllGoes) {
   constexpr long kWait = 240, kTapAt = kWait + 1, kStartsBy = kTapAt + 20;
-  const std::string path = ::testing::TempDir() + "/hold_" + GetParam() + ".input";
+  const PrivateFolder scratch("ropefall-test");
+  const std::string path = scratch.File("hold_" + GetParam() + ".input");
   { std::ofstream(path) << kTapAt << " press 20 20\n" << kTapAt + 1 << " release 20 20\n"; }
   HeadlessOptions options;
   options.sceneIndex = ShippedBuildIndex(GetParam());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/private_folder.h"
 #include "platform/audio/audio.h"
 #include "platform/browser.h"
 #include "platform/haptics.h"
@@ -262,8 +263,9 @@ TEST(WindowHostNoDisplayTest, WithoutADisplayItSaysSoAndPointsToHeadless) {
   driver.Unset();
   display.Unset();
   wayland.Unset();
+  const PrivateFolder data("ropefall-test");
   EngineOptions options;
-  options.dataDir = ::testing::TempDir();
+  options.dataDir = data.Path();
   Engine engine(options);
   try {
     WindowHost host(engine);
