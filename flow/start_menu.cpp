@@ -14,6 +14,7 @@ namespace rf {
 
 RF_DEFINE_CLASS(StartMenu, "StartMenu") {
   d.Field("_view", &StartMenu::_view);
+  d.Field("_retryPrompt", &StartMenu::_retryPrompt);
   d.Field("IsTap", &StartMenu::IsTap);
   d.Field("_squashObject", &StartMenu::_squashObject);
   d.Field("_startSound", &StartMenu::_startSound);
@@ -27,7 +28,12 @@ void StartMenu::OnSyncStart() {
 }
 
 void StartMenu::OnFirstFrame() {
-  if (!_retry) StartRoutine(ShowView());
+  if (!_retry) {
+    StartRoutine(ShowView());
+    return;
+  }
+  // Without a menu the held level would look frozen: say that a touch sets it going.
+  if (SceneObject* prompt = _retryPrompt.Get()) prompt->SetActive(true);
 }
 
 Routine StartMenu::ShowView() {
@@ -84,6 +90,7 @@ void StartMenu::StartLevel() {
   GetEngine().GetAudio().Play(_startSound);
   if (_signalBus) _signalBus->Fire(OnStartLevel{});
   if (SceneObject* view = _view.Get()) view->SetActive(false);
+  if (SceneObject* prompt = _retryPrompt.Get()) prompt->SetActive(false);
   GetObject().SetActive(false);
 }
 

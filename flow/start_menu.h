@@ -4,7 +4,8 @@
 // fires OnStartLevel, hides the menu and deactivates the menu's object for good. Until
 // then it holds the level's simulation, so the puzzle waits with the menu. A level played
 // again at once (LevelRetry: after a loss, a restart or a hint) shows no menu: it waits,
-// held, until the player's first press, which starts it in that frame.
+// held, under a small prompt that invites the press, until the player's first press,
+// which starts it in that frame.
 #include <functional>
 #include <string>
 
@@ -46,6 +47,7 @@ class StartMenu : public InjectedMono {
   void StartLevel();
 
   Ref<SceneObject> _view;
+  Ref<SceneObject> _retryPrompt;  // shown while a level played again waits
   Ref<Transform> _squashObject;
   bool _clicked = false;
   bool _retry = false;

@@ -15,7 +15,11 @@ namespace {
 const Color kAxis = Color::FromHex("#D9DCE6"), kGrid = Color::FromHex("#D9DCE626"), kPlain = Color::FromHex("#FF7A45"),
             kStars = Color::FromHex("#FFD166"), kTarget = Color::FromHex("#FF4D5E"),
             kChapter = Color::FromHex("#7FD8FF99"), kFigure = Color::FromHex("#3DDC97"),
-            kTrend = Color::FromHex("#D9DCE6AA"), kPeak = Color::FromHex("#FF4D5E");
+            kTrend = Color::FromHex("#D9DCE6AA"), kPeak = Color::FromHex("#FF4D5E"),
+            kSteady = Color::FromHex("#3DDC97");
+
+// The margins panel spans the shifts tried on either side of the shipped timing.
+constexpr float kShiftSpan = WinMap::kReach;
 
 float Capped(const WindowStat& w, float cap) { return w.width < 0 ? -1 : std::min(static_cast<float>(w.width), cap); }
 
@@ -31,12 +35,14 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
     d.push_back(static_cast<float>(DifficultyCurve::Of(row)));
     highest = std::max(highest, d.back());
   }
-  const Panel difficulty{90, 750, kWidth - 40.0f, kHeight - 100.0f, std::max(8.0f, 2 * std::ceil(highest / 2))};
-  const Panel window{90, 430, kWidth - 40.0f, 680, windowCap};
-  const Panel random{90, 70, kWidth - 40.0f, 360, 100};
+  const Panel difficulty{90, 1090, kWidth - 40.0f, kHeight - 100.0f, std::max(8.0f, 2 * std::ceil(highest / 2))};
+  const Panel window{90, 770, kWidth - 40.0f, 1020, windowCap};
+  const Panel margins{90, 410, kWidth - 40.0f, 700, kShiftSpan, -kShiftSpan};
+  const Panel random{90, 70, kWidth - 40.0f, 300, 100};
   Label("Ropefall: difficulty along the build order", {kWidth / 2.0f, kHeight - 24.0f}, 24, kAxis, TextAlign::Center);
   DrawPanel(difficulty, "difficulty", "strokes + 60 / window, less the random wins", 2);
   DrawPanel(window, "deciding window", "frames", 20);
+  DrawPanel(margins, "window around the shipped timing at 0", "frames, x a hole", 10);
   DrawPanel(random, "random players that win", "%", 20);
   DrawCurves(difficulty, d, DifficultyCurve::Chapters(rows));
 
@@ -57,6 +63,7 @@ DifficultyPlot::DifficultyPlot(const std::vector<LevelStatRow>& rows) : _rows(ro
   DrawSeries(window, ws, kStars);
   DrawSeries(random, r, kPlain);
   DrawSeries(random, rs, kStars);
+  DrawMargins(margins);
 
   const float legendY = kHeight - 60.0f;
   _list.AddLine({120, legendY}, {160, legendY}, 4, kPlain);
@@ -83,7 +90,8 @@ int DifficultyPlot::Levels() const {
 Vector2 DifficultyPlot::At(const Panel& p, float level, float value) const {
   // Whole chapters, so that a chapter keeps its place while it fills.
   const float n = static_cast<float>(std::max(Levels(), 2));
-  return {p.left + (level - 1) / (n - 1) * (p.right - p.left), p.bottom + value / p.yMax * (p.top - p.bottom)};
+  return {p.left + (level - 1) / (n - 1) * (p.right - p.left),
+          p.bottom + (value - p.yMin) / (p.yMax - p.yMin) * (p.top - p.bottom)};
 }
 
 void DifficultyPlot::Label(const std::string& text, Vector2 at, float size, Color color, TextAlign horizontal,
@@ -103,7 +111,7 @@ void DifficultyPlot::Label(const std::string& text, Vector2 at, float size, Colo
 }
 
 void DifficultyPlot::DrawPanel(const Panel& p, const std::string& title, const std::string& unit, float step) {
-  for (float v = 0; v <= p.yMax + 0.01f; v += step) {
+  for (float v = p.yMin; v <= p.yMax + 0.01f; v += step) {
     const float y = At(p, 1, v).y;
     _list.AddLine({p.left, y}, {p.right, y}, 1, kGrid);
     Label(fmt::format("{:.0f}", v), {p.left - 10, y}, 14, kAxis, TextAlign::End);
@@ -171,6 +179,51 @@ void DifficultyPlot::DrawTarget(const Panel& p, int firstLevel, int lastLevel, f
   b.x = std::min(b.x, p.right);
   constexpr float kDash = 10;
   for (float x = a.x; x < b.x; x += 2 * kDash) _list.AddLine({x, a.y}, {std::min(x + kDash, b.x), a.y}, 2, color);
+}
+
+void DifficultyPlot::DrawMargins(const Panel& p) {
+  const int n = Levels();
+  // The gates' margins: the shipped timing this far inside each edge.
+  for (const float side : {-1.0f, 1.0f}) {
+    DrawTarget(p, 1, n, side * FairnessGates::kMargin, kTarget);
+    DrawTarget(p, 1, n, side * FairnessGates::kStarsMargin, kStars);
+  }
+  const float startY = p.bottom - 34;
+  Label(fmt::format("start tap moved ±{} frames: green the same outcome, x another", WinMap::kStartReach),
+        {p.left, startY - 16}, 12, kAxis, TextAlign::Start);
+  for (size_t i = 0; i < _rows.size(); ++i) {
+    const float level = static_cast<float>(i + 1);
+    DrawMarginBar(p, level - 0.18f, _rows[i].map, FairnessGates::kHoleReach, kPlain);
+    DrawStartMark(At(p, level - 0.18f, 0).x, startY, _rows[i].map);
+    if (!_rows[i].hasStars) continue;
+    DrawMarginBar(p, level + 0.18f, _rows[i].starsMap, FairnessGates::kStarsHoleReach, kStars);
+    DrawStartMark(At(p, level + 0.18f, 0).x, startY, _rows[i].starsMap);
+  }
+}
+
+void DifficultyPlot::DrawMarginBar(const Panel& p, float level, const WinMap& map, int holeReach, Color color) {
+  if (!map.Measured()) return;
+  if (map.Window() == 0) {
+    Cross(At(p, level, 0), 7, kPeak);  // the shipped timing itself does not win
+    return;
+  }
+  const float early = -static_cast<float>(map.EarlyMargin()), late = static_cast<float>(map.LateMargin());
+  _list.AddLine(At(p, level, early - 0.5f), At(p, level, late + 0.5f), 6, color);
+  for (const int hole : map.HoleShifts(holeReach)) Cross(At(p, level, static_cast<float>(hole)), 6, kPeak);
+}
+
+void DifficultyPlot::DrawStartMark(float x, float y, const WinMap& map) {
+  if (!map.Measured()) return;
+  if (map.StartChanges()) {
+    Cross({x, y}, 6, kPeak);
+    return;
+  }
+  _list.AddLine({x - 3, y}, {x + 3, y}, 6, kSteady);
+}
+
+void DifficultyPlot::Cross(Vector2 at, float size, Color color) {
+  _list.AddLine(at - Vector2(size, size), at + Vector2(size, size), 3, color);
+  _list.AddLine(at - Vector2(size, -size), at + Vector2(size, -size), 3, color);
 }
 
 bool DifficultyPlot::Write(const std::string& path, std::string& error) const {

@@ -22,17 +22,17 @@ int WinMap::Run(int direction) const {
   return n;
 }
 
-int WinMap::Holes(int reach) const {
+std::vector<int> WinMap::HoleShifts(int reach) const {
   int first = reach + 1, last = -reach - 1;
   for (int s = -reach; s <= reach; ++s) {
     if (!Wins(s)) continue;
     first = std::min(first, s);
     last = std::max(last, s);
   }
-  int holes = 0;
+  std::vector<int> holes;
   for (int s = first + 1; s < last; ++s) {
     const char c = At(s);
-    holes += c != kWin && c != kUnplayable && c != kUnmeasured ? 1 : 0;
+    if (c != kWin && c != kUnplayable && c != kUnmeasured) holes.push_back(s);
   }
   return holes;
 }

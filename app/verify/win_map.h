@@ -6,6 +6,7 @@
 // timing lies inside each edge) and the holes (no win, between two wins).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/headless_runner.h"
 
@@ -45,7 +46,9 @@ class WinMap {
   // The window reaches the end of the shifts tried on a side.
   bool Capped() const { return Wins(0) && (EarlyMargin() == kReach || LateMargin() == kReach); }
   // Shifts within ±reach that do not win, with a win on both sides of them within ±reach.
-  int Holes(int reach) const;
+  int Holes(int reach) const { return static_cast<int>(HoleShifts(reach).size()); }
+  // Those shifts, earliest first.
+  std::vector<int> HoleShifts(int reach) const;
   // The start tap moved by some shift gives a different win (stars map: three stars) than
   // the shipped timing.
   bool StartChanges() const;

@@ -166,6 +166,35 @@ TEST(DifficultyPlotTest, SpansWholeChaptersAndNamesThem) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "chapter 3"), texts.end());
 }
 
+TEST(DifficultyPlotTest, CrossesOutEachHoleAndEachStartTapThatChangesTheOutcome) {
+  // Two levels with a window of 21 frames around the shipped timing.
+  auto rows = [](const std::string& start, const std::vector<int>& holes) {
+    std::vector<LevelStatRow> r(2);
+    for (size_t i = 0; i < r.size(); ++i) {
+      r[i].index = static_cast<int>(i + 1);
+      for (int s = -WinMap::kReach; s <= WinMap::kReach; ++s) r[i].map.Set(s, std::abs(s) <= 10 ? 'W' : 'L');
+      for (int s = -WinMap::kStartReach; s <= WinMap::kStartReach; ++s) r[i].map.SetStart(s, 'W');
+      r[i].window.width = r[i].map.Window();
+    }
+    // The second level: its holes beyond the window, a win after them, and its start tap.
+    for (const int hole : holes) r[1].map.Set(hole, 'L');
+    if (!holes.empty()) r[1].map.Set(holes.back() + 1, 'W');
+    for (size_t i = 0; i < start.size(); ++i) r[1].map.SetStart(static_cast<int>(i) - WinMap::kStartReach, start[i]);
+    return r;
+  };
+  const Color cross = Color::FromHex("#FF4D5E");
+  auto crossed = [&](const std::vector<LevelStatRow>& r) {
+    const DifficultyPlot plot(r);
+    return std::count_if(plot.List().vertices.begin(), plot.List().vertices.end(),
+                         [&](const DrawVertex& v) { return v.color == cross; });
+  };
+  const auto clean = crossed(rows("WWWWWWW", {}));
+  const auto oneHole = crossed(rows("WWWWWWW", {11})) - clean;
+  EXPECT_GT(oneHole, 0) << "a hole is drawn";
+  EXPECT_EQ(crossed(rows("WWWWWWW", {11, 12})) - clean, 2 * oneHole);
+  EXPECT_EQ(crossed(rows("WWWWWWL", {})) - clean, oneHole) << "a start tap that changes the outcome is crossed out";
+}
+
 TEST(LevelStatsTest, OneLevelIsNamedByItsSceneOrIndexAndAnUnknownOneIsRefused) {
   std::ostringstream progress;
   try {

@@ -13,6 +13,7 @@
 #include "flow/scene_progression.h"
 #include "gameplay/weight.h"
 #include "platform/engine.h"
+#include "platform/ui/text_label.h"
 #include "play_fixture.h"
 
 namespace rf::test {
@@ -123,6 +124,7 @@ TEST_F(LoopFlowTest, ALevelPlayedAgainWaitsHeldWithoutTheMenuAndTheFirstSwipeSta
     Open(1);
     Settle();
     EXPECT_TRUE(Shown("Start view")) << "a first visit keeps the start menu";
+    EXPECT_FALSE(Shown("Retry prompt"));
     PlayAgain(again);
     ASSERT_EQ(engine->ActiveSceneIndex(), 1);
     EXPECT_FALSE(Shown("Start view"));
@@ -130,8 +132,13 @@ TEST_F(LoopFlowTest, ALevelPlayedAgainWaitsHeldWithoutTheMenuAndTheFirstSwipeSta
     Step(120);
     EXPECT_TRUE(Held()) << "nothing moves before the first press";
     EXPECT_EQ(WeightAt(), before);
+    EXPECT_TRUE(Shown("Retry prompt")) << "the held level says that a touch plays it";
+    const TextLabel* caption = Find("Retry prompt")->GetComponentInChildren<TextLabel>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Text(), "TOUCH TO PLAY");
     SwipeLeftRope();
     EXPECT_FALSE(Held());
+    EXPECT_FALSE(Shown("Retry prompt")) << "gone with the first press";
     ASSERT_TRUE(StepUntil([&] { return engine->SceneOutcome() == "win"; }, 400)) << "the first swipe did not cut";
   }
 }
