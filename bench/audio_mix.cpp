@@ -25,9 +25,9 @@ std::shared_ptr<const rf::SoundClip> Load(const std::string& name) {
 }
 
 // Seven effects, each looping so none ends during the run, at pitches off 1, and the
-// music. The game resamples a pitched effect once when it is first asked for, so the
-// mixer plays every voice sample for sample; `resampled` false makes the mixer itself
-// interpolate, which is what any other pitch would cost.
+// music. The game pitches every effect in the mixer as it plays (`interpolated`), so no
+// start resamples anything in a frame; `resampled` plays copies made at their pitch
+// beforehand sample for sample, the floor of what mixing can cost.
 void MixEightVoices(benchmark::State& state, bool resampled) {
   rf::Mixer mixer;
   const char* effects[] = {"fan", "cut", "bounce", "loss", "cup_win", "jingle", "rope_fall"};

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/audio/synth/recipe.h"
 #include "platform/audio/synth/render.h"
 #include "platform/engine.h"
+#include "platform/transform.h"
 #include "base/log.h"
 
 namespace rf {
@@ -49,7 +51,8 @@ std::shared_ptr<const SoundClip> Audio::FromRecipe(const std::string& asset, std
   const std::string name = std::filesystem::path(asset).stem().string();
   const auto recipe = std::filesystem::path(_engine.Options().soundRecipes) / (name + ".json");
   try {
-    return SoundClip::FromSamples(name, sound::Render(sound::ReadRecipe(recipe.string())), sound::kRate, Mixer::kRate);
+    const sound::Recipe read = sound::ReadRecipe(recipe.string());
+    return SoundClip::FromSamples(name, sound::Render(read), read.Channels(), sound::kRate, Mixer::kRate);
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;
@@ -65,15 +68,6 @@ void Audio::Provide(const std::string& asset, std::shared_ptr<const SoundClip> c
   _clips[asset] = std::move(clip);
 }
 
-std::shared_ptr<const SoundClip> Audio::Clip(const std::string& asset, float pitch) {
-  auto clip = Clip(asset);
-  const int step = static_cast<int>(std::lround((std::clamp(pitch, 0.25f, 4.0f) - 1.0) / kPitchStep));
-  if (!clip || step == 0) return clip;
-  auto& pitched = _pitched[{asset, step}];
-  if (!pitched) pitched = clip->Pitched(1.0 + step * kPitchStep);
-  return pitched;
-}
-
 float Audio::Spread(float spread) {
   // xorshift: the same numbers on every platform for the same seed.
   _random ^= _random << 13;
@@ -83,20 +77,42 @@ float Audio::Spread(float spread) {
   return 1.0f + spread * u;
 }
 
-void Audio::Record(const SoundClip& clip) { _history.push_back({clip.name, _engine.GetTime().FrameCount()}); }
+void Audio::Record(const SoundClip& clip, float pitch) {
+  _history.push_back({clip.name, _engine.GetTime().FrameCount(), pitch});
+}
 
 bool Audio::Play(const std::string& asset, float volume, float pitch, float spread) {
+  return Start(asset, volume, pitch, spread, 0);
+}
+
+bool Audio::PlayAt(const std::string& asset, const Vector3& where, float volume, float pitch, float spread) {
+  return Start(asset, volume, pitch, spread, Pan(where));
+}
+
+float Audio::Pan(const Vector3& where) const {
+  const Camera* camera = _engine.MainCamera();
+  if (!camera) return 0;
+  const float half = camera->ViewSize().x / 2;
+  if (half <= 0) return 0;
+  return std::clamp((where.x - camera->GetTransform().Position().x) / half, -1.0f, 1.0f);
+}
+
+bool Audio::Start(const std::string& asset, float volume, float pitch, float spread, float pan) {
   if (asset.empty() || !EffectsOpen()) return false;
-  auto clip = Clip(asset, pitch * Spread(spread));
+  // Drawn before the clip is looked at, so a missing file does not shift later draws.
+  const float played = pitch * Spread(spread);
+  auto clip = Clip(asset);
   if (!clip) return false;
   Mixer::Request request;
   request.clip = clip;
   request.volume = volume;
+  request.pitch = played;
+  request.pan = pan;
   request.scene = Scene();
   auto result = _mixer.Play(request);
   if (result.outcome != Mixer::Outcome::Started) return false;
   _startedThisFrame.push_back(result.voice);
-  Record(*clip);
+  Record(*clip, played);
   return true;
 }
 
@@ -137,6 +153,7 @@ void Audio::UpdateLoops(bool open) {
       request.clip = l.clip;
       request.volume = l.volume;
       request.loop = true;
+      request.pan = Pan(l.owner.Get()->GetTransform().Position());
       request.scene = Scene();
       request.fadeIn = 0.08;
       auto result = _mixer.Play(request);
@@ -155,7 +172,6 @@ void Audio::PlayMusic(const std::string& asset) {
   if (asset == _musicAsset) return;
   StopMusic();
   _musicAsset = asset;
-  _musicClip = asset.empty() ? nullptr : Clip(asset);
   UpdateMusic();
 }
 
@@ -170,7 +186,7 @@ bool Audio::MusicPlaying() const { return _musicVoice != 0 && MusicOpen() && _fo
 
 void Audio::UpdateMusic() {
   const bool open = MusicOpen();
-  if (!_musicClip && !_musicAsset.empty() && !IsExpected(_musicAsset)) _musicClip = Clip(_musicAsset);
+  if (open && !_musicClip && !_musicAsset.empty() && !IsExpected(_musicAsset)) _musicClip = Clip(_musicAsset);
   if (open && _musicClip && !_musicVoice) {
     Mixer::Request request;
     request.clip = _musicClip;

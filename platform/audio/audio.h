@@ -7,6 +7,7 @@
 //
 //   Audio& audio = GetEngine().GetAudio();
 //   audio.Play("sounds/cut.wav");                             // pitch spread a little
+//   audio.PlayAt("sounds/bounce.wav", platform.Position());   // left or right, as on screen
 //   uint32_t fan = audio.PlayLoop("sounds/fan.wav", *this);   // ends with this component
 //   audio.PlayMusic("sounds/music.wav");                      // the same track goes on
 //
@@ -14,6 +15,8 @@
 // build writes the generated sounds. A file that cannot be read is logged once and stays
 // silent. Effects stop when their scene is unloaded; the music does not. The gates (the
 // player's settings) are asked at every play and every frame, so a change is heard at once.
+// The music is read only once it is to be heard: with the music switched off (and in a
+// headless run that switches it off) its file is never decoded.
 //
 // Where the sound files are not shipped (the browser build), a sound is made from its
 // recipe instead: a SoundMaker makes them in the background (Expect, then Provide), and
@@ -30,6 +33,7 @@
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/mixer.h"
+#include "base/math_types.h"
 #include "base/object.h"
 
 namespace rf {
@@ -40,13 +44,13 @@ class Engine;
 class Audio {
  public:
   static constexpr float kPitchSpread = 0.04f;  // a repeat sounds alive, not mechanical
-  static constexpr double kPitchStep = 0.005;   // pitches are kept resampled in steps of about 9 cents
   static constexpr double kMusicFadeIn = 1.5;
   static constexpr double kMusicFadeOut = 0.6;
 
   struct Played {
     std::string name;
     long long frame;
+    float pitch = 1;  // as the mixer plays it, spread included
   };
 
   explicit Audio(Engine& engine);
@@ -57,6 +61,10 @@ class Audio {
   // A one-shot effect; spread is the largest relative change of pitch drawn at random.
   // Whether it started (a merged or dropped start, or a closed gate, did not).
   bool Play(const std::string& asset, float volume = 1, float pitch = 1, float spread = kPitchSpread);
+  // The same, placed left or right by where `where` (world units) is on the main camera's
+  // view; in the middle without a camera.
+  bool PlayAt(const std::string& asset, const Vector3& where, float volume = 1, float pitch = 1,
+              float spread = kPitchSpread);
   // A looping effect that plays while owner is active and enabled; returns its id.
   uint32_t PlayLoop(const std::string& asset, const Component& owner, float volume = 1);
   void Stop(uint32_t loop);
@@ -107,11 +115,12 @@ class Audio {
 
   std::shared_ptr<const SoundClip> Clip(const std::string& asset);
   std::shared_ptr<const SoundClip> FromRecipe(const std::string& asset, std::string& error) const;
-  std::shared_ptr<const SoundClip> Clip(const std::string& asset, float pitch);
+  bool Start(const std::string& asset, float volume, float pitch, float spread, float pan);
+  float Pan(const Vector3& where) const;
   bool EffectsOpen() const { return !_effectsGate || _effectsGate(); }
   bool MusicOpen() const { return !_musicGate || _musicGate(); }
   int Scene() const;
-  void Record(const SoundClip& clip);
+  void Record(const SoundClip& clip, float pitch = 1);
   float Spread(float spread);
   void UpdateLoops(bool open);
   void UpdateMusic();
@@ -123,7 +132,6 @@ class Audio {
   std::function<bool()> _effectsGate, _musicGate;
   std::map<std::string, std::shared_ptr<const SoundClip>> _clips;  // none: could not be read
   std::set<std::string> _expected;
-  std::map<std::pair<std::string, int>, std::shared_ptr<const SoundClip>> _pitched;  // by pitch step
   std::vector<Loop> _loops;
   uint32_t _nextLoop = 1;
   std::string _musicAsset;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace rf {
 namespace {
@@ -91,6 +92,13 @@ Mixer::Result Mixer::Play(const Request& request) {
   v.bus = request.bus;
   v.scene = request.scene;
   v.started = _frame;
+  // A mono clip is spread by equal power, so no channel is ever louder than the clip itself
+  // and the limiter stays out of a lone sound's way. A stereo clip is already spread: in the
+  // middle each channel is played as it is, and a place turns the far side down.
+  const double angle = (std::clamp(request.pan, -1.0f, 1.0f) * kMaxPan + 1) * std::numbers::pi / 4;
+  const double scale = request.clip->channels == 2 ? std::sqrt(2.0) : 1.0;
+  v.left = static_cast<float>(std::min(1.0, scale * std::cos(angle)));
+  v.right = static_cast<float>(std::min(1.0, scale * std::sin(angle)));
   v.gain = request.fadeIn > 0 ? 0.0f : 1.0f;
   Fade(v, 1, request.fadeIn);
   *slot = std::move(v);
@@ -158,15 +166,17 @@ void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int 
   const float gainStep = (v.volume * fadeEnd * busEnd - gain) / static_cast<float>(frames);
 
   const float* s = v.clip->samples.data();
-  const auto size = static_cast<double>(v.clip->samples.size());
-  const double last = size - 1;  // from here on the next sample is past the end
+  const bool stereo = v.clip->channels == 2;
+  const float left = v.left, right = v.right;
+  const auto size = static_cast<double>(v.clip->Frames());
+  const double last = size - 1;  // from here on the next frame is past the end
   int i = 0;
   while (i < frames) {
     if (v.position >= size) {
       if (!v.loop) break;
       v.position -= size;
     }
-    // The span of positions before the last sample, where a sample and the next are both
+    // The span of positions before the last frame, where a frame and the next are both
     // inside the clip: one tight loop.
     int span = frames - i;
     if (v.position < last) {
@@ -179,18 +189,33 @@ void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int 
       // for the processor to wait on.
       const double base = v.position;
       const double step = v.step;
-      if (out && step == 1.0 && base == std::floor(base)) {
+      float* o = out ? out + 2 * i : nullptr;
+      if (o && !stereo && step == 1.0 && base == std::floor(base)) {
         // Unpitched, on whole samples: a plain scaled add, which the compiler vectorises.
-        float* o = out + i;
         const float* from = s + static_cast<int64_t>(base);
-        for (int k = 0; k < span; ++k) o[k] += from[k] * (gain + gainStep * static_cast<float>(k));
-      } else if (out) {
-        float* o = out + i;
+        for (int k = 0; k < span; ++k) {
+          const float x = from[k] * (gain + gainStep * static_cast<float>(k));
+          o[2 * k] += x * left;
+          o[2 * k + 1] += x * right;
+        }
+      } else if (o && !stereo) {
         for (int k = 0; k < span; ++k) {
           const double position = base + step * k;
           const auto at = static_cast<int64_t>(position);
           const float frac = static_cast<float>(position - static_cast<double>(at));
-          o[k] += (s[at] + (s[at + 1] - s[at]) * frac) * (gain + gainStep * static_cast<float>(k));
+          const float x = (s[at] + (s[at + 1] - s[at]) * frac) * (gain + gainStep * static_cast<float>(k));
+          o[2 * k] += x * left;
+          o[2 * k + 1] += x * right;
+        }
+      } else if (o) {
+        for (int k = 0; k < span; ++k) {
+          const double position = base + step * k;
+          const auto at = static_cast<int64_t>(position);
+          const float frac = static_cast<float>(position - static_cast<double>(at));
+          const float g = gain + gainStep * static_cast<float>(k);
+          const float* f = s + 2 * at;
+          o[2 * k] += (f[0] + (f[2] - f[0]) * frac) * g * left;
+          o[2 * k + 1] += (f[1] + (f[3] - f[1]) * frac) * g * right;
         }
       }
       gain += gainStep * static_cast<float>(span);
@@ -199,11 +224,18 @@ void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int 
       if (v.position < last) continue;
     }
     if (i >= frames || v.position >= size) continue;
-    // The last sample runs into the first again for a loop, into silence for a one-shot.
+    // The last frame runs into the first again for a loop, into silence for a one-shot.
     const auto at = static_cast<size_t>(v.position);
     const float frac = static_cast<float>(v.position - static_cast<double>(at));
-    const float next = v.loop ? s[0] : 0.0f;
-    if (out) out[i] += (s[at] + (next - s[at]) * frac) * gain;
+    if (out) {
+      const size_t channels = stereo ? 2 : 1;
+      for (size_t c = 0; c < 2; ++c) {
+        const size_t from = stereo ? c : 0;
+        const float now = s[at * channels + from];
+        const float next = v.loop ? s[from] : 0.0f;
+        out[2 * i + static_cast<int>(c)] += (now + (next - now) * frac) * gain * (c == 0 ? left : right);
+      }
+    }
     gain += gainStep;
     v.position += v.step;
     ++i;
@@ -217,7 +249,7 @@ void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int 
 
 void Mixer::Render(float* out, int frames) {
   std::lock_guard lock(_lock);
-  if (out) std::fill(out, out + frames, 0.0f);
+  if (out) std::fill(out, out + 2 * frames, 0.0f);
   const double pauseFrames = kPauseSeconds * kRate;
   for (int b = 0; b < 2; ++b) {
     BusState& bus = _buses[static_cast<size_t>(b)];
@@ -242,17 +274,16 @@ void Mixer::Mix(int16_t* out, int frames) {
     Render(_scratch.data(), n);
     // Several loud voices at once are turned down together, so the sum keeps its shape.
     float peak = 0;
-    for (int i = 0; i < n; ++i) peak = std::max(peak, std::abs(_scratch[static_cast<size_t>(i)]));
+    for (int i = 0; i < 2 * n; ++i) peak = std::max(peak, std::abs(_scratch[static_cast<size_t>(i)]));
     const float wanted = peak > kTarget ? kTarget / peak : 1.0f;
     const float end = wanted < _limiterGain ? wanted : std::min(wanted, _limiterGain + release * static_cast<float>(n));
     const float step = (end - _limiterGain) / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
       _limiterGain += step;
-      const float limited = Bend(_scratch[static_cast<size_t>(i)] * _limiterGain);
-      const float scaled = limited * 32767.0f;
-      const auto value = static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
-      out[2 * i] = value;
-      out[2 * i + 1] = value;
+      for (int c = 0; c < 2; ++c) {
+        const float scaled = Bend(_scratch[static_cast<size_t>(2 * i + c)] * _limiterGain) * 32767.0f;
+        out[2 * i + c] = static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+      }
     }
     out += 2 * n;
     frames -= n;

@@ -1,6 +1,12 @@
 #pragma once
-// The software mixer: voices of mono clips with volume and pitch, two buses (effects and
-// music) and a cap on effect voices, mixed into 16-bit stereo for the device.
+// The software mixer: voices of mono or stereo clips with volume, pitch and a place
+// between left and right, two buses (effects and music) and a cap on effect voices, mixed
+// into 16-bit stereo for the device. Pitch is played, not prepared: a voice steps through
+// its clip at its pitch, so no start resamples anything.
+//
+// A place is -1 (the screen's left edge) to 1 (its right edge), heard gently: the edges
+// sit kMaxPan of the way to their side, equal power (a mono clip in the middle is 3 dB
+// down in each channel), never in one ear alone. Music is a stereo clip at unity.
 //
 // The cap: at most kMaxVoices effect voices at once, at most kMaxSameSound of one sound
 // (clips of one name, whatever their pitch).
@@ -27,7 +33,8 @@ class Mixer {
   static constexpr int kMaxSameSound = 3;
   static constexpr double kMergeSeconds = 0.05;
   static constexpr double kStopSeconds = 0.02;  // fade of a stop, short enough to feel at once
-  static constexpr float kMusicGain = 0.55f;    // music sits under the effects
+  static constexpr float kMusicGain = 0.45f;    // music sits under the quietest effect
+  static constexpr double kMaxPan = 0.6;
 
   enum class Bus { Effects, Music };
   enum class Outcome { Started, Merged, Dropped };
@@ -36,6 +43,7 @@ class Mixer {
     std::shared_ptr<const SoundClip> clip;
     float volume = 1;
     float pitch = 1;
+    float pan = 0;  // -1 left edge to 1 right edge
     bool loop = false;
     Bus bus = Bus::Effects;
     int scene = 0;           // effects of a scene stop with it
@@ -75,6 +83,7 @@ class Mixer {
     double position = 0;
     double step = 1;
     float volume = 1;
+    float left = 1, right = 1;  // the place's gains
     float gain = 0;  // the fade, ramping towards target
     float target = 1;
     float gainStep = 0;
@@ -101,7 +110,7 @@ class Mixer {
   mutable std::mutex _lock;
   std::array<Voice, kSlots> _voices;
   std::array<BusState, 2> _buses;
-  std::array<float, kChunk> _scratch{};
+  std::array<float, 2 * kChunk> _scratch{};  // interleaved stereo
   int64_t _frame = 0;
   float _limiterGain = 1;  // the device thread's alone
   uint32_t _nextId = 1;

@@ -19,8 +19,10 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
     error = SDL_GetError();
     return nullptr;
   }
+  const int channels = format.channels == 2 ? 2 : 1;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
+                        rate) < 0) {
     error = SDL_GetError();
     SDL_FreeWAV(data);
     return nullptr;
@@ -42,6 +44,7 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
   const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
   auto clip = std::make_shared<SoundClip>();
   clip->name = std::filesystem::path(path).stem().string();
+  clip->channels = channels;
   clip->samples.assign(buffer.get(), buffer.get() + bytes / sizeof(float));
   if (clip->samples.empty()) {
     error = "it holds no samples";
@@ -50,10 +53,11 @@ std::shared_ptr<const SoundClip> SoundClip::LoadWav(const std::string& path, int
   return clip;
 }
 
-std::shared_ptr<const SoundClip> SoundClip::FromSamples(std::string name, std::vector<float> samples, int from,
-                                                        int rate) {
+std::shared_ptr<const SoundClip> SoundClip::FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                        int from, int rate) {
   auto clip = std::make_shared<SoundClip>();
   clip->name = std::move(name);
+  clip->channels = channels;
   clip->samples = std::move(samples);
   if (from == rate || clip->samples.empty()) return clip;
   return clip->Pitched(static_cast<double>(from) / rate);
@@ -62,32 +66,21 @@ std::shared_ptr<const SoundClip> SoundClip::FromSamples(std::string name, std::v
 std::shared_ptr<const SoundClip> SoundClip::Pitched(double pitch) const {
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;
-  const size_t size = samples.size();
-  const double length = static_cast<double>(size);
-  const auto count = static_cast<size_t>(std::max(1.0, std::floor(length / pitch)));
-  std::vector<float> out;
-  out.reserve(count);  // filled once, not cleared first
-  const float* s = samples.data();
-  size_t i = 0;
-  // While the sample after a position is inside the clip, nothing needs clamping. Signed
-  // conversions give the same numbers (positions are far below 2^63) in one instruction.
-  const auto last = static_cast<int64_t>(size) - 1;
-  for (; i < count; ++i) {
-    const double position = static_cast<double>(static_cast<int64_t>(i)) * pitch;
-    const auto at = static_cast<int64_t>(position);
-    if (at >= last) break;
-    const float frac = static_cast<float>(position - static_cast<double>(at));
-    out.push_back(s[at] + (s[at + 1] - s[at]) * frac);
-  }
-  for (; i < count; ++i) {
+  clip->channels = channels;
+  const auto step = static_cast<size_t>(channels);
+  const size_t size = Frames();
+  const auto count = static_cast<size_t>(std::max(1.0, std::floor(static_cast<double>(size) / pitch)));
+  clip->samples.resize(count * step);
+  for (size_t i = 0; i < count; ++i) {
     const double position = static_cast<double>(i) * pitch;
     const auto at = static_cast<size_t>(position);
     const float frac = static_cast<float>(position - static_cast<double>(at));
-    const float a = s[std::min(at, size - 1)];
-    const float b = at + 1 < size ? s[at + 1] : 0.0f;
-    out.push_back(a + (b - a) * frac);
+    for (size_t c = 0; c < step; ++c) {
+      const float a = samples[std::min(at, size - 1) * step + c];
+      const float b = at + 1 < size ? samples[(at + 1) * step + c] : 0.0f;
+      clip->samples[i * step + c] = a + (b - a) * frac;
+    }
   }
-  clip->samples = std::move(out);
   return clip;
 }
 

@@ -52,7 +52,8 @@ bool SoundMaker::Work(std::chrono::steady_clock::duration budget) {
       while (_render->Step()) {
         if (std::chrono::steady_clock::now() >= end) return true;
       }
-      _audio.Provide(Asset(recipe), SoundClip::FromSamples(recipe.name, _render->Take(), sound::kRate, Mixer::kRate));
+      _audio.Provide(Asset(recipe), SoundClip::FromSamples(recipe.name, _render->Take(), recipe.Channels(), sound::kRate,
+                                                                   Mixer::kRate));
     } catch (const sound::RecipeError& e) {
       Fail(Asset(recipe), e.what());
     }

@@ -119,6 +119,64 @@ TEST(MixerTest, PitchSetsHowLongAOneShotLasts) {
   }
 }
 
+// Root mean square of one channel (0 left, 1 right) of interleaved frames.
+double ChannelRms(const std::vector<int16_t>& frames, int channel) {
+  double sum = 0;
+  for (size_t i = static_cast<size_t>(channel); i < frames.size(); i += 2) sum += static_cast<double>(frames[i]) * frames[i];
+  return std::sqrt(sum / static_cast<double>(frames.size() / 2));
+}
+
+TEST(MixerTest, AnEffectIsPlacedGentlyTowardsItsSide) {
+  // Equal power at 0.6 of the way: the far side hears about a third of the near side.
+  const double edge = std::tan((1 - Mixer::kMaxPan) * std::numbers::pi / 4);
+  struct Case {
+    const char* what;
+    float pan;
+    double rightOverLeft;
+  };
+  const std::vector<Case> cases = {
+      {"the left edge", -1, edge},
+      {"the right edge", 1, 1 / edge},
+      {"the middle", 0, 1},
+      {"past the edge is the edge", -3, edge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mixer mixer;
+    auto request = Effect(Tone("bounce", 0.5, 0.3f));
+    request.pan = c.pan;
+    mixer.Play(request);
+    const auto out = MixFrames(mixer, Mixer::kRate / 4);
+    const double left = ChannelRms(out, 0), right = ChannelRms(out, 1);
+    EXPECT_NEAR(right / left, c.rightOverLeft, 0.01 * c.rightOverLeft);
+    EXPECT_GT(std::min(left, right), 0.25 * std::max(left, right)) << "never in one ear alone";
+    // Equal power: placed anywhere, it is as loud as in the middle.
+    const double rms = 0.3 * 32767 / std::sqrt(2.0);
+    EXPECT_NEAR(left * left + right * right, rms * rms, 0.02 * rms * rms);
+    EXPECT_LT(std::max(left, right), rms) << "no channel louder than the clip";
+  }
+}
+
+TEST(MixerTest, AStereoClipKeepsItsChannelsAndAPitchedOneItsLength) {
+  // Left a tone, right silent: nothing of the left may leak across.
+  auto clip = std::make_shared<SoundClip>();
+  clip->name = "music";
+  clip->channels = 2;
+  for (float s : Tone("left", 0.2)->samples) clip->samples.insert(clip->samples.end(), {s, 0.0f});
+  for (float pitch : {1.0f, 1.5f}) {
+    SCOPED_TRACE(pitch);
+    Mixer mixer;
+    auto request = Effect(clip);
+    request.pitch = pitch;
+    mixer.Play(request);
+    const auto out = MixFrames(mixer, Mixer::kRate / 10);
+    EXPECT_GT(ChannelRms(out, 0), 0.3 * 32767 / std::sqrt(2.0));
+    EXPECT_EQ(ChannelRms(out, 1), 0);
+    mixer.Advance(static_cast<int>(0.2 * Mixer::kRate / pitch) - Mixer::kRate / 10 + 64);
+    EXPECT_EQ(mixer.Voices(Mixer::Bus::Effects), 0);
+  }
+}
+
 TEST(MixerTest, ALoopRunsOnWithoutASeamUntilStopped) {
   // 0.1 s of 440 Hz is 44 whole periods: played round and round it has no seam.
   Mixer mixer;

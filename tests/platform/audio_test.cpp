@@ -2,12 +2,15 @@
 // scene while the music plays on, the player's switches, and no device or no file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/sdl_mixer_output.h"
 #include "platform/audio/sound_player.h"
+#include "platform/camera.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -140,6 +143,57 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsOnWithOneLogLine) {
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "No sound device ("));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "the game plays on silent"));
+}
+
+// The bounce of a platform at the left edge of the view is heard on the left, one at the
+// right edge on the right, and a sound without a place in the middle.
+TEST_F(AudioTest, AnEffectIsHeardOnTheSideOfTheScreenItComesFrom) {
+  engine->LoadScenePathNow(WriteFile("view.json", R"({"objects": [{"name": "Camera", "position": [2, 0, -10],
+    "components": [{"type": "Camera", "fields": {"_orthographicSize": 8}}]}]})"));
+  const float half = engine->MainCamera()->ViewSize().x / 2;
+  struct Case {
+    const char* what;
+    std::function<bool(Audio&)> play;
+    int louder;  // channel: 0 left, 1 right, -1 neither
+  };
+  const std::vector<Case> cases = {
+      {"left edge", [&](Audio& a) { return a.PlayAt("sounds/bounce.wav", {2 - half, 3, 0}, 1, 1, 0); }, 0},
+      {"right edge", [&](Audio& a) { return a.PlayAt("sounds/bounce.wav", {2 + half, -3, 0}, 1, 1, 0); }, 1},
+      {"the view's middle, not the world's", [&](Audio& a) { return a.PlayAt("sounds/bounce.wav", {2, 0, 0}, 1, 1, 0); }, -1},
+      {"no place", [&](Audio& a) { return a.Play("sounds/bounce.wav", 1, 1, 0); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GetAudio().GetMixer().StopAll(0);
+    GetAudio().GetMixer().Advance(64);
+    ASSERT_TRUE(c.play(GetAudio()));
+    std::vector<int16_t> out(2 * Mixer::kRate / 5);
+    GetAudio().GetMixer().Mix(out.data(), Mixer::kRate / 5);
+    double energy[2] = {0, 0};
+    for (size_t i = 0; i < out.size(); ++i) energy[i % 2] += static_cast<double>(out[i]) * out[i];
+    ASSERT_GT(energy[0] + energy[1], 0);
+    const double db = 10 * std::log10(energy[1] / energy[0]);
+    if (c.louder < 0) {
+      EXPECT_NEAR(db, 0, 0.1);
+    } else {
+      EXPECT_GT(c.louder == 1 ? db : -db, 6) << "clearly on its side";
+      EXPECT_LT(std::abs(db), 12) << "but not in one ear alone";
+    }
+  }
+}
+
+// With the music switched off its file is not even read: a track that cannot be read
+// says so only once it is to be heard.
+TEST_F(AudioTest, TheMusicIsReadOnlyOnceItIsToBeHeard) {
+  bool music = false;
+  GetAudio().SetGates({}, [&] { return music; });
+  GetAudio().PlayMusic("sounds/missing_track.wav");
+  Step(5);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  music = true;
+  Step(5);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The sound \"sounds/missing_track.wav\" cannot be read"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void Put(std::ofstream& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-void WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
+void WriteWav(const std::string& path, const std::vector<float>& samples, int channels, int rate) {
   const std::string temporary = path + ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -27,10 +27,11 @@ void WriteWav(const std::string& path, const std::vector<float>& samples, int ra
     out.write("WAVEfmt ", 8);
     Put(out, 16, 4);
     Put(out, 1, 2);  // PCM
-    Put(out, 1, 2);  // mono
+    const auto frameBytes = static_cast<uint32_t>(2 * channels);
+    Put(out, static_cast<uint32_t>(channels), 2);
     Put(out, static_cast<uint32_t>(rate), 4);
-    Put(out, static_cast<uint32_t>(rate) * 2, 4);
-    Put(out, 2, 2);
+    Put(out, static_cast<uint32_t>(rate) * frameBytes, 4);
+    Put(out, frameBytes, 2);
     Put(out, 16, 2);
     out.write("data", 4);
     Put(out, data, 4);

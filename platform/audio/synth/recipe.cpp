@@ -91,10 +91,10 @@ uint32_t Fnv(const std::string& text, uint32_t salt) {
 // An instrument is a layer whose start, duration and pitch come from each note.
 Layer ReadLayer(const Reader& r, bool instrument) {
   if (instrument) {
-    r.OnlyKeys({"wave", "gain", "envelope", "filter", "unison", "detune", "vibrato", "to", "slide"});
+    r.OnlyKeys({"wave", "gain", "envelope", "filter", "unison", "detune", "vibrato", "to", "slide", "pan"});
   } else {
     r.OnlyKeys({"wave", "start", "duration", "frequency", "to", "slide", "gain", "envelope", "filter", "unison",
-                "detune", "vibrato"});
+                "detune", "vibrato", "pan"});
   }
   Layer l;
   l.wave = r.Choice<Wave>("wave", Wave::Sine,
@@ -110,6 +110,7 @@ Layer ReadLayer(const Reader& r, bool instrument) {
   l.gain = r.Number("gain", 1, 0, 4);
   l.unison = static_cast<int>(r.Number("unison", 1, 1, 8));
   l.detuneCents = r.Number("detune", 0, 0, 100);
+  l.pan = r.Number("pan", 0, -1, 1);
   if (r.Has("envelope")) {
     Reader e = r.Object("envelope");
     e.OnlyKeys({"attack", "hold", "decay", "sustain", "release"});
@@ -199,6 +200,7 @@ Recipe ParseRecipe(const std::string& text, const std::string& name, const std::
     for (size_t i = 0; i < layers.size(); ++i) {
       Layer l = ReadLayer(r.At(layers[i], fmt::format("layers[{}]", i)), false);
       l.seed = Fnv(name, ++layerIndex);
+      recipe.stereo = recipe.stereo || l.pan != 0;
       recipe.layers.push_back(l);
     }
   }
@@ -211,6 +213,7 @@ Recipe ParseRecipe(const std::string& text, const std::string& name, const std::
       Track track;
       track.instrument = ReadLayer(t.Object("instrument"), true);
       track.instrument.seed = Fnv(name, ++layerIndex);
+      recipe.stereo = recipe.stereo || track.instrument.pan != 0;
       const json& notes = t.Raw("notes");
       if (!notes.is_array()) t.Child("notes").Fail("expected a list");
       for (size_t k = 0; k < notes.size(); ++k) track.notes.push_back(ReadNote(t, notes[k], fmt::format("notes[{}]", k)));

@@ -6,7 +6,8 @@
 //                "frequency": 800, "to": 200, "slide": "exp",
 //                "envelope": {"attack": 0.001, "hold": 0, "decay": 0.05, "sustain": 0, "release": 0.01},
 //                "filter": {"type": "lowpass", "cutoff": 4000, "to": 800, "q": 0.7},
-//                "unison": 3, "detune": 12, "vibrato": {"rate": 5, "depth": 10}}],
+//                "unison": 3, "detune": 12, "vibrato": {"rate": 5, "depth": 10},
+//                "pan": -0.3}],                      -1 left to 1 right; any pan makes the sound stereo
 //    "tempo": 120,                                    beats per minute, for tracks
 //    "tracks": [{"instrument": {...a layer without start, duration or frequency...},
 //                "notes": [["C4 E4 G4", 0, 2, 0.8], ...]}]}   pitches, beat, beats, velocity
@@ -44,6 +45,7 @@ struct Layer {
   double detuneCents = 0;
   double vibratoRate = 0;
   double vibratoCents = 0;
+  double pan = 0;  // equal power, -1 left to 1 right
   uint32_t seed = 1;
 };
 
@@ -66,8 +68,11 @@ struct Recipe {
   double peakDb = -3;
   bool loop = false;
   double tempo = 120;
+  bool stereo = false;  // some layer or track is panned
   std::vector<Layer> layers;
   std::vector<Track> tracks;
+
+  int Channels() const { return stereo ? 2 : 1; }
 };
 
 // Throws RecipeError naming the file and the place of the first problem.

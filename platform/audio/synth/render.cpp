@@ -21,8 +21,8 @@ double Slide(double from, double to, double u, bool exponential) {
 // One layer at one pitch, added into the output a run of samples at a time.
 class LayerRender {
  public:
-  LayerRender(const Layer& l, double frequency, double gate, double gain, long at)
-      : _l(l), _frequency(frequency), _gate(gate), _gain(gain), _at(at),
+  LayerRender(const Layer& l, double frequency, double gate, double gain, long at, int channels)
+      : _l(l), _frequency(frequency), _gate(gate), _gain(gain), _at(at), _channels(channels),
         _count(std::lround((gate + std::max(l.envelope.release, 0.001)) * kRate)),
         _unisonGain(1.0 / std::sqrt(static_cast<double>(l.unison))) {
     for (int k = 0; k < l.unison; ++k) {
@@ -32,6 +32,10 @@ class LayerRender {
       const double cents = l.unison < 2 ? 0.0 : l.detuneCents * (static_cast<double>(k) / (l.unison - 1) - 0.5);
       _detune.push_back(l.unison < 2 ? 1.0 : std::pow(2.0, cents / 1200.0));
     }
+    // Equal power, scaled so the middle is as loud in each channel as a mono sound.
+    const double angle = (l.pan + 1) * std::numbers::pi / 4;
+    _left = std::sqrt(2.0) * std::cos(angle);
+    _right = std::sqrt(2.0) * std::sin(angle);
   }
 
   bool Done() const { return _i >= _count; }
@@ -39,7 +43,7 @@ class LayerRender {
   // Adds up to `samples` more into out; a loop wraps around.
   void Run(long samples, bool wrap, std::vector<float>& out) {
     const Layer& l = _l;
-    const long size = static_cast<long>(out.size());
+    const long size = static_cast<long>(out.size()) / _channels;
     const long end = std::min(_count, _i + samples);
     for (; _i < end; ++_i) {
       const long i = _i;
@@ -55,15 +59,24 @@ class LayerRender {
       const double value = _filter.Process(static_cast<float>(sum * _unisonGain)) * l.envelope.At(t, _gate) * _gain;
       long index = _at + i;
       if (wrap) index %= size;
-      if (index < size) out[static_cast<size_t>(index)] += static_cast<float>(value);
+      if (index >= size) continue;
+      if (_channels == 1) {
+        out[static_cast<size_t>(index)] += static_cast<float>(value);
+      } else {
+        out[2 * static_cast<size_t>(index)] += static_cast<float>(value * _left);
+        out[2 * static_cast<size_t>(index) + 1] += static_cast<float>(value * _right);
+      }
     }
   }
 
  private:
   const Layer& _l;
   double _frequency, _gate, _gain;
-  long _at, _count;
+  long _at;
+  int _channels;
+  long _count;
   double _unisonGain;
+  double _left = 1, _right = 1;
   std::vector<Oscillator> _voices;
   std::vector<double> _detune;
   Biquad _filter;
@@ -73,24 +86,31 @@ class LayerRender {
 namespace {
 
 // Removes the offset below about 20 Hz. A loop runs twice round so it starts settled.
-void BlockDc(std::vector<float>& samples, bool loop) {
+void BlockDc(std::vector<float>& samples, int channels, bool loop) {
   const double r = 1.0 - 2 * std::numbers::pi * 20.0 / kRate;
-  double x1 = 0, y1 = 0;
-  for (int pass = loop ? 0 : 1; pass < 2; ++pass) {
-    for (float& s : samples) {
-      const double y = s - x1 + r * y1;
-      x1 = s;
-      y1 = y;
-      if (pass == 1) s = static_cast<float>(y);
+  const auto step = static_cast<size_t>(channels);
+  for (size_t c = 0; c < step; ++c) {
+    double x1 = 0, y1 = 0;
+    for (int pass = loop ? 0 : 1; pass < 2; ++pass) {
+      for (size_t i = c; i < samples.size(); i += step) {
+        const double y = samples[i] - x1 + r * y1;
+        x1 = samples[i];
+        y1 = y;
+        if (pass == 1) samples[i] = static_cast<float>(y);
+      }
     }
   }
 }
 
-void Fade(std::vector<float>& samples) {
-  const size_t in = std::min<size_t>(samples.size() / 4, kRate / 1000);
-  const size_t out = std::min<size_t>(samples.size() / 4, 3 * kRate / 1000);
-  for (size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(in);
-  for (size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+void Fade(std::vector<float>& samples, int channels) {
+  const auto step = static_cast<size_t>(channels);
+  const size_t frames = samples.size() / step;
+  const size_t in = std::min<size_t>(frames / 4, kRate / 1000);
+  const size_t out = std::min<size_t>(frames / 4, 3 * kRate / 1000);
+  for (size_t c = 0; c < step; ++c) {
+    for (size_t i = 0; i < in; ++i) samples[i * step + c] *= static_cast<float>(i) / static_cast<float>(in);
+    for (size_t i = 0; i < out; ++i) samples[(frames - 1 - i) * step + c] *= static_cast<float>(i) / static_cast<float>(out);
+  }
 }
 
 void Normalize(std::vector<float>& samples, double peakDb) {
@@ -104,7 +124,8 @@ void Normalize(std::vector<float>& samples, double peakDb) {
 }  // namespace
 
 RecipeRender::RecipeRender(const Recipe& recipe)
-    : _loop(recipe.loop), _peakDb(recipe.peakDb), _out(static_cast<size_t>(std::lround(recipe.length * kRate)), 0.0f) {
+    : _loop(recipe.loop), _channels(recipe.Channels()), _peakDb(recipe.peakDb),
+      _out(static_cast<size_t>(std::lround(recipe.length * kRate) * recipe.Channels()), 0.0f) {
   auto check = [&](const std::string& what, double end) {
     if (!recipe.loop && end > recipe.length + 1e-9)
       throw RecipeError(fmt::format("{}: {} rings until {:.3f} s, past the sound's length of {:.3f} s", recipe.source,
@@ -138,7 +159,7 @@ bool RecipeRender::Step() {
   if (_done) return false;
   if (_next < _voices.size()) {
     const Voice& v = _voices[_next];
-    if (!_layer) _layer = std::make_unique<LayerRender>(v.layer, v.frequency, v.gate, v.gain, v.at);
+    if (!_layer) _layer = std::make_unique<LayerRender>(v.layer, v.frequency, v.gate, v.gain, v.at, _channels);
     _layer->Run(kStepSamples, _loop, _out);
     if (_layer->Done()) {
       _layer.reset();
@@ -146,8 +167,8 @@ bool RecipeRender::Step() {
     }
     return true;
   }
-  BlockDc(_out, _loop);
-  if (!_loop) Fade(_out);
+  BlockDc(_out, _channels, _loop);
+  if (!_loop) Fade(_out, _channels);
   Normalize(_out, _peakDb);
   _done = true;
   return false;

@@ -1,5 +1,6 @@
 #pragma once
-// Turns a recipe into samples at kRate, mono, peaking at the recipe's level.
+// Turns a recipe into samples at kRate, peaking at the recipe's level: mono, or stereo
+// interleaved (left, right) when the recipe pans a part (Recipe::Channels).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -38,6 +39,7 @@ class RecipeRender {
     long at;
   };
   bool _loop;
+  int _channels;
   double _peakDb;
   std::vector<float> _out;
   std::vector<Voice> _voices;
