@@ -46,24 +46,30 @@ TEST(GeneratedSoundsTest, EverySoundIsItsLengthAudibleUnclippedCentredAndClickFr
     std::string error;
     auto clip = SoundClip::LoadWav((kSounds / (name + ".wav")).string(), Mixer::kRate, error);
     ASSERT_TRUE(clip) << error;
-    const std::vector<float>& s = clip->samples;
-    EXPECT_NEAR(static_cast<double>(s.size()), seconds * Mixer::kRate, 1.0);
+    EXPECT_NEAR(static_cast<double>(clip->Frames()), seconds * Mixer::kRate, 1.0);
 
-    double peak = 0, sum = 0, largestStep = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-      peak = std::max(peak, static_cast<double>(std::abs(s[i])));
-      sum += s[i];
-      if (i > 0) largestStep = std::max(largestStep, static_cast<double>(std::abs(s[i] - s[i - 1])));
-    }
+    const std::vector<float>& s = clip->samples;
+    const auto channels = static_cast<size_t>(clip->channels);
+    double peak = 0;
+    for (float v : s) peak = std::max(peak, static_cast<double>(std::abs(v)));
     EXPECT_LT(Db(peak), -1.0);
     EXPECT_GT(Db(peak), -30.0) << "all but silent";
-    EXPECT_LT(Db(std::abs(sum / static_cast<double>(s.size()))), -50.0) << "an offset from zero";
-    if (loop) {
-      // Played round, the last sample runs into the first like any two neighbours do.
-      EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
-    } else {
-      EXPECT_LT(Db(std::abs(s.front())), -50.0) << "it starts with a click";
-      EXPECT_LT(Db(std::abs(s.back())), -50.0) << "it stops with a click";
+    for (size_t c = 0; c < channels; ++c) {
+      SCOPED_TRACE(c == 0 ? "first channel" : "second channel");
+      const size_t last = s.size() - channels + c;
+      double sum = 0, largestStep = 0;
+      for (size_t i = c; i < s.size(); i += channels) {
+        sum += s[i];
+        if (i >= channels) largestStep = std::max(largestStep, static_cast<double>(std::abs(s[i] - s[i - channels])));
+      }
+      EXPECT_LT(Db(std::abs(sum / static_cast<double>(clip->Frames()))), -50.0) << "an offset from zero";
+      if (loop) {
+        // Played round, the last sample runs into the first like any two neighbours do.
+        EXPECT_LE(std::abs(s[c] - s[last]), largestStep);
+      } else {
+        EXPECT_LT(Db(std::abs(s[c])), -50.0) << "it starts with a click";
+        EXPECT_LT(Db(std::abs(s[last])), -50.0) << "it stops with a click";
+      }
     }
     ++checked;
   }
@@ -100,6 +106,7 @@ TEST(GeneratedSoundsTest, EveryShippedComponentThatPlaysASoundNamesIt) {
       {"BeerCan", {"_finishSound"}},        {"Tutorial", {"_appearSound"}},
       {"StartMenu", {"_startSound"}},
       {"ClickTutoralUi", {"_appearSound"}}, {"MusicPlayer", {"_track"}},
+      {"Star", {"_sound", "_lastSound"}},
   };
   std::vector<std::string> silent;
   std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& object,
