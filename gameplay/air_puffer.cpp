@@ -55,7 +55,7 @@ void AirPuffer::OnTap() {
   for (const Ref<Body>& seen : _inZone) {
     if (Body* body = seen.Get()) body->AddForce(gust, ForceMode::Impulse);
   }
-  GetEngine().GetAudio().Play(_gustSound);
+  GetEngine().GetAudio().PlayAt(_gustSound, GetTransform().Position());
   if (ParticleEmitter* effect = _gustEffect.Get()) effect->Emit(18);
 }
 

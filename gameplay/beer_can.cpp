@@ -18,7 +18,7 @@ void BeerCan::Finish() {
   if (_finished) return;
   _finished = true;
   if (ParticleEmitter* effect = _particle.Get()) effect->Play();
-  GetEngine().GetAudio().Play(_finishSound);
+  GetEngine().GetAudio().PlayAt(_finishSound, GetTransform().Position());
   FireFinish(GetEngine(), _signalBus.Get(), _isRightFinish);
 }
 

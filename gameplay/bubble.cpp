@@ -33,7 +33,7 @@ void Bubble::OnTriggerBegin(Collider& other) {
   GetObject().SetParent(&touched);
   Vector3 local = GetTransform().LocalPosition();
   GetTransform().SetLocalPosition({0, 0, local.z});
-  GetEngine().GetAudio().Play(_catchSound);
+  GetEngine().GetAudio().PlayAt(_catchSound, GetTransform().Position());
 }
 
 void Bubble::OnPhysicsStep() {
@@ -58,7 +58,7 @@ void Bubble::Pop() {
   _popped = true;
   if (Body* body = _carried.Get()) body->SetGravityScale(_gravityScale);
   _carried = Ref<Body>();
-  GetEngine().GetAudio().Play(_popSound);
+  GetEngine().GetAudio().PlayAt(_popSound, GetTransform().Position());
   if (ParticleEmitter* effect = _popEffect.Get()) {
     effect->GetObject().SetParent(nullptr);  // the burst outlives the bubble
     effect->Emit(14);

@@ -33,7 +33,7 @@ bool GravitySwitch::Flipped() const {
 void GravitySwitch::OnTap() {
   PhysicsWorld& physics = GetEngine().Physics();
   physics.SetGravity(-physics.Gravity());
-  GetEngine().GetAudio().Play(_flipSound);
+  GetEngine().GetAudio().PlayAt(_flipSound, GetTransform().Position());
 }
 
 void GravitySwitch::OnFrame() {

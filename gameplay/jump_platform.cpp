@@ -41,7 +41,7 @@ void JumpPlatform::OnCreate() {
 
 void JumpPlatform::OnCollisionBegin(const Collision& collision) {
   if (!collision.collider || !collision.collider->GetObject().GetComponent<Weight>()) return;
-  GetEngine().GetAudio().Play(_bounceSound);
+  GetEngine().GetAudio().PlayAt(_bounceSound, GetTransform().Position());
   OnJump();
 }
 

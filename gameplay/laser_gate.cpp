@@ -97,7 +97,7 @@ void LaserGate::CutLinks(Vector2 from, Vector2 to) {
     const Vector3 at = cut.GetTransform().Position();
     if (LinkCut::Apply(cut, _signalBus.Get(), at)) {
       _cut.emplace_back(&cut);
-      GetEngine().GetAudio().Play(_zapSound);
+      GetEngine().GetAudio().PlayAt(_zapSound, at);
     }
   }
 }
@@ -122,7 +122,7 @@ void LaserGate::OnFrame() {
 }
 
 void LaserGate::Show(Phase phase) {
-  if (phase == Phase::On && _shown != Phase::On && !_firstShow) GetEngine().GetAudio().Play(_onSound);
+  if (phase == Phase::On && _shown != Phase::On && !_firstShow) GetEngine().GetAudio().PlayAt(_onSound, GetTransform().Position());
   _firstShow = false;
   _shown = phase;
   const bool on = phase == Phase::On;

@@ -106,8 +106,8 @@ void MouseCutter::CheckForColls(Vector3 mousePos) {
   auto hit = GetEngine().Physics().CircleCast({mousePos.x, mousePos.y}, _cutRadius, {0, 0}, 0, layers);
   if (!hit || !hit->collider) return;
   SignalBus* bus = _signalBus.Get();
-  LinkCut::Apply(hit->collider->GetObject(), bus, mousePos, [this, bus] {
-    GetEngine().GetAudio().Play(_cutSound);
+  LinkCut::Apply(hit->collider->GetObject(), bus, mousePos, [this, bus, mousePos] {
+    GetEngine().GetAudio().PlayAt(_cutSound, mousePos);
     if (!_removedTutor) {
       _removedTutor = true;
       if (bus) bus->Fire(RemoveTutorial{});

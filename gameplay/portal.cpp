@@ -38,7 +38,7 @@ void Portal::OnTriggerBegin(Collider& other) {
     Destroy(joint);
   }
   const Vector2 out = TurnThrough(body->Velocity(), GetTransform().Angle(), exit->GetTransform().Angle());
-  GetEngine().GetAudio().Play(_warpSound);
+  GetEngine().GetAudio().PlayAt(_warpSound, GetTransform().Position());
   exit->Receive(*body, out);
   _resting = Ref<Body>(body);
   _restUntil = now + kRest;

@@ -122,7 +122,7 @@ void Rope::OnFrame() {
 }
 
 void Rope::DisableMaterial() {
-  GetEngine().GetAudio().Play(_fallSound);
+  GetEngine().GetAudio().PlayAt(_fallSound, GetTransform().Position());
   StartRoutine(WaitRoutine(kFadeDelay, [this] { Fade(); }));
 }
 

@@ -19,7 +19,7 @@ void RopeOnTrigger::OnTriggerBegin(Collider& other) {
   if (!weight) return;
   _generated = true;
   GenerateRope(*weight);
-  GetEngine().GetAudio().Play(_catchSound);
+  GetEngine().GetAudio().PlayAt(_catchSound, GetTransform().Position());
   DisableImage();
 }
 

@@ -30,7 +30,7 @@ void RotateObject::OnCollisionBegin(const Collision& collision) {
   constexpr float kSilentBelow = 0.4f, kFullAt = 5.0f;
   const float speed = glm::length(collision.relativeVelocity);
   if (speed < kSilentBelow) return;
-  GetEngine().GetAudio().Play(_hitSound, std::clamp(speed / kFullAt, 0.3f, 1.0f));
+  GetEngine().GetAudio().PlayAt(_hitSound, GetTransform().Position(), std::clamp(speed / kFullAt, 0.3f, 1.0f));
 }
 
 }  // namespace rf

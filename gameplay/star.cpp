@@ -15,6 +15,8 @@ RF_DEFINE_CLASS(Star, "Star") {
   d.Field("_particle", &Star::_particle);
   d.Field("_visual", &Star::_visual);
   d.Field("_sound", &Star::_sound);
+  d.Field("_lastSound", &Star::_lastSound);
+  d.Sub("OnStar", &Star::OnStar);
 }
 
 void Star::OnTriggerBegin(Collider& other) {
@@ -27,7 +29,7 @@ void Star::OnTriggerBegin(Collider& other) {
 void Star::Collect() {
   _collected = true;
   const Vector3 at = GetTransform().Position();
-  GetEngine().GetAudio().Play(_sound);
+  Chime();
   if (ParticleEmitter* effect = _particle.Get()) {
     effect->GetObject().SetParent(nullptr);  // the burst outlives the star
     effect->GetTransform().SetPosition(at);
@@ -44,6 +46,17 @@ void Star::Collect() {
   GetEngine().GetTweens().Scale(visual, swell, kPopSeconds).OnComplete([self] {
     if (SceneObject* star = self.Get()) star->SetActive(false);
   });
+}
+
+void Star::Chime() {
+  // Exact steps, no random spread: the three read as one rising phrase.
+  Audio& audio = GetEngine().GetAudio();
+  const Vector3 at = GetTransform().Position();
+  if (_before >= 2 && !_lastSound.empty()) {
+    audio.PlayAt(_lastSound, at, 1, 1, 0);
+  } else {
+    audio.PlayAt(_sound, at, 1, _before == 1 ? kSecondPitch : 1.0f, 0);
+  }
 }
 
 }  // namespace rf

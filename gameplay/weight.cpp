@@ -64,7 +64,7 @@ void Weight::OnTriggerBegin(Collider& other) {
   }
   if (touched.GetComponent<DeathObject>()) Die();
   if (touched.GetComponent<DeathZone>()) {
-    GetEngine().GetAudio().Play(_lossSound);
+    GetEngine().GetAudio().PlayAt(_lossSound, GetTransform().Position());
     FireFinish(GetEngine(), _signalBus.Get(), false);
   }
 }
@@ -74,7 +74,7 @@ void Weight::Die() {
     effect->Play();
     effect->GetObject().SetParent(nullptr);  // the effect outlives the weight
   }
-  GetEngine().GetAudio().Play(_lossSound);
+  GetEngine().GetAudio().PlayAt(_lossSound, GetTransform().Position());
   FireFinish(GetEngine(), _signalBus.Get(), false);
   Destroy(&GetObject());
 }

@@ -74,10 +74,12 @@ TEST_F(SoundRunTest, TheFirstLevelsSolutionCutsOnceAndThenWins) {
   EXPECT_LT(scene, cut);
   EXPECT_LT(cut, log);
   EXPECT_NE(run.summary.find("\nsound music 1\n"), std::string::npos) << run.summary;
-  // Every star it picks up chimes once.
+  // Every star it picks up chimes once: the first two the rising chime, the third its own.
   const auto record = ParseSceneLine(run.summary.substr(scene, run.summary.find('\n', scene) - scene));
   ASSERT_TRUE(record && record->stars > 0) << run.summary;
-  EXPECT_NE(run.summary.find("\nsound star " + std::to_string(record->stars) + "\n"), std::string::npos) << run.summary;
+  EXPECT_NE(run.summary.find("\nsound star " + std::to_string(std::min(record->stars, 2)) + "\n"), std::string::npos)
+      << run.summary;
+  EXPECT_EQ(run.summary.find("\nsound star_3 1\n") != std::string::npos, record->stars == 3) << run.summary;
 }
 
 TEST_F(SoundRunTest, TheSoundAndMusicSwitchesSilenceTheirOwnPart) {

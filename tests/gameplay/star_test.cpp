@@ -1,6 +1,12 @@
 // Stars: only the target weight collects one, once, with its pop, burst and signal.
 #include "gameplay/star.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gameplay_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/render/particle_emitter.h"
 
 namespace rf::test {
@@ -52,6 +58,23 @@ TEST_F(StarTest, ACollectedStarPopsAndGoesWhileItsBurstStaysBehind) {
   // The weight falls on; the star does not count twice.
   Step(30);
   EXPECT_EQ(Recorder().Count("star"), 1);
+}
+
+// A weight falls through three stars (and a fourth after them): the chime rises from the
+// first to the second, the third plays the fuller last chime, and so does any star after
+// that. Each chime is where its star is, never at a random pitch.
+TEST_F(StarTest, TheChimesRiseStarByStarAndTheThirdIsItsOwn) {
+  LoadObjects(WeightJson("target", 1, 3) + ", " + StarJson("First", 1, 1.5f) + ", " + StarJson("Second", 1, 0) + ", " +
+              StarJson("Third", 1, -1.5f) + ", " + StarJson("Fourth", 1, -3));
+  Step(150);
+  ASSERT_TRUE(StarNamed("Fourth").Collected());
+  std::vector<std::pair<std::string, float>> chimes;
+  for (const auto& played : engine->GetAudio().History()) {
+    if (played.name.starts_with("star")) chimes.emplace_back(played.name, played.pitch);
+  }
+  const std::vector<std::pair<std::string, float>> expected = {
+      {"star", 1.0f}, {"star", Star::kSecondPitch}, {"star_3", 1.0f}, {"star_3", 1.0f}};
+  EXPECT_EQ(chimes, expected);
 }
 
 }  // namespace
