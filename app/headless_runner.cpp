@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/private_folder.h"
 #include "flow/language_choice.h"
+#include "flow/settings_handler.h"
 #include "platform/audio/audio.h"
 #include "platform/level_link.h"
 #include "platform/render/renderer.h"
@@ -46,6 +47,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   auto engine = CreateGameEngine(engineOptions);
   // A run repeats on any machine: the device's language is not asked.
   LanguageChoice::Apply(*engine, options.language, {});
+  if (!options.music) SettingsHandler::SetIsMusic(engine->Prefs(), false);
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;

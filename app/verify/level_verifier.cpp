@@ -22,6 +22,7 @@ SceneRecord Replay(int buildIndex, const std::string& inputPath) {
   run.sceneIndex = buildIndex;
   run.inputPath = inputPath;
   run.frames = (inputPath.empty() ? 0 : InputScript::Load(inputPath).LastFrame()) + LevelVerifier::kSettleFrames;
+  run.music = false;  // a check hears nothing; the track would only be decoded
   return FirstPlayOf(RunHeadless(run).scenes, buildIndex);
 }
 
@@ -29,6 +30,7 @@ int StarsPlaced(int buildIndex) {
   HeadlessOptions run;
   run.sceneIndex = buildIndex;
   run.frames = 1;
+  run.music = false;
   int count = 0;
   RunHeadless(run, [&](Engine& engine, long) { count = static_cast<int>(engine.FindActive<Star>().size()); });
   return count;
