@@ -2,6 +2,7 @@
 // panel and the settings button and panel, pressed where they are drawn.
 #include <algorithm>
 
+#include "flow/language_choice.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
@@ -11,6 +12,9 @@
 #include "platform/browser.h"
 #include "platform/class_builder.h"
 #include "platform/preferences.h"
+#include "platform/text/language_list.h"
+#include "platform/text/texts.h"
+#include "platform/ui/text_label.h"
 
 namespace rf::test {
 namespace {
@@ -250,6 +254,69 @@ TEST_F(LevelInterfaceTest, ALevelsOwnPrivacyAddressIsOpenedOnlyWhenItIsAWebAddre
   Settings().OpenPrivacyPolicy();
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "only http and https addresses are opened"));
+}
+
+}  // namespace
+}  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+class LanguageSettingTest : public LevelInterfaceTest {
+ protected:
+  std::string Caption(const std::string& object) const {
+    return Find(object)->GetTransform().Children().front()->GetObject().GetComponent<TextLabel>()->Text();
+  }
+  void OpenLanguages() {
+    Play(Tap(ScreenCentre("Settings button")), 1);
+    Play(Tap(ScreenCentre("Language button")), 1);
+  }
+};
+
+TEST_F(LanguageSettingTest, ARowSwitchesEveryTextAtOnceAndIsStored) {
+  Open();
+  Start();
+  EXPECT_EQ(Caption("Language button"), "LANGUAGE: English");
+  OpenLanguages();
+  ASSERT_TRUE(Shown("Language panel"));
+  EXPECT_EQ(Caption("Language ja"), "日本語") << "each language is named in its own words";
+  Play(Tap(ScreenCentre("Language de")), 1);
+  EXPECT_FALSE(Shown("Language panel"));
+  EXPECT_TRUE(Shown("Settings panel")) << "the settings stay open to show the change";
+  EXPECT_EQ(Caption("Language button"), "SPRACHE: Deutsch");
+  EXPECT_EQ(Caption("Close button"), "SCHLIESSEN");
+  EXPECT_EQ(Pref(std::string(LanguageList::kPreferenceKey), 0), LanguageList::Find("de")->storedId);
+
+  // The next scene, and the next run, read the stored choice.
+  Open(2);
+  EXPECT_EQ(Caption("Close button"), "SCHLIESSEN");
+  MakeEngine();
+  LanguageChoice::Apply(*engine, "", {"fr-FR"});
+  EXPECT_EQ(engine->GetTexts().Language(), "de");
+  LanguageChoice::Apply(*engine, "it", {"fr-FR"});
+  EXPECT_EQ(engine->GetTexts().Language(), "it") << "--language wins for the run";
+}
+
+TEST_F(LanguageSettingTest, TheFirstRowFollowsTheDeviceAgain) {
+  LanguageChoice::Apply(*engine, "", {"ko-KR", "en-US"});
+  EXPECT_EQ(engine->GetTexts().Language(), "ko") << "nothing stored: the device's language";
+  Open();
+  Start();
+  OpenLanguages();
+  Play(Tap(ScreenCentre("Language es")), 1);
+  EXPECT_EQ(engine->GetTexts().Language(), "es");
+  Play(Tap(ScreenCentre("Language button")), 1);  // the settings are still open
+  Play(Tap(ScreenCentre("Device language")), 1);
+  EXPECT_EQ(engine->GetTexts().Language(), "ko");
+  EXPECT_EQ(Pref(std::string(LanguageList::kPreferenceKey), -1), 0);
+}
+
+TEST_F(LanguageSettingTest, AStoredNumberThisBuildDoesNotKnowFollowsTheDevice) {
+  engine->Prefs().SetInt(std::string(LanguageList::kPreferenceKey), 999);
+  LanguageChoice::Apply(*engine, "", {"pt-BR"});
+  EXPECT_EQ(engine->GetTexts().Language(), "pt-BR");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "The stored language 999"));
+  EXPECT_EQ(Pref(std::string(LanguageList::kPreferenceKey), 0), 999) << "kept until the player chooses";
 }
 
 }  // namespace

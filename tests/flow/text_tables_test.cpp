@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 const fs::path kRoot = ROPEFALL_SOURCE_DIR;
 
 // Keys for the settings panel's next switches; they may stay unused until it shows them.
-const std::set<std::string> kReserved = {"settings.reduced_motion", "settings.left_handed", "settings.large_text",
-                                         "language.name"};
+const std::set<std::string> kReserved = {"settings.reduced_motion", "settings.left_handed", "settings.large_text"};
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
