@@ -21,20 +21,50 @@ constexpr float kWorldHalfWidth = 4.5f, kWorldHalfHeight = 8.0f;
 constexpr int kMarksOrder = 200;  // over every prop
 constexpr size_t kSolverChars = 56, kMessageChars = 60;
 
+constexpr float kBarFontSize = 10;
+
 struct BarButton {
   EditorView::Action action;
-  const char* label;
+  const char* label;  // names the button's object
+  const char* key;
   const char* colour;
 };
-constexpr std::array<BarButton, 9> kBar = {{{EditorView::Action::Play, "PLAY", "#4C6FFF"},
-                                           {EditorView::Action::Undo, "UNDO", "#2E3552"},
-                                           {EditorView::Action::Redo, "REDO", "#2E3552"},
-                                           {EditorView::Action::Delete, "DEL", "#2E3552"},
-                                           {EditorView::Action::Grid, "GRID", "#2E3552"},
-                                           {EditorView::Action::Save, "SAVE", "#2E3552"},
-                                           {EditorView::Action::Share, "SHARE", "#2E3552"},
-                                           {EditorView::Action::Props, "PROPS", "#2E3552"},
-                                           {EditorView::Action::Exit, "EXIT", "#2E3552"}}};
+constexpr std::array<BarButton, 9> kBar = {{{EditorView::Action::Play, "PLAY", "editor.play", "#4C6FFF"},
+                                           {EditorView::Action::Undo, "UNDO", "editor.undo", "#2E3552"},
+                                           {EditorView::Action::Redo, "REDO", "editor.redo", "#2E3552"},
+                                           {EditorView::Action::Delete, "DEL", "editor.delete", "#2E3552"},
+                                           {EditorView::Action::Grid, "GRID", "editor.grid", "#2E3552"},
+                                           {EditorView::Action::Save, "SAVE", "editor.save", "#2E3552"},
+                                           {EditorView::Action::Share, "SHARE", "editor.share", "#2E3552"},
+                                           {EditorView::Action::Props, "PROPS", "editor.props", "#2E3552"},
+                                           {EditorView::Action::Exit, "EXIT", "editor.exit", "#2E3552"}}};
+
+// The palette tile's caption.
+const char* CaptionKey(PropKind kind) {
+  switch (kind) {
+    case PropKind::Weight: return "editor.prop_weight";
+    case PropKind::GreyWeight: return "editor.prop_grey";
+    case PropKind::Rope: return "editor.prop_rope";
+    case PropKind::WaitingRope: return "editor.prop_waiting";
+    case PropKind::MovingAnchor: return "editor.prop_moving";
+    case PropKind::Cup: return "editor.prop_cup";
+    case PropKind::WrongCup: return "editor.prop_wrong";
+    case PropKind::Star: return "editor.prop_star";
+    case PropKind::Spikes: return "editor.prop_spikes";
+    case PropKind::Hazard: return "editor.prop_hazard";
+    case PropKind::Fan: return "editor.prop_fan";
+    case PropKind::Platform: return "editor.prop_bounce";
+    case PropKind::TurningBar: return "editor.prop_turning";
+    case PropKind::Bubble: return "editor.prop_bubble";
+    case PropKind::Puffer: return "editor.prop_puffer";
+    case PropKind::Portal: return "editor.prop_portal";
+    case PropKind::Wall: return "editor.prop_wall";
+    case PropKind::ElasticRope: return "editor.prop_elastic";
+    case PropKind::GravitySwitch: return "editor.prop_gravity";
+    case PropKind::LaserGate: return "editor.prop_laser";
+  }
+  return "";
+}
 
 Color Hex(const char* hex) { return Color::FromHex(hex); }
 
@@ -58,7 +88,7 @@ TextLabel* Label(Engine& engine, SceneObject& parent, const std::string& text, f
   return label;
 }
 
-Button* MakeButton(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
+Button* MakeButton(Engine& engine, SceneObject& parent, const std::string& name, const std::string& key,
                    const char* colour, Vector2 centre, Vector2 size) {
   SceneObject* object = engine.CreateObject(name, &parent);
   Place(*object, centre, size);
@@ -67,7 +97,7 @@ Button* MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
   image->SetCornerRadius(10);
   image->SetColor(Hex(colour));
   auto* button = object->AddComponent<Button>();
-  Label(engine, *object, text, 14);
+  Label(engine, *object, "", kBarFontSize)->SetKey(key);
   return button;
 }
 
@@ -98,9 +128,13 @@ SpriteShape IconShape(PropKind kind) {
   }
 }
 
-// A status line stays one line over the level: a long message shows its start.
+// A status line stays one line over the level: a long message shows its start, cut
+// between letters (a UTF-8 letter's continuation bytes are 10xxxxxx), not inside one.
 std::string OneLine(const std::string& text, size_t chars) {
-  return text.size() <= chars ? text : text.substr(0, chars - 3) + "...";
+  if (text.size() <= chars) return text;
+  size_t cut = chars - 3;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
 }
 
 }  // namespace
@@ -133,13 +167,13 @@ void EditorView::BuildBar(Engine& engine, SceneObject& root, const std::function
   const float y = kBarTop - kBarHeight / 2;
   for (size_t i = 0; i < kBar.size(); ++i) {
     const Vector2 centre = {kButtonGap + width / 2 + static_cast<float>(i) * (width + kButtonGap), y};
-    Button* button = MakeButton(engine, *_bar, fmt::format("Editor {} button", kBar[i].label), kBar[i].label,
+    Button* button = MakeButton(engine, *_bar, fmt::format("Editor {} button", kBar[i].label), kBar[i].key,
                                 kBar[i].colour, centre, {width, kBarHeight});
     const Action action = kBar[i].action;
     button->AddListener([pressed, action] { pressed(action); });
     _buttons.emplace_back(button);
   }
-  Button* edit = MakeButton(engine, root, "Editor EDIT button", "EDIT", "#4C6FFF", {50, kBarTop - 90},
+  Button* edit = MakeButton(engine, root, "Editor EDIT button", "editor.edit", "#4C6FFF", {50, kBarTop - 90},
                             {84, kBarHeight});
   edit->AddListener([pressed] { pressed(Action::Play); });
   _edit = Ref<Button>(edit);
@@ -172,7 +206,7 @@ void EditorView::BuildPalette(Engine& engine, SceneObject& root) {
     captionRect->SetAnchoredPosition({0, 10});
     captionRect->SetSize({0, 16});
     auto* label = caption->AddComponent<TextLabel>();
-    label->SetText(props[i].label);
+    label->SetKey(CaptionKey(props[i].kind));
     label->SetFontSize(10);
     label->SetRaycastTarget(false);
   }

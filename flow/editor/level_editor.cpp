@@ -17,6 +17,7 @@
 #include "platform/level_error.h"
 #include "platform/level_link.h"
 #include "platform/share_sheet.h"
+#include "platform/text/texts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 
@@ -28,19 +29,19 @@ constexpr int kCanvasOrder = 50;      // over the level's own interface
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-std::string SolverLineOf(const SolverAnswer& answer) {
+std::string SolverLineOf(const Texts& texts, const SolverAnswer& answer) {
   switch (answer.state) {
     case SolverAnswer::State::Idle:
       return "";
     case SolverAnswer::State::Working:
-      return "solver: looking for a solution...";
+      return texts.Get("editor.solver_working");
     case SolverAnswer::State::Found:
-      return fmt::format("solvable in {} strokes, window {} frames, stars {}/3", answer.strokes, answer.window,
-                         answer.stars);
+      return texts.Format("editor.solver_found", {std::to_string(answer.strokes), std::to_string(answer.window),
+                                                  std::to_string(answer.stars)});
     case SolverAnswer::State::NotFound:
-      return "no solution found yet";
+      return texts.Get("editor.solver_not_found");
     case SolverAnswer::State::Unavailable:
-      return answer.note.empty() ? "solver not available in this build" : answer.note;
+      return answer.note.empty() ? texts.Get("editor.solver_unavailable") : answer.note;
   }
   return "";
 }
@@ -78,8 +79,12 @@ void LevelEditor::OnDestroyed() {
   if (_recovery) _recovery->Flush();
 }
 
+std::string LevelEditor::Say(std::string_view key, const std::vector<std::string>& values) const {
+  return GetEngine().GetTexts().Format(key, values);
+}
+
 std::string LevelEditor::ShownName() const {
-  return _path.empty() ? std::string("new level") : std::filesystem::path(_path).filename().string();
+  return _path.empty() ? Say("editor.unnamed") : std::filesystem::path(_path).filename().string();
 }
 
 std::string LevelEditor::PlayScenePath() const {
@@ -93,14 +98,14 @@ void LevelEditor::Open(const std::string& path) {
   if (!_path.empty() && FileSystem::Exists(_path)) {
     try {
       doc = LevelDocument::Open(_path, ShownName());
-      message = fmt::format("opened {}", ShownName());
+      message = Say("editor.opened", {ShownName()});
     } catch (const LevelError& e) {
       // The file stays as it is; this session's saves go to a new file.
-      message = fmt::format("cannot open: {}", e.what());
+      message = Say("editor.cannot_open", {e.what()});
       _path.clear();
     }
   } else if (!_path.empty()) {
-    message = fmt::format("new level; SAVE writes {}", ShownName());
+    message = Say("editor.new_level", {ShownName()});
   }
   _savedText = _path.empty() || !FileSystem::Exists(_path) ? "" : doc.Text();
   _history.Reset(doc.Text());
@@ -115,7 +120,7 @@ void LevelEditor::Open(const std::string& path) {
         if (restored.Text() != doc.Text()) {
           doc = std::move(restored);
           _history.Commit(doc.Text());
-          message = "restored the unsaved changes; SAVE keeps them, UNDO goes back to the file";
+          message = Say("editor.restored");
         }
       }
     }
@@ -205,10 +210,10 @@ void LevelEditor::TakeBackRefused(const std::string& why) {
     _savedText.clear();
     SetDocument(LevelDocument::NewLevel());
     _history.Reset(_doc.Text());
-    _view.SetMessage(fmt::format("cannot open: {}", why));
+    _view.SetMessage(Say("editor.cannot_open", {why}));
     return;
   }
-  _view.SetMessage(fmt::format("refused: {}", why));
+  _view.SetMessage(Say("editor.refused", {why}));
 }
 
 void LevelEditor::ShowPlayResult() {
@@ -220,13 +225,13 @@ void LevelEditor::ShowPlayResult() {
   const auto& tallies = history.back().tallies;
   auto stars = tallies.find("stars");
   TogglePlay();
-  _view.SetMessage(outcome == "win" ? fmt::format("test play: won, stars {}/3", stars == tallies.end() ? 0 : stars->second)
-                                    : "test play: lost");
+  _view.SetMessage(outcome == "win" ? Say("editor.play_won", {std::to_string(stars == tallies.end() ? 0 : stars->second)})
+                                    : Say("editor.play_lost"));
 }
 
 void LevelEditor::UpdateSolver() {
   if (!_solver) {
-    _view.SetSolverLine(SolverLineOf({SolverAnswer::State::Unavailable}));
+    _view.SetSolverLine(SolverLineOf(GetEngine().GetTexts(), {SolverAnswer::State::Unavailable}));
     return;
   }
   if (_solveAt >= 0 && _frame >= _solveAt && _drag == Drag::None) {
@@ -234,7 +239,7 @@ void LevelEditor::UpdateSolver() {
     _solver->Solve(_doc.Text());
   }
   _answer = _solver->Answer();
-  _view.SetSolverLine(SolverLineOf(_answer));
+  _view.SetSolverLine(SolverLineOf(GetEngine().GetTexts(), _answer));
 }
 
 Vector2 LevelEditor::ToWorld(Vector2 screen) const {
@@ -317,7 +322,7 @@ void LevelEditor::DragTo(Vector2 screen) {
       _drag = Drag::Move;
       _changed = true;
     } catch (const EditRefused& e) {
-      _view.SetMessage(fmt::format("refused: {}", e.what()));
+      _view.SetMessage(Say("editor.refused", {e.what()}));
       _drag = Drag::None;
     }
     return;
@@ -417,17 +422,17 @@ void LevelEditor::Share() {
   try {
     _link = ShareSheet::PageAddress(EncodeLevelLink(_doc.PlayScene(), GetEngine()));
   } catch (const std::exception& e) {
-    _view.SetMessage(fmt::format("no link: {}", e.what()));
+    _view.SetMessage(Say("editor.no_link", {e.what()}));
     return;
   }
   std::string why;
   if (ShareSheet::Share(_link, why)) {
-    _view.SetMessage(fmt::format("link copied ({} characters)", _link.size()));
+    _view.SetMessage(Say("editor.link_copied", {std::to_string(_link.size())}));
     return;
   }
   // The link is not lost: the log has it whole.
   Log::Info(fmt::format("The level's link: {}", _link));
-  _view.SetMessage(fmt::format("link not copied ({}); the log has it", why));
+  _view.SetMessage(Say("editor.link_not_copied", {why}));
 }
 
 void LevelEditor::Exit() {
@@ -479,10 +484,10 @@ void LevelEditor::Save() {
     _path = path;
     _savedText = text;
     Commit();
-    _view.SetMessage(fmt::format("saved {}", path));
+    _view.SetMessage(Say("editor.saved", {path}));
   } catch (const std::exception& e) {
     // The layout stays as it is, unsaved, and in the recovery file.
-    _view.SetMessage(fmt::format("not saved: {}", e.what()));
+    _view.SetMessage(Say("editor.not_saved", {e.what()}));
   }
 }
 
@@ -512,7 +517,7 @@ void LevelEditor::Watch() {
     FileSystem::CreateDirectories(std::filesystem::path(script).parent_path().string());
     FileSystem::WriteAtomic(script, Bytes(_answer.script));
   } catch (const FileSystemError& e) {
-    _view.SetMessage(fmt::format("cannot show the solution: {}", e.what()));
+    _view.SetMessage(Say("editor.no_solution_shown", {e.what()}));
     return;
   }
   HintGhost::Request(GetEngine());

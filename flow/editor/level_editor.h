@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "flow/editor/edit_history.h"
 #include "flow/editor/editor_view.h"
@@ -99,6 +101,8 @@ class LevelEditor : public Behaviour {
   Vector2 ToWorld(Vector2 screen) const;
   static Vector2 Snap(Vector2 world, float step);
   std::string ShownName() const;
+  // A message in the player's language.
+  std::string Say(std::string_view key, const std::vector<std::string>& values = {}) const;
   std::string PlayScenePath() const;
 
   LevelDocument _doc;

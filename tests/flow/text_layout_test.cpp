@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/editor/editor_launcher.h"
 #include "flow/flow_fixture.h"
 #include "platform/render/font_set.h"
 #include "platform/scene_object.h"
@@ -109,6 +110,13 @@ TEST_F(TextLayoutTest, LevelScreensFit) {
 TEST_F(TextLayoutTest, BootScreenFits) {
   LoadBuildScene(0, 0);  // it moves on to the player's level within two frames
   CheckEveryLanguage("boot");
+}
+
+TEST_F(TextLayoutTest, EditorFits) {
+  engine->LoadBuildList();
+  EditorLauncher::Open(*engine, "");
+  Step(3);
+  CheckEveryLanguage("editor");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ std::map<std::string, std::string> AskedKeys() {
     for (std::sregex_iterator it(text.begin(), text.end(), inJson), end; it != end; ++it)
       asked.emplace((*it)[1], fs::relative(file, kRoot).string());
   }
-  static const std::regex inCode(R"re((?:SetKey|Format|Get|GetIn)\((?:[^()"]*,\s*)?"([a-z_]+\.[a-z0-9_.]+)")re");
+  static const std::regex inCode(R"re((?:SetKey|Format|Get|GetIn|Say)\((?:[^()"]*,\s*)?"([a-z_]+\.[a-z0-9_.]+)")re");
   for (const auto& file : Files(kCodeFolders, {".cpp", ".h"})) {
     const std::string text = Read(file);
     for (std::sregex_iterator it(text.begin(), text.end(), inCode), end; it != end; ++it)

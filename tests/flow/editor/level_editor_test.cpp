@@ -13,6 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/level_compactor.h"
 #include "platform/level_link.h"
+#include "platform/text/texts.h"
 #include "platform/ui/button.h"
 
 namespace rf::test {
@@ -242,6 +243,36 @@ TEST_F(LevelEditorTest, TheStartMenusMakeButtonOpensTheEditorAndExitGoesBackToTh
   EXPECT_FALSE(FindNamed("Editor marks"));
   ASSERT_GT(engine->History().size(), loads);
   EXPECT_EQ(engine->History()[loads].index, 0) << "back through the boot scene to the player's level";
+}
+
+}  // namespace
+}  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+class EditorLanguageTest : public LevelEditorTest {};
+
+TEST_F(EditorLanguageTest, MessagesComeInThePlayersLanguageAndALongOneIsCutBetweenLetters) {
+  ASSERT_TRUE(engine->GetTexts().Use("ja"));
+  LevelEditor& editor = Open(LevelPath());
+  EXPECT_EQ(editor.View().Message(), "新しいレベル・保存先 mine.json");
+  // Long enough to be cut: every letter is three bytes, so a cut by bytes alone lands
+  // inside one for two of every three lengths.
+  for (int extra = 0; extra < 3; ++extra) {
+    editor.View().SetMessage(std::string(static_cast<size_t>(extra), 'a') + std::string(30, 'x') + "保存できません保存できません保存できません");
+    const std::string shown = FindNamed("Editor message")->GetTransform().Children().front()->GetObject()
+                                  .GetComponent<TextLabel>()->Text();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    for (size_t i = 0; i < kept.size();) {
+      const unsigned char lead = static_cast<unsigned char>(kept[i]);
+      const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+      ASSERT_LE(i + length, kept.size()) << "a letter cut in half: " << shown;
+      i += length;
+    }
+  }
 }
 
 }  // namespace
