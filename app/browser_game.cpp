@@ -10,6 +10,7 @@
 #include "flow/language_choice.h"
 #include "platform/device_locales.h"
 #include "platform/preferences.h"
+#include "platform/text/texts.h"
 #include "platform/web/web_host.h"
 #include "services/ads_system.h"
 #include "services/no_ads_provider.h"
@@ -34,7 +35,7 @@ int RunBrowserGame(const std::string& dataDir, const std::string& language, int 
     std::string text = why.str().empty() ? engine->LoadFailures().front() : why.str();
     if (text.rfind("ropefall: ", 0) == 0) text.erase(0, 10);
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    show_failure(("Ropefall cannot start this level: " + text).c_str());
+    show_failure(engine->GetTexts().Format("web.level_failed", {text}).c_str());
     return 1;
   }
   host->Start();

@@ -57,6 +57,12 @@ ropefall_web_library(Threads::Threads)  # no worker threads in the page
 # makes them from their recipes after its first frame. The page starts main itself once
 # the player's data folder is read back from the browser's storage.
 set(ROPEFALL_WEB_FONT "" CACHE FILEPATH "The font to pack (default: the system's DejaVu Sans Bold)")
+# The CJK cuts, one file each (scripts/web.sh cuts them down); without them the page packs
+# the system's whole collection (20 MB).
+set(ROPEFALL_WEB_CJK_FONTS "" CACHE PATH "Folder of NotoSansCJK{JP,KR,SC}-Bold.otf to pack at /fonts")
+if(ROPEFALL_WEB_CJK_FONTS)
+  add_compile_definitions(ROPEFALL_CJK_FONT_FOLDER="/fonts")
+endif()
 function(ropefall_web_program target)
   set(system_font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   set(font ${ROPEFALL_WEB_FONT})
@@ -75,4 +81,10 @@ function(ropefall_web_program target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
     "SHELL:--preload-file ${font}@${system_font}")
+  if(ROPEFALL_WEB_CJK_FONTS)
+    target_link_options(${target} PRIVATE "SHELL:--preload-file ${ROPEFALL_WEB_CJK_FONTS}@/fonts")
+  else()
+    set(collection /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc)
+    target_link_options(${target} PRIVATE "SHELL:--preload-file ${collection}@${collection}")
+  endif()
 endfunction()

@@ -140,8 +140,10 @@ libraries_prefix() {
   echo "$prefix"
 }
 
-# The font with only the letters the game shows: the Latin ones, punctuation and the
-# symbols its scenes and code use (the whole font is 0.7 MB).
+# The fonts with only the letters the game shows: DejaVu with the Latin ones, punctuation
+# and the symbols its scenes and code use (the whole font is 0.7 MB), and each cut of Noto
+# Sans CJK Bold with the letters of its language's table and the languages' own names
+# (the whole collection is 20 MB).
 subset_font() {
   local out=$1 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf symbols
   symbols=$(LC_ALL=C.UTF-8 grep -rhoP '[^\x00-\x7F]' assets base platform core gameplay flow services util app \
@@ -151,12 +153,36 @@ subset_font() {
     --unicodes='U+0020-007E,U+00A0-00FF,U+2010-2027,U+202F,U+2030-203A,U+20AC,U+2212,U+FFFD'
 }
 
+# Letters of a text table outside ASCII, one string.
+table_letters() {
+  "$python" -c 'import json, sys; print("".join(sorted({c for v in json.load(open(sys.argv[1])).values() for c in v if ord(c) > 127})))' "$1"
+}
+
+# NAME.otf for each cut the game asks for (platform/render/font_faces.cpp): the cut's index
+# in Debian's collection and the table whose letters it needs.
+subset_cjk_fonts() {
+  local folder=$1 collection=/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc names="" f
+  for f in assets/text/*.json; do
+    names+=$("$python" -c 'import json, sys; print(json.load(open(sys.argv[1]))["language.name"])' "$f")
+  done
+  mkdir -p "$folder"
+  local cut region index table
+  for cut in JP:0:ja KR:1:ko SC:2:zh-Hans; do
+    IFS=: read -r region index table <<<"$cut"
+    "$python" -m fontTools.subset "$collection" --font-number="$index" \
+      --output-file="$folder/NotoSansCJK$region-Bold.otf" \
+      --text="$(table_letters "assets/text/$table.json")$names" --unicodes='U+0020-007E'
+  done
+}
+
 build_game() {
   local prefix=$1
   echo "web: building the game"
   subset_font build/web-font/DejaVuSans-Bold.ttf
+  subset_cjk_fonts build/web-font/cjk
   emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DROPEFALL_TESTS=OFF \
     -DROPEFALL_BENCH=OFF -DROPEFALL_WEB_PREFIX="$prefix" -DROPEFALL_WEB_FONT="$root/build/web-font/DejaVuSans-Bold.ttf" \
+    -DROPEFALL_WEB_CJK_FONTS="$root/build/web-font/cjk" \
     >build/web-configure.log 2>&1 ||
     { tail -40 build/web-configure.log; return 1; }
   cmake --build build/web-cmake -j "$(nproc)" --target ropefall

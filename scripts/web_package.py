@@ -59,6 +59,18 @@ def compress(path):
     return {suffix: len(data) for suffix, data in made.items()}
 
 
+def page_texts():
+    """The page's own texts ("web." keys) of every language table, by language code."""
+    folder = pathlib.Path(__file__).resolve().parent.parent / 'assets' / 'text'
+    texts = {}
+    for table in sorted(folder.glob('*.json')):
+        entries = json.loads(table.read_text(encoding='utf-8'))
+        texts[table.stem] = {k: v for k, v in entries.items() if k.startswith('web.')}
+    if 'en' not in texts:
+        fail(f'{folder}/en.json is missing')
+    return texts
+
+
 def main():
     if len(sys.argv) != 4:
         fail('usage: web_package.py OUT PROGRAM_DIR PAGE_DIR')
@@ -98,7 +110,8 @@ def main():
     substitute(out / 'index.html', [
         ('<!-- @PRELOAD@ -->', preload),
         ('window.ropefallBuild = null; /* @BUILD@ */',
-         'window.ropefallBuild = ' + json.dumps({'build': stamp, 'files': page_files}, separators=(',', ':')) + ';'),
+         'window.ropefallBuild = ' + json.dumps({'build': stamp, 'files': page_files, 'texts': page_texts()},
+                                              separators=(',', ':')) + ';'),
         ('src="page.js"', f'src="{url["page.js"]}"'),
         ('href="icon.svg"', f'href="{url["icon.svg"]}"'),
         ('href="icon-192.png"', f'href="{url["icon-192.png"]}"'),

@@ -30,6 +30,32 @@
   const canvas = document.getElementById('canvas');
   let failed = false;
 
+  // The page's own texts in the browser's language, from the game's tables (the build
+  // writes their "web." keys into index.html), matched as the game matches the device:
+  // the exact tag, else the same language ("pt-PT" reads pt-BR); English otherwise.
+  const texts = build.texts || {};
+  const language = (() => {
+    const known = Object.keys(texts);
+    const part = (tag) => tag.split('-')[0].toLowerCase();
+    for (const tag of navigator.languages || [navigator.language || '']) {
+      const exact = known.find((code) => code.toLowerCase() === tag.toLowerCase());
+      if (exact) return exact;
+      const near = known.find((code) => part(code) === part(tag));
+      if (near) return near;
+    }
+    return 'en';
+  })();
+  function say(key, ...values) {
+    const text = (texts[language] || {})[key] || (texts.en || {})[key] || key;
+    return text.replace(/\{(\d+)\}/g, (whole, n) => (values[n] !== undefined ? String(values[n]) : whole));
+  }
+  if (build.texts) {
+    document.documentElement.lang = language;
+    retry.textContent = say('web.retry');
+    go.textContent = say('web.play_unsaved');
+    turn.querySelector('div').textContent = say('web.turn_upright');
+  }
+
   function file(name) {
     return build.files[name] || { url: name };
   }
@@ -62,13 +88,12 @@
   };
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('This browser cannot run WebAssembly, which Ropefall needs. Open the page in a current ' +
-         'Chrome, Firefox, Safari or Edge, with WebAssembly allowed.', false);
+    fail(say('web.no_wasm'), false);
     return;
   }
 
   class DownloadError extends Error {}
-  const connection = 'Check your connection and try again.';
+  const connection = say('web.connection');
 
   // Loading: the .wasm and the .data are fetched here, side by side; the bar shows both.
   const received = { 'ropefall.wasm': 0, 'ropefall.data': 0 };
@@ -95,11 +120,10 @@
     try {
       response = await fetch(url);
     } catch (e) {
-      throw new DownloadError(`Ropefall could not be downloaded (${name}: ${e.message}). ${connection}`);
+      throw new DownloadError(say('web.download_failed', name, e.message, connection));
     }
     if (!response.ok) {
-      throw new DownloadError(`Ropefall could not be downloaded: the server answered ${response.status} ` +
-                              `${response.statusText} for ${name}. ${connection}`);
+      throw new DownloadError(say('web.server_answered', response.status, response.statusText, name, connection));
     }
     let bytes;
     try {
@@ -125,14 +149,14 @@
         }
       }
     } catch (e) {
-      throw new DownloadError(`The download of Ropefall broke off (${name}: ${e.message}). ${connection}`);
+      throw new DownloadError(say('web.broke_off', name, e.message, connection));
     }
     if (size !== undefined && bytes.length !== size) {
-      throw new DownloadError(`Ropefall arrived damaged: ${name} has ${bytes.length} of its ${size} bytes. ${connection}`);
+      throw new DownloadError(say('web.short', name, bytes.length, size, connection));
     }
     // Only secure pages (https, this machine) have the digest; elsewhere the size must do.
     if (hash && window.crypto && crypto.subtle && (await sha256(bytes)) !== hash) {
-      throw new DownloadError(`Ropefall arrived damaged: ${name} is not the file this page expects. ${connection}`);
+      throw new DownloadError(say('web.wrong_file', name, connection));
     }
     received[name] = bytes.length;
     progress();
@@ -176,9 +200,7 @@
     const FS = Module.FS;
     FS.mkdir(dataFolder);
     const storageMissing = () => {
-      show('This browser does not let Ropefall keep your progress (its storage, IndexedDB, is ' +
-           'turned off or not available, as in some private windows). You can play, but ' +
-           'nothing is kept when the page closes.');
+      show(say('web.no_storage'));
       go.hidden = false;
       go.onclick = () => {
         go.hidden = true;
@@ -370,11 +392,10 @@
     instantiateWasm: (imports, receive) => {
       WebAssembly.instantiate(wasm, imports)
         .then((instance) => receive(instance, wasm))
-        .catch((e) => fail(`The game cannot start in this browser (${e.message}). Try again; if it fails ` +
-                           'again, update the browser.'));
+        .catch((e) => fail(say('web.cannot_start_browser', e.message)));
       return {};
     },
-    onAbort: (what) => fail('The game stopped: ' + what + '. Try again to start it afresh.'),
+    onAbort: (what) => fail(say('web.stopped', what)),
     ropefallFirstFrame: () => {
       window.ropefallFirstFrameAt = performance.now();
       cover.hidden = true;
@@ -394,7 +415,7 @@
       const status = Module.callMain(args);
       started = true;
       fit();
-      if (status) fail('The game could not start (the console says why). Try again to start it afresh.');
+      if (status) fail(say('web.could_not_start'));
     },
   });
   if (testing) installTestHooks();
@@ -433,7 +454,7 @@
       const script = document.createElement('script');
       script.src = url;
       if (integrity) script.integrity = integrity;
-      const broken = new DownloadError('Ropefall could not be downloaded (ropefall.js is missing or damaged). ' + connection);
+      const broken = new DownloadError(say('web.script_missing', connection));
       const onError = (e) => {
         if (e.filename && e.filename.endsWith(url)) reject(broken);
       };
@@ -451,7 +472,7 @@
   const data = download('ropefall.data');
   const code = download('ropefall.wasm').then((bytes) =>
     WebAssembly.compile(bytes).catch(() => {
-      throw new DownloadError('Ropefall arrived damaged: its code (ropefall.wasm) cannot be read. ' + connection);
+      throw new DownloadError(say('web.code_damaged', connection));
     }));
   Promise.all([code, data])
     .then(([compiled, packed]) => {
@@ -461,5 +482,5 @@
       return loadScript();
     })
     .then(() => watchFrameRate())
-    .catch((e) => fail(e instanceof DownloadError ? e.message : 'Ropefall could not start: ' + e.message));
+    .catch((e) => fail(e instanceof DownloadError ? e.message : say('web.start_failed', e.message)));
 })();
