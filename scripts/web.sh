@@ -153,9 +153,10 @@ subset_font() {
     --unicodes='U+0020-007E,U+00A0-00FF,U+2010-2027,U+202F,U+2030-203A,U+20AC,U+2212,U+FFFD'
 }
 
-# Letters of a text table outside ASCII, one string.
+# Letters of a text table outside ASCII that the game draws, one string (the page's own
+# "web." texts are set in the browser's fonts).
 table_letters() {
-  "$python" -c 'import json, sys; print("".join(sorted({c for v in json.load(open(sys.argv[1])).values() for c in v if ord(c) > 127})))' "$1"
+  "$python" -c 'import json, sys; print("".join(sorted({c for k, v in json.load(open(sys.argv[1])).items() if not k.startswith("web.") for c in v if ord(c) > 127})))' "$1"
 }
 
 # NAME.otf for each cut the game asks for (platform/render/font_faces.cpp): the cut's index
