@@ -146,8 +146,16 @@ libraries_prefix() {
 # (the whole collection is 20 MB).
 subset_font() {
   local out=$1 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf symbols
-  symbols=$(LC_ALL=C.UTF-8 grep -rhoP '[^\x00-\x7F]' assets base platform core gameplay flow services util app \
-            --include='*.json' --include='*.cpp' --include='*.h' | sort -u | tr -d '\n')
+  # JSON files are read as JSON: their letters may be written as \u escapes ("\u21bb").
+  symbols=$( { LC_ALL=C.UTF-8 grep -rhoP '[^\x00-\x7F]' base platform core gameplay flow services util app \
+                 --include='*.cpp' --include='*.h'
+               "$python" -c 'import json, pathlib
+def walk(v):
+    if isinstance(v, str): yield from (c for c in v if ord(c) > 127)
+    elif isinstance(v, dict): yield from (c for x in v.values() for c in walk(x))
+    elif isinstance(v, list): yield from (c for x in v for c in walk(x))
+print("\n".join(sorted({c for f in pathlib.Path("assets").rglob("*.json") for c in walk(json.loads(f.read_text(encoding="utf-8")))})))'
+             } | sort -u | tr -d '\n')
   mkdir -p "$(dirname "$out")"
   "$python" -m fontTools.subset "$font" --output-file="$out" --text="$symbols" \
     --unicodes='U+0020-007E,U+00A0-00FF,U+2010-2027,U+202F,U+2030-203A,U+20AC,U+2212,U+FFFD'
