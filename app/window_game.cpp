@@ -6,6 +6,7 @@
 #include "flow/language_choice.h"
 #include "platform/device_locales.h"
 #include "platform/preferences.h"
+#include "platform/text/texts.h"
 #include "platform/window/window_host.h"
 
 namespace rf {
@@ -27,12 +28,12 @@ int RunWindowGame(const std::string& dataDir, const std::string& language, int s
     // A level that cannot be loaded is shown to the player; the scene before plays on.
     const auto& failures = engine->LoadFailures();
     if (!failures.empty()) {
-      host.ShowError("Ropefall cannot load the level", failures.front());
+      host.ShowError(engine->GetTexts().Get("error.level_title"), failures.front());
       return 1;
     }
     size_t shown = 0;
     while (host.RunFrame()) {
-      for (; shown < failures.size(); ++shown) host.ShowError("Ropefall cannot load the level", failures[shown]);
+      for (; shown < failures.size(); ++shown) host.ShowError(engine->GetTexts().Get("error.level_title"), failures[shown]);
     }
     return 0;
   } catch (const NoDisplayError& e) {
