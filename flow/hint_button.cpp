@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/access_settings.h"
 #include "flow/hint_ghost.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
@@ -129,7 +130,7 @@ void HintButton::UpdateCue() {
   _cueLeft -= GetTime().UnscaledDelta();
   const float shaking = _cueLeft - (kCueSeconds - kShakeSeconds);
   float offset = 0;
-  if (shaking > 0) offset = kShakePixels * (shaking / kShakeSeconds) * std::sin(shaking * 70.0f);
+  if (shaking > 0 && !GetEngine().Access().ReducedMotion()) offset = kShakePixels * (shaking / kShakeSeconds) * std::sin(shaking * 70.0f);
   if (SceneObject* root = _root.Get()) {
     if (auto* rect = root->GetComponent<UiRect>()) rect->SetAnchoredPosition({_rootPosition.x + offset, _rootPosition.y});
   }

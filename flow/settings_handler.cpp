@@ -12,6 +12,7 @@ namespace rf {
 RF_DEFINE_CLASS(SettingsHandler, "SettingsHandler") {
   d.Field("_url", &SettingsHandler::_url);
   d.Field("_view", &SettingsHandler::_view);
+  d.Field("_accessView", &SettingsHandler::_accessView);
   d.Field("_root", &SettingsHandler::_root);
   d.Field("_hapticOn", &SettingsHandler::_hapticOn);
   d.Field("_hapticOff", &SettingsHandler::_hapticOff);
@@ -29,6 +30,8 @@ RF_DEFINE_CLASS(SettingsHandler, "SettingsHandler") {
   d.Method("OnEnableMusic", &SettingsHandler::OnEnableMusic);
   d.Method("OnDisableMusic", &SettingsHandler::OnDisableMusic);
   d.Method("OpenPrivacyPolicy", &SettingsHandler::OpenPrivacyPolicy);
+  d.Method("OpenAccess", &SettingsHandler::OpenAccess);
+  d.Method("CloseAccess", &SettingsHandler::CloseAccess);
 }
 
 bool SettingsHandler::IsHaptic(const Preferences& prefs) { return prefs.GetInt(HapticId, 0) != 1; }
@@ -61,13 +64,30 @@ void SettingsHandler::OpenView() {
     CloseView();
     return;
   }
-  if (SceneObject* view = _view.Get()) view->SetActive(true);
+  SetShown(_view, true);
   _isOpen = true;
 }
 
 void SettingsHandler::CloseView() {
-  if (SceneObject* view = _view.Get()) view->SetActive(false);
+  SetShown(_view, false);
+  SetShown(_accessView, false);
   _isOpen = false;
+}
+
+void SettingsHandler::SetShown(const Ref<SceneObject>& object, bool shown) {
+  if (SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SettingsHandler::OpenAccess() {
+  if (!_isOpen || !_accessView.Get()) return;
+  SetShown(_view, false);
+  SetShown(_accessView, true);
+}
+
+void SettingsHandler::CloseAccess() {
+  if (!_isOpen) return;
+  SetShown(_accessView, false);
+  SetShown(_view, true);
 }
 
 void SettingsHandler::UpdateView() {

@@ -7,7 +7,9 @@
 // (or nothing) means on. The switch has two faces: _hapticOff shows while haptics are
 // on and turns them off; _hapticOn shows while they are off and turns them on. The sound
 // effects ("Sound") and the music ("Music") are switched the same way, with the same
-// stored meaning; the game's audio asks IsSound and IsMusic at every use.
+// stored meaning; the game's audio asks IsSound and IsMusic at every use. The panel's
+// accessibility page (`_accessView`, see AccessPanel) takes the panel's place while open;
+// closing the settings closes both.
 #include <string>
 
 #include "core/injected_mono.h"
@@ -45,6 +47,8 @@ class SettingsHandler : public InjectedMono {
   void OnEnableMusic();
   void OnDisableMusic();
   void OpenPrivacyPolicy();
+  void OpenAccess();   // the accessibility page in the panel's place
+  void CloseAccess();  // back to the panel
 
   bool IsOpen() const { return _isOpen; }
 
@@ -59,9 +63,11 @@ class SettingsHandler : public InjectedMono {
   void UpdateView();
   void Switch(void (*store)(Preferences&, bool), bool on);
   void SetRootShown(bool shown);
+  static void SetShown(const Ref<SceneObject>& object, bool shown);
 
   std::string _url;
   Ref<SceneObject> _view;
+  Ref<SceneObject> _accessView;  // optional
   Ref<SceneObject> _root;
   Ref<SceneObject> _hapticOn;
   Ref<SceneObject> _hapticOff;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/access_settings.h"
 #include "core/signals/signal_bus.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
@@ -48,6 +49,7 @@ void CutParticle::Spark(Vector3 at) {
     spark->GetTransform().SetPosition(at);
     spark->Emit(_sparkCount);
   }
+  if (GetEngine().Access().ReducedMotion()) return;  // sparks, but no flash
   if (SpriteRenderer* flash = _flash.Get()) {
     Transform& ring = flash->GetTransform();
     ring.SetPosition({at.x, at.y, ring.Position().z});

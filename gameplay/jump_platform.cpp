@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/access_settings.h"
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
 #include "platform/audio/audio.h"
@@ -48,7 +49,7 @@ void JumpPlatform::OnCollisionBegin(const Collision& collision) {
 void JumpPlatform::OnJump() {
   SpriteRenderer* image = _fadeImage.Get();
   Transform* flash = _fadeTransform.Get();
-  if (!image || !flash) return;
+  if (!image || !flash || GetEngine().Access().ReducedMotion()) return;  // no flash then
   GetEngine().GetTweens().Scale(*flash, _fadeMaxScale, _fadeInDuration);
   image->TweenColor(_fadeMaxColor, _fadeInDuration).OnComplete([this, self = Ref<JumpPlatform>(this)] {
     if (self && self->GetObject().ActiveInHierarchy()) StartRoutine(WaitRoutine(_delay, [this] { FadeOut(); }));

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/access_settings.h"
 #include "gameplay/bubble.h"
 #include "gameplay/collider_distance.h"
 #include "gameplay/layers.h"
@@ -115,8 +116,9 @@ void LaserGate::OnFrame() {
   const Phase phase = Current();
   if (phase != _shown) Show(phase);
   if (phase == Phase::Warning) {
-    // A flicker the player can read: dim flashes of the beam to come.
-    const bool lit = std::fmod(_elapsed, 2 * kFlickerPeriod) < kFlickerPeriod;
+    // A flicker the player can read: dim flashes of the beam to come; a steady dim beam
+    // for a player who asked for less motion.
+    const bool lit = GetEngine().Access().ReducedMotion() || std::fmod(_elapsed, 2 * kFlickerPeriod) < kFlickerPeriod;
     if (LineRenderer* beam = _beam.Get()) beam->SetEnabled(lit);
   }
 }

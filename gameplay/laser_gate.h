@@ -1,6 +1,7 @@
 #pragma once
 // A beam between two posts that switches on and off on its own cycle: off for
-// `_offSeconds` (flickering for the last `_warnSeconds` of it), then on for `_onSeconds`.
+// `_offSeconds` (flickering for the last `_warnSeconds` of it, or dim and steady with
+// reduced motion), then on for `_onSeconds`.
 // While on it cuts every rope link that crosses it, as the blade does (the weight drops
 // that rope), and pops every bubble it touches; weights and everything else pass through
 // unharmed. The beam runs along the gate's local x, `_length` long, centred on the gate;

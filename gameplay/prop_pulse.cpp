@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/access_settings.h"
 #include "platform/class_builder.h"
 #include "platform/transform.h"
 
@@ -16,6 +17,10 @@ RF_DEFINE_CLASS(PropPulse, "PropPulse") {
 void PropPulse::OnFirstFrame() { _baseScale = GetTransform().LocalScale(); }
 
 void PropPulse::OnFrame() {
+  if (GetEngine().Access().ReducedMotion()) {  // held still, at its own size
+    GetTransform().SetLocalScale(_baseScale);
+    return;
+  }
   _time += GetTime().UnscaledDelta();
   const float phase = _period > 0 ? std::sin(6.2831853f * _time / _period) : 0;
   const float s = 1 + _amount * phase;

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/access_settings.h"
 #include "core/signals/signal_bus.h"
 #include "gameplay/beer_can.h"
 #include "gameplay/collider_distance.h"
@@ -192,7 +193,9 @@ void WeightFace::MovePupils() {
 void WeightFace::Animate(float dt) {
   // Blinks: the eyes close and open again over kBlinkSeconds.
   float blink = 1;
-  if (_blinking >= 0) {
+  if (GetEngine().Access().ReducedMotion()) {
+    _blinking = -1;  // eyes open and still
+  } else if (_blinking >= 0) {
     _blinking += dt;
     const float u = std::min(_blinking / kBlinkSeconds, 1.0f);
     blink = 0.1f + 0.9f * std::abs(2 * u - 1);

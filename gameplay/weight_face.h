@@ -1,7 +1,7 @@
 #pragma once
 // The face of the target weight, drawn by child sprites and a line: it stays upright
 // while the ball rolls, its eyes follow the blade while the player swipes and blink now
-// and then, it looks worried near a hazard and while it falls, happy once the level is
+// and then (never with reduced motion), it looks worried near a hazard and while it falls, happy once the level is
 // won and sad once it is lost, startled for a moment when gravity turns over (its eyes
 // go the new way down), and the ball squashes a little when it lands or bounces.
 // Only the look changes; the weight's body and collider are left alone. A weight that

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "platform/access_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/level_loader.h"
@@ -50,6 +51,11 @@ Preferences& Engine::Prefs() {
 Texts& Engine::GetTexts() {
   if (!_texts) _texts = std::make_unique<Texts>(AssetPath("assets/text"), "assets/text");
   return *_texts;
+}
+
+AccessSettings& Engine::Access() {
+  if (!_access) _access = std::make_unique<AccessSettings>(Prefs());
+  return *_access;
 }
 
 std::string Engine::AssetPath(const std::string& relative) const {

@@ -22,6 +22,7 @@
 
 namespace rf {
 
+class AccessSettings;
 class Audio;
 class Camera;
 class Preferences;
@@ -144,6 +145,8 @@ class Engine {
   Preferences& Prefs();
   // The player's texts in the language in use (English until a host picks another).
   Texts& GetTexts();
+  // The player's accessibility choices (reduced motion, left hand, large text).
+  AccessSettings& Access();
   Audio& GetAudio() { return *_audio; }
   std::mt19937& Random() { return _random; }
   ScreenSettings& Screen() { return _screen; }
@@ -240,6 +243,7 @@ class Engine {
   Tweens _tweens;
   std::unique_ptr<Preferences> _prefs;
   std::unique_ptr<Texts> _texts;
+  std::unique_ptr<AccessSettings> _access;
   std::unique_ptr<Audio> _audio;
   std::mt19937 _random;
   ScreenSettings _screen;

@@ -418,6 +418,13 @@
       if (status) fail(say('web.could_not_start'));
     },
   });
+  // The device's wish for less motion, kept current; the game follows it until the
+  // player chooses in the settings.
+  const lessMotion = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  Module.ropefallReducedMotion = !!(lessMotion && lessMotion.matches);
+  if (lessMotion && lessMotion.addEventListener) {
+    lessMotion.addEventListener('change', (e) => { Module.ropefallReducedMotion = e.matches; });
+  }
   if (testing) installTestHooks();
   fit();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "platform/access_settings.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 
@@ -51,7 +52,9 @@ void ParticleEmitter::Spawn() {
   _particles.push_back(p);
 }
 
-void ParticleEmitter::Emit(int count) {
+void ParticleEmitter::Emit(int count) { Throw(GetEngine().Access().ParticleCount(count)); }
+
+void ParticleEmitter::Throw(int count) {
   for (int i = 0; i < count && static_cast<int>(_particles.size()) < _maxParticles; ++i) Spawn();
 }
 
@@ -70,10 +73,11 @@ void ParticleEmitter::OnLateFrame() {
   std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!_playing) return;
   _playTime += dt;
-  _pending += _rate * dt;
+  const bool fewer = GetEngine().Access().ReducedMotion();
+  _pending += (fewer ? _rate / AccessSettings::kParticleDivisor : _rate) * dt;
   int whole = static_cast<int>(_pending);
   _pending -= static_cast<float>(whole);
-  Emit(whole);
+  Throw(whole);
   if (_playTime + 1e-4f >= _duration) {
     if (_looping) {
       _playTime = std::fmod(_playTime, std::max(_duration, 1e-3f));

@@ -3,7 +3,8 @@
 // emitter's lifetime while it flies at its start speed, falls under a share of the
 // world's gravity and moves from the start colour and size to the end ones. Playing
 // emits a steady rate for the duration (again and again when looping); Emit(n) throws
-// exactly n at once (fewer only when the emitter is full), playing or not.
+// exactly n at once (fewer only when the emitter is full), playing or not. With reduced
+// motion both throw a third as many.
 #include <vector>
 
 #include "platform/render/drawable.h"
@@ -67,6 +68,7 @@ class ParticleEmitter : public Drawable {
 
  private:
   void Spawn();
+  void Throw(int count);  // exactly count, while there is room
 
   bool _playOnStart = true;
   bool _looping = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/access_settings.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 
@@ -35,7 +36,8 @@ void Animator::OnDisable() {
 
 void Animator::OnFrame() {
   _time += GetEngine().GetTime().Delta();
-  GetTransform().SetLocalScale(_baseScale * FactorAt(_time));
+  const bool still = GetEngine().Access().ReducedMotion();
+  GetTransform().SetLocalScale(still ? _baseScale : _baseScale * FactorAt(_time));
 }
 
 }  // namespace rf

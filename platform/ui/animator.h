@@ -1,7 +1,8 @@
 #pragma once
 // A small looping animation of its object's scale, playing while the animator is
 // enabled and its object active: a pulse (a steady swell and shrink) or a tap (a quick
-// press in and out, then a rest). Disabling it puts the scale back as it was.
+// press in and out, then a rest). Disabling it puts the scale back as it was. With
+// reduced motion it holds the scale still.
 #include "platform/component.h"
 #include "base/math_types.h"
 

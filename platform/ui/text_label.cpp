@@ -1,5 +1,8 @@
 #include "platform/ui/text_label.h"
 
+#include <cstdint>
+
+#include "platform/access_settings.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/text/texts.h"
@@ -36,6 +39,28 @@ void TextLabel::SetKey(std::string key, std::vector<std::string> args) {
   _shownGeneration = 0;
 }
 
+bool TextLabel::IsIcon(const std::string& text) {
+  // Code points from UTF-8; symbols are the blocks from arrows to miscellaneous symbols
+  // and arrows (U+2190..U+2BFF).
+  bool any = false;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    uint32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + static_cast<size_t>(k) < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+    i += static_cast<size_t>(length);
+    if (code == ' ' || code == '\n') continue;
+    if (code < 0x2190 || code > 0x2BFF) return false;
+    any = true;
+  }
+  return any;
+}
+
+float TextLabel::DrawnFontSize() const {
+  return IsIcon(Text()) ? _fontSize : _fontSize * GetEngine().Access().TextScale();
+}
+
 void TextLabel::Draw(DrawList& list, const Affine2& toScreen, const UiBox& rect, float /*feather*/) const {
   Color color = DrawColor();
   const std::string& text = Text();
@@ -43,7 +68,7 @@ void TextLabel::Draw(DrawList& list, const Affine2& toScreen, const UiBox& rect,
   TextRun run;
   run.text = text;
   run.language = GetEngine().GetTexts().Language();
-  run.fontSize = _fontSize;
+  run.fontSize = DrawnFontSize();
   run.color = color;
   run.rectMin = rect.min;
   run.rectMax = rect.max;

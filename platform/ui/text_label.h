@@ -2,7 +2,9 @@
 // A text label: one or more lines (split at "\n" and wrapped to the rectangle's width),
 // aligned inside the element's rectangle. It shows either a text of its own or the
 // text of a key in the player's language (filled with values, see Texts::Format); a
-// keyed label follows a change of language at once.
+// keyed label follows a change of language at once. With large text on, a label is
+// drawn a quarter larger, except an icon (a label of symbols alone: arrows, stars,
+// gears), which keeps the size its button was drawn for.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ class TextLabel : public Graphic {
   const std::vector<std::string>& KeyArgs() const { return _args; }
 
   float FontSize() const { return _fontSize; }  // design pixels
+  // The size it is drawn at now, large text included.
+  float DrawnFontSize() const;
+  // Whether a text is made of symbols and spaces alone.
+  static bool IsIcon(const std::string& text);
   void SetFontSize(float pixels) { _fontSize = pixels; }
   TextAlign Horizontal() const { return _horizontal; }
   TextAlign Vertical() const { return _vertical; }  // Start is the top

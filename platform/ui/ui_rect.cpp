@@ -18,12 +18,19 @@ RF_DEFINE_CLASS(UiRect, "UiRect") {
 }
 
 void UiRect::Place(const UiBox& parent, Vector2& pivotInParent, UiBox& own) const {
+  Vector2 anchorMin = _anchorMin, anchorMax = _anchorMax, pivot = _pivot, position = _anchoredPosition;
+  if (_mirrored) {
+    anchorMin.x = 1 - _anchorMax.x;
+    anchorMax.x = 1 - _anchorMin.x;
+    pivot.x = 1 - _pivot.x;
+    position.x = -_anchoredPosition.x;
+  }
   Vector2 span = parent.Size();
-  Vector2 a0 = parent.min + span * _anchorMin;
-  Vector2 a1 = parent.min + span * _anchorMax;
+  Vector2 a0 = parent.min + span * anchorMin;
+  Vector2 a1 = parent.min + span * anchorMax;
   Vector2 size = (a1 - a0) + _size;
-  pivotInParent = a0 + (a1 - a0) * _pivot + _anchoredPosition;
-  own = {-size * _pivot, size * (Vector2(1, 1) - _pivot)};
+  pivotInParent = a0 + (a1 - a0) * pivot + position;
+  own = {-size * pivot, size * (Vector2(1, 1) - pivot)};
 }
 
 Affine2 UiRect::ToParent(const UiBox& parent) const {

@@ -45,6 +45,8 @@ class UiRect : public Component {
   // The size relative to the anchors' span.
   Vector2 Size() const { return _size; }
   void SetSize(Vector2 size) { _size = size; }
+  bool Mirrored() const { return _mirrored; }
+  void SetMirrored(bool mirrored) { _mirrored = mirrored; }
 
   // The rectangle in its own space, whose origin is the pivot (unscaled).
   UiBox Rect() const;
@@ -68,6 +70,7 @@ class UiRect : public Component {
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _anchoredPosition{0, 0};
   Vector2 _size{100, 100};
+  bool _mirrored = false;
 };
 
 }  // namespace rf

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "base/file_system.h"
+#include "platform/access_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_maker.h"
 #include "platform/engine.h"
@@ -30,6 +31,10 @@ EM_JS(void, sounds_made, (int count, int frames, double milliseconds), {
 });
 EM_JS(void, scene_loaded, (int index), { if (Module.ropefallSceneLoaded) Module.ropefallSceneLoaded(index); });
 EM_JS(void, persist, (), { if (Module.ropefallPersist) Module.ropefallPersist(); });
+EM_JS(int, device_reduced_motion, (), {
+  if (typeof Module.ropefallReducedMotion === 'boolean') return Module.ropefallReducedMotion ? 1 : 0;
+  return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
 // clang-format on
 
 WindowOptions PageWindow() {
@@ -48,6 +53,7 @@ WebHost::WebHost(Engine& engine) : _engine(engine), _window(engine, PageWindow()
   const bool vibrates = WebVibration::Available();
   Haptics::SetSupported(vibrates);
   Haptics::SetDevice(vibrates ? std::make_shared<WebVibration>() : nullptr);
+  _engine.Access().SetDeviceReducedMotion(device_reduced_motion() != 0);
   if (!_engine.Options().soundRecipes.empty())
     _sounds = std::make_unique<SoundMaker>(_engine.GetAudio(), _engine.Options().soundRecipes);
 }
@@ -83,6 +89,7 @@ void WebHost::RunFrame() {
     return;
   }
   FollowPageSize();
+  _engine.Access().SetDeviceReducedMotion(device_reduced_motion() != 0);  // it may change while playing
   int gate = frame_gate();
   if (gate == 0) return;
   float realDelta = _pacer.BeginFrame(FramePacer::Clock::now());

@@ -15,6 +15,7 @@
 // What the page may define on Module, all optional:
 //   ropefallCanvasSize        [width, height] of the canvas's buffer in pixels (else the page's size)
 //   ropefallPaused            true while the game should stand still and keep quiet (a hidden page)
+//   ropefallReducedMotion     the device's prefers-reduced-motion (else asked of the page's media)
 //   ropefallGate()            before each animation frame: 0 holds it, 1 runs it on real
 //                             time, 2 runs it on the fixed 1/60 s step of headless runs
 //                             (tests replay input scripts frame by frame this way)

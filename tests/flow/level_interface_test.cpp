@@ -4,6 +4,7 @@
 
 #include "flow/language_choice.h"
 #include "flow/money_system.h"
+#include "platform/access_settings.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
 #include "flow/start_menu.h"
@@ -254,6 +255,97 @@ TEST_F(LevelInterfaceTest, ALevelsOwnPrivacyAddressIsOpenedOnlyWhenItIsAWebAddre
   Settings().OpenPrivacyPolicy();
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "only http and https addresses are opened"));
+}
+
+TEST_F(LevelInterfaceTest, TheAccessibilityPageTakesThePanelsPlaceAndBackOrAPressOutsideLeavesIt) {
+  Open();
+  Start();
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  Play(Tap(ScreenCentre("Accessibility button")), 1);
+  EXPECT_TRUE(Shown("Access panel"));
+  EXPECT_FALSE(Shown("Settings panel"));
+  Play(Tap(ScreenCentre("Back button")), 1);
+  EXPECT_FALSE(Shown("Access panel"));
+  EXPECT_TRUE(Shown("Settings panel"));
+  EXPECT_TRUE(Settings().IsOpen());
+
+  Play(Tap(ScreenCentre("Accessibility button")), 1);
+  Play(Tap({270, 40}), 1);  // below the page, over the level
+  EXPECT_FALSE(Shown("Access panel"));
+  EXPECT_FALSE(Shown("Settings panel"));
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  EXPECT_TRUE(Shown("Settings panel")) << "the settings open on their first page again";
+  EXPECT_FALSE(Shown("Access panel"));
+}
+
+TEST_F(LevelInterfaceTest, TheAccessibilitySwitchesShowTheirStateAndStoreIt) {
+  struct Case {
+    const char* name;  // of the switch's faces, "NAME on" and "NAME off"
+    const char* key;
+    bool (AccessSettings::*isOn)() const;
+  };
+  for (const Case& c : {Case{"Reduced motion", AccessSettings::ReducedMotionId, &AccessSettings::ReducedMotion},
+                        Case{"Left hand", AccessSettings::LeftHandedId, &AccessSettings::LeftHanded},
+                        Case{"Large text", AccessSettings::LargeTextId, &AccessSettings::LargeText}}) {
+    SCOPED_TRACE(c.name);
+    const std::string onFace = std::string(c.name) + " on", offFace = std::string(c.name) + " off";
+    auto Up = [&](const std::string& face) { return Find(face)->ActiveSelf(); };
+    Open();
+    Start();
+    EXPECT_FALSE((engine->Access().*c.isOn)()) << "nothing stored: off";
+    Play(Tap(ScreenCentre("Settings button")), 1);
+    Play(Tap(ScreenCentre("Accessibility button")), 1);
+    EXPECT_TRUE(Up(offFace));
+    EXPECT_FALSE(Up(onFace));
+
+    Play(Tap(ScreenCentre(offFace)), 1);
+    EXPECT_EQ(Pref(c.key, 0), 1) << "a stored 1 means on";
+    EXPECT_TRUE(Up(onFace));
+    EXPECT_FALSE(Up(offFace));
+    EXPECT_TRUE(Shown("Access panel")) << "a press on a switch keeps the page open";
+
+    Open(2);
+    EXPECT_TRUE(Up(onFace)) << "the next scene shows the same";
+    engine->Access().SetReducedMotion(false);  // a face shows the store, whoever wrote it
+    engine->Access().SetLeftHanded(false);
+    engine->Access().SetLargeText(false);
+    Step();
+    EXPECT_TRUE(Up(offFace));
+  }
+}
+
+TEST_F(LevelInterfaceTest, ReducedMotionPresetByTheDeviceShowsOnItsSwitch) {
+  engine->Access().SetDeviceReducedMotion(true);
+  Open();
+  EXPECT_TRUE(Find("Reduced motion on")->ActiveSelf());
+  EXPECT_FALSE(engine->Prefs().HasKey(AccessSettings::ReducedMotionId)) << "a preset is not a choice: nothing is stored";
+}
+
+TEST_F(LevelInterfaceTest, LeftHandedPutsTheHudButtonsOnTheOtherSideAndTheyWorkThere) {
+  Open();
+  Start();
+  const float restartX = ScreenCentre("Restart button").x, settingsX = ScreenCentre("Settings button").x;
+  const float hintX = ScreenCentre("Hint button").x;
+  ASSERT_GT(restartX, 270);
+  ASSERT_LT(settingsX, 270);
+  engine->Access().SetLeftHanded(true);
+  Step();
+  EXPECT_NEAR(ScreenCentre("Restart button").x, 540 - restartX, 0.5f);
+  EXPECT_NEAR(ScreenCentre("Hint button").x, 540 - hintX, 0.5f) << "a template's button too";
+  EXPECT_NEAR(ScreenCentre("Settings button").x, 540 - settingsX, 0.5f);
+  Play(Tap(ScreenCentre("Settings button")), 1);
+  EXPECT_TRUE(Shown("Settings panel")) << "pressed where it is drawn";
+  EXPECT_NEAR(ScreenCentre("Settings panel").x, 270, 0.5f) << "the centred panel stays";
+  Play(Tap(ScreenCentre("Settings button")), 1);
+
+  const size_t loads = Loads();
+  Play(Tap(ScreenCentre("Restart button")), 0, [&] { return Loads() > loads; });
+  EXPECT_EQ(Loads(), loads + 1) << "the mirrored restart button restarts";
+  Step();
+  EXPECT_NEAR(ScreenCentre("Restart button").x, 540 - restartX, 0.5f) << "the new scene is mirrored from its start";
+  engine->Access().SetLeftHanded(false);
+  Step();
+  EXPECT_NEAR(ScreenCentre("Restart button").x, restartX, 0.5f);
 }
 
 }  // namespace

@@ -54,6 +54,29 @@ TEST_F(UiRectTest, AnchorsPivotPositionAndSizePlaceTheRectangleOnTheScreen) {
   }
 }
 
+TEST_F(UiRectTest, AMirroredRectangleSitsAtTheOtherSideAndItsChildrenFollowUnturned) {
+  struct Case {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, position, size;
+    Vector2 min, max;  // on the screen, mirrored
+  };
+  const Case cases[] = {
+      {"a top right button", {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {84, 84}, {24, 852}, {108, 936}},
+      {"a bottom left button", {0, 0}, {0, 0}, {0, 0}, {24, 24}, {108, 84}, {408, 24}, {516, 108}},
+      {"centred stays", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {220, 455}, {320, 505}},
+      {"a bar from a third to the end", {1.0f / 3, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 30}, {0, 20}, {360, 50}},
+  };
+  for (const Case& c : cases) {
+    UiRect* r = Rect(canvas, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+    UiRect* icon = Rect(&r->GetObject(), {0, 0}, {0, 1}, {0, 0.5f}, {4, 0}, {20, 0});  // at its left edge
+    r->SetMirrored(true);
+    ExpectBox(r->ScreenBounds(), c.min, c.max, c.name);
+    EXPECT_NEAR(icon->ScreenBounds().min.x, c.min.x + 4, 1e-3) << c.name << ": the child is not mirrored";
+    r->SetMirrored(false);
+    EXPECT_EQ(r->AnchoredPosition(), c.position) << c.name << ": the laid-out values are kept";
+  }
+}
+
 TEST_F(UiRectTest, ChildrenArePlacedInTheirParentsRectangle) {
   UiRect* panel = Rect(canvas, {0, 0}, {0, 0}, {0, 0}, {100, 200}, {300, 100});
   UiRect* fill = Rect(&panel->GetObject(), {0, 0}, {0, 1}, {0, 0.5f}, {10, 0}, {120, -20});
