@@ -264,7 +264,7 @@ TEST_F(LevelInterfaceTest, TheAccessibilityPageTakesThePanelsPlaceAndBackOrAPres
   Play(Tap(ScreenCentre("Accessibility button")), 1);
   EXPECT_TRUE(Shown("Access panel"));
   EXPECT_FALSE(Shown("Settings panel"));
-  Play(Tap(ScreenCentre("Back button")), 1);
+  Play(Tap(ScreenCentre("Access back button")), 1);
   EXPECT_FALSE(Shown("Access panel"));
   EXPECT_TRUE(Shown("Settings panel"));
   EXPECT_TRUE(Settings().IsOpen());
