@@ -41,11 +41,11 @@ class LargeTextFitTest : public LevelSceneFixture {
                    std::to_string(static_cast<int>(box.Width())) + "\n";
           }
         }
-        // One line may hang its descent below the box, as icons do at the normal size;
-        // lines wrapped in a box need their whole height.
-        const int line = fonts.Measure(label->Text().substr(0, 1), language, pixels, 0).second;
+        // One line needs its letters' height; more lines their whole height (as the
+        // every-language layout check measures).
+        const int wide = fonts.Measure(label->Text(), language, pixels, 0).second;
         const int high = fonts.Measure(label->Text(), language, pixels, static_cast<int>(std::max(1.0f, box.Width()))).second;
-        const int inked = high <= line + 1 ? static_cast<int>(line * kAscentShare) : high;
+        const int inked = high == wide ? static_cast<int>(label->DrawnFontSize()) : high;
         if (inked > box.Height() + 0.5f) {
           out += Path(label->GetObject()) + ": \"" + label->Text() + "\" is " + std::to_string(inked) + " high in " +
                  std::to_string(static_cast<int>(box.Height())) + "\n";
@@ -54,7 +54,6 @@ class LargeTextFitTest : public LevelSceneFixture {
     }
     return out;
   }
-  static constexpr float kAscentShare = 0.8f;  // of a line's height, in DejaVu
   FontSet fonts;
 };
 

@@ -129,7 +129,7 @@ TEST_F(LevelInterfaceTest, TheSettingsButtonTogglesThePanelAndAPressOutsideClose
   Play(Tap(ScreenCentre("Settings button")), 1);
   Play(Tap(ScreenCentre("Title")), 1);  // on the panel, not on a button
   EXPECT_TRUE(Shown("Settings panel")) << "a press on the interface leaves it open";
-  Play(Tap({270, 200}), 1);  // the level below the panel
+  Play(Tap({270, 60}), 1);  // the level below the panel
   EXPECT_FALSE(Shown("Settings panel"));
   EXPECT_FALSE(Settings().IsOpen());
 
