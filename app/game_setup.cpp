@@ -4,9 +4,11 @@
 
 #include "app/game_classes.h"
 #ifndef __EMSCRIPTEN__
+#include "app/generate/background_daily_maker.h"
 #include "app/verify/background_solver.h"
 #endif
 #include "base/file_system.h"
+#include "flow/daily/daily_launcher.h"
 #include "flow/editor/editor_launcher.h"
 #include "flow/level_replay.h"
 #include "flow/settings_handler.h"
@@ -45,10 +47,13 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   ConfigureGameAudio(*engine);
   engine->LoadBuildList();
 #ifdef __EMSCRIPTEN__
-  // A page has neither the threads nor the processes the search runs on.
+  // A page has neither the threads nor the processes the search runs on: it plays the
+  // daily pack's days only.
   EditorLauncher::Install(*engine, nullptr);
+  DailyLauncher::Install(*engine, LocalNow, nullptr);
 #else
   EditorLauncher::Install(*engine, [] { return std::make_unique<BackgroundSolver>(); });
+  DailyLauncher::Install(*engine, LocalNow, std::make_unique<BackgroundDailyMaker>());
 #endif
   return engine;
 }

@@ -120,6 +120,12 @@ void SceneProgression::ReloadScene() {
 }
 
 void SceneProgression::LoadNextScene(bool isFinalRandom) {
+  if (GetEngine().ActiveSceneIndex() < 0) {
+    // A level from outside the build list (the daily level, a link, a file) is none of
+    // the player's own: their level comes next, the count of levels as it was.
+    LoadNextSceneFromFirstScene();
+    return;
+  }
   if (IsReplay()) {
     const int32_t level = GetEngine().ActiveSceneIndex();
     if (_analytics) _analytics->ReplayFinish(level, ElapsedSeconds());

@@ -1,0 +1,33 @@
+#include "flow/daily/daily_entry.h"
+
+#include "base/log.h"
+#include "flow/daily/daily_launcher.h"
+#include "flow/daily/daily_progress.h"
+#include "platform/class_builder.h"
+#include "platform/ui/text_label.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(DailyEntry, "DailyEntry") {
+  d.Field("_status", &DailyEntry::_status);
+  d.Method("Open", &DailyEntry::Open);
+}
+
+void DailyEntry::Open() {
+  if (DailyLauncher* launcher = DailyLauncher::Of(GetEngine())) {
+    launcher->Open();
+  } else {
+    Log::Warning("This game has no daily level.");
+  }
+}
+
+void DailyEntry::OnFrame() {
+  TextLabel* status = _status.Get();
+  const DailyLauncher* launcher = DailyLauncher::Of(GetEngine());
+  if (!status || !launcher) return;
+  const std::string text =
+      launcher->Note().empty() ? DailyProgress(GetEngine().Prefs()).Status(launcher->Today()) : launcher->Note();
+  if (status->Text() != text) status->SetText(text);
+}
+
+}  // namespace rf
