@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"
 #include "platform/audio/audio.h"
 #include "platform/class_builder.h"
@@ -54,7 +55,12 @@ void FinishView::Show(bool showEarn, int32_t amountEarn) {
     }
   }
   TextLabel* levelText = _levelText.Get();
-  if (levelText && _sceneProgression) levelText->SetKey("win.level", {std::to_string(_sceneProgression->LevelNumber())});
+  if (!levelText) return;
+  if (DailyDate::OfLevel(GetEngine().ActiveScenePath())) {
+    levelText->SetKey("win.daily");
+  } else if (_sceneProgression) {
+    levelText->SetKey("win.level", {std::to_string(_sceneProgression->LevelNumber())});
+  }
 }
 
 void FinishView::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"
 #include "platform/class_builder.h"
 #include "platform/ui/text_label.h"
@@ -16,7 +17,12 @@ RF_DEFINE_CLASS(LevelText, "LevelText") {
 
 void LevelText::OnSyncStart() {
   TextLabel* text = _text.Get();
-  if (!text || !_sceneProgression) return;
+  if (!text) return;
+  if (const auto day = DailyDate::OfLevel(GetEngine().ActiveScenePath())) {
+    text->SetText(_usePrefix ? "DAILY " + day->ShortText() : day->ShortText());
+    return;
+  }
+  if (!_sceneProgression) return;
   const std::string level = std::to_string(_sceneProgression->LevelNumber());
   if (_usePrefix) {
     text->SetKey("hud.level", {level});

@@ -425,6 +425,11 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
 
 void Engine::ProvideScene(const std::string& path, nlohmann::json root) { _providedScenes[path] = std::move(root); }
 
+const nlohmann::json* Engine::ProvidedScene(const std::string& path) const {
+  auto provided = _providedScenes.find(path);
+  return provided == _providedScenes.end() ? nullptr : &provided->second;
+}
+
 void Engine::ReportOutcome(const std::string& outcome) {
   if (!_history.empty() && _history.back().outcome.empty()) _history.back().outcome = outcome;
 }

@@ -125,6 +125,8 @@ class Engine {
   // A scene held in memory under a path (a level that came as a link): loads and reloads
   // by that path like a file, under the same checks. Replaces what the path held.
   void ProvideScene(const std::string& path, nlohmann::json root);
+  // What a path was given with ProvideScene; none for a path of a file.
+  const nlohmann::json* ProvidedScene(const std::string& path) const;
   int ActiveSceneIndex() const { return _sceneIndex; }
   const std::string& ActiveScenePath() const { return _scenePath; }
   // The messages of scene loads that failed (the scene before stays), oldest first.

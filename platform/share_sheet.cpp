@@ -21,9 +21,18 @@ EM_JS(int, share_link, (const char* fragment), {
   }
   return 0;
 });
+EM_JS(int, has_share_sheet, (), { return navigator.share ? 1 : 0; });
 #endif
 
 namespace rf {
+
+bool ShareSheet::HasShareSheet() {
+#ifdef __EMSCRIPTEN__
+  return has_share_sheet() != 0;
+#else
+  return false;
+#endif
+}
 
 bool ShareSheet::Share(const std::string& address, std::string& why) {
 #ifdef __EMSCRIPTEN__

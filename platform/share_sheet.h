@@ -15,6 +15,8 @@ class ShareSheet {
   // True when the link went where the player can paste or send it; else `why` says
   // what stopped it (no display, no clipboard).
   static bool Share(const std::string& address, std::string& why);
+  // Whether Share opens a share sheet (a phone's browser) rather than copying.
+  static bool HasShareSheet();
 };
 
 }  // namespace rf

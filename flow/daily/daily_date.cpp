@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 namespace rf {
 
@@ -23,10 +25,24 @@ std::optional<DailyDate> DailyDate::Parse(const std::string& text) {
   return DailyDate(std::chrono::local_days(day));
 }
 
+std::optional<DailyDate> DailyDate::OfLevel(const std::string& scenePath) {
+  const std::string name = std::filesystem::path(scenePath).stem().string();
+  constexpr std::string_view kPrefix = "daily-";
+  if (!name.starts_with(kPrefix)) return std::nullopt;
+  return Parse(name.substr(kPrefix.size()));
+}
+
 std::string DailyDate::Text() const {
   const std::chrono::year_month_day ymd(_day);
   return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                      static_cast<unsigned>(ymd.day()));
+}
+
+std::string DailyDate::ShortText() const {
+  static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  const std::chrono::year_month_day ymd(_day);
+  return fmt::format("{} {}", kMonths[static_cast<unsigned>(ymd.month()) - 1], static_cast<unsigned>(ymd.day()));
 }
 
 }  // namespace rf

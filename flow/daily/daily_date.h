@@ -19,8 +19,13 @@ class DailyDate {
   static DailyDate Of(DateTime moment);
   // From "YYYY-MM-DD" (four-digit year, a real day); none for any other text.
   static std::optional<DailyDate> Parse(const std::string& text);
+  // The day whose level a scene file is ("assets/daily/daily-2027-01-02.json"); none
+  // for any other scene.
+  static std::optional<DailyDate> OfLevel(const std::string& scenePath);
 
   std::string Text() const;
+  // "JAN 2": the day as a label shows it.
+  std::string ShortText() const;
   // The level's name: its files are NAME.json and NAME.input, its stars Stars_NAME.
   std::string LevelName() const { return "daily-" + Text(); }
   DailyDate Previous() const { return DailyDate(_day - std::chrono::days(1)); }

@@ -50,7 +50,7 @@ class DailyFlowTest : public PlayFixture {
   }
   // The day's level, made before into the data folder: the two-cup test level.
   std::string MakeTodaysFile() {
-    std::ifstream in("tests/flow/levels/two_cups.json");
+    std::ifstream in(engine->AssetPath("tests/flow/levels/two_cups.json"));
     std::stringstream text;
     text << in.rdbuf();
     return WriteFile(std::string("daily/daily-") + kToday + ".json", text.str());

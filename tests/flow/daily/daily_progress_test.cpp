@@ -22,6 +22,10 @@ DailyDate Day(const char* text) {
 TEST(DailyDateTest, TextsAndMomentsGiveTheLocalCalendarDay) {
   EXPECT_EQ(Day("2027-01-02").Text(), "2027-01-02");
   EXPECT_EQ(Day("2027-01-02").LevelName(), "daily-2027-01-02");
+  EXPECT_EQ(Day("2027-12-31").ShortText(), "DEC 31");
+  EXPECT_EQ(DailyDate::OfLevel("assets/daily/daily-2027-01-02.json")->Text(), "2027-01-02");
+  EXPECT_FALSE(DailyDate::OfLevel("assets/scenes/level_02.json"));
+  EXPECT_FALSE(DailyDate::OfLevel("daily-2027-02-30.json"));
   EXPECT_EQ(Day("2027-03-01").Previous().Text(), "2027-02-28");
   EXPECT_EQ(Day("2028-03-01").Previous().Text(), "2028-02-29");
   EXPECT_EQ(Day("2027-01-01").Previous().Text(), "2026-12-31");

@@ -1,0 +1,47 @@
+#include "flow/share_level.h"
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "platform/class_builder.h"
+#include "platform/level_link.h"
+#include "platform/level_loader.h"
+#include "platform/share_sheet.h"
+#include "platform/ui/text_label.h"
+
+namespace rf {
+
+RF_DEFINE_CLASS(ShareLevel, "ShareLevel") {
+  d.Field("_note", &ShareLevel::_note);
+  d.Method("Share", &ShareLevel::Share);
+}
+
+void ShareLevel::Say(const std::string& text) {
+  if (TextLabel* note = _note.Get()) note->SetText(text);
+}
+
+void ShareLevel::Share() {
+  Engine& engine = GetEngine();
+  const std::string& path = engine.ActiveScenePath();
+  try {
+    // A level that came as a link is held in memory; any other is its file.
+    const nlohmann::json* provided = engine.ProvidedScene(path);
+    const nlohmann::json scene = provided ? *provided : LevelLoader::ParseFile(engine.AssetPath(path), path);
+    _link = ShareSheet::PageAddress(EncodeLevelLink(scene, engine));
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("No link for {}: {}", path, e.what()));
+    Say("NO LINK FOR THIS LEVEL");
+    return;
+  }
+  std::string why;
+  if (ShareSheet::Share(_link, why)) {
+    Say(ShareSheet::HasShareSheet() ? "LINK SHARED" : "LINK COPIED");
+    return;
+  }
+  // The link is not lost: the log has it whole.
+  Log::Info(fmt::format("The level's link: {}", _link));
+  Log::Warning(fmt::format("The level's link was not copied: {}", why));
+  Say("LINK NOT COPIED: THE LOG HAS IT");
+}
+
+}  // namespace rf
