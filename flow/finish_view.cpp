@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"

@@ -19,7 +19,8 @@ void LevelText::OnSyncStart() {
   TextLabel* text = _text.Get();
   if (!text) return;
   if (const auto day = DailyDate::OfLevel(GetEngine().ActiveScenePath())) {
-    text->SetText(_usePrefix ? "DAILY " + day->ShortText() : day->ShortText());
+    // The top row has room for "JAN 2" beside its buttons, not for a prefix too.
+    text->SetText(day->ShortText());
     return;
   }
   if (!_sceneProgression) return;

@@ -262,7 +262,7 @@
   // has allowed some (ropefallTest.advance), so input lands on the frame it names.
   function installTestHooks() {
     let held = true, allowed = 0, waiting = null;
-    const test = { frames: 0, scene: -1, sceneStartFrame: 0, sceneLoads: 0 };
+    const test = { frames: 0, scene: -1, scenePath: '', sceneStartFrame: 0, sceneLoads: 0 };
     // Resolves once everything written so far is in the browser's storage.
     test.saved = () => new Promise((resolve) => (syncing ? whenSaved.push(resolve) : resolve()));
     test.hold = () => { held = true; };
@@ -288,8 +288,9 @@
       test.frames++;
       return 2;
     };
-    Module.ropefallSceneLoaded = (index) => {
+    Module.ropefallSceneLoaded = (index, path) => {
       test.scene = index;
+      test.scenePath = path;
       test.sceneStartFrame = test.frames;
       test.sceneLoads++;
     };

@@ -29,7 +29,9 @@ EM_JS(void, first_frame, (), { if (Module.ropefallFirstFrame) Module.ropefallFir
 EM_JS(void, sounds_made, (int count, int frames, double milliseconds), {
   Module.ropefallSoundsMade = { count: count, frames: frames, milliseconds: milliseconds };
 });
-EM_JS(void, scene_loaded, (int index), { if (Module.ropefallSceneLoaded) Module.ropefallSceneLoaded(index); });
+EM_JS(void, scene_loaded, (int index, const char* path), {
+  if (Module.ropefallSceneLoaded) Module.ropefallSceneLoaded(index, UTF8ToString(path));
+});
 EM_JS(void, persist, (), { if (Module.ropefallPersist) Module.ropefallPersist(); });
 EM_JS(int, device_reduced_motion, (), {
   if (typeof Module.ropefallReducedMotion === 'boolean') return Module.ropefallReducedMotion ? 1 : 0;
@@ -48,7 +50,7 @@ WindowOptions PageWindow() {
 }  // namespace
 
 WebHost::WebHost(Engine& engine) : _engine(engine), _window(engine, PageWindow()) {
-  _engine.OnSceneLoaded([](int index, const std::string&) { scene_loaded(index); });
+  _engine.OnSceneLoaded([](int index, const std::string& path) { scene_loaded(index, path.c_str()); });
   FileSystem::SetWriteListener([](const std::string&) { persist(); });
   const bool vibrates = WebVibration::Available();
   Haptics::SetSupported(vibrates);
