@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"

@@ -18,9 +18,8 @@ RF_DEFINE_CLASS(LevelText, "LevelText") {
 void LevelText::OnSyncStart() {
   TextLabel* text = _text.Get();
   if (!text) return;
-  if (const auto day = DailyDate::OfLevel(GetEngine().ActiveScenePath())) {
-    // The top row has room for "JAN 2" beside its buttons, not for a prefix too.
-    text->SetText(day->ShortText());
+  if (DailyDate::OfLevel(GetEngine().ActiveScenePath())) {
+    text->SetKey("hud.daily");
     return;
   }
   if (!_sceneProgression) return;

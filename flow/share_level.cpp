@@ -16,8 +16,8 @@ RF_DEFINE_CLASS(ShareLevel, "ShareLevel") {
   d.Method("Share", &ShareLevel::Share);
 }
 
-void ShareLevel::Say(const std::string& text) {
-  if (TextLabel* note = _note.Get()) note->SetText(text);
+void ShareLevel::Say(const std::string& key) {
+  if (TextLabel* note = _note.Get()) note->SetKey(key);
 }
 
 void ShareLevel::Share() {
@@ -30,18 +30,18 @@ void ShareLevel::Share() {
     _link = ShareSheet::PageAddress(EncodeLevelLink(scene, engine));
   } catch (const std::exception& e) {
     Log::Error(fmt::format("No link for {}: {}", path, e.what()));
-    Say("NO LINK FOR THIS LEVEL");
+    Say("share.no_link");
     return;
   }
   std::string why;
   if (ShareSheet::Share(_link, why)) {
-    Say(ShareSheet::HasShareSheet() ? "LINK SHARED" : "LINK COPIED");
+    Say(ShareSheet::HasShareSheet() ? "share.shared" : "share.copied");
     return;
   }
   // The link is not lost: the log has it whole.
   Log::Info(fmt::format("The level's link: {}", _link));
   Log::Warning(fmt::format("The level's link was not copied: {}", why));
-  Say("LINK NOT COPIED: THE LOG HAS IT");
+  Say("share.not_copied");
 }
 
 }  // namespace rf

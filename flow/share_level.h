@@ -20,7 +20,7 @@ class ShareLevel : public Behaviour {
   const std::string& Link() const { return _link; }
 
  private:
-  void Say(const std::string& text);
+  void Say(const std::string& key);
 
   Ref<TextLabel> _note;
   std::string _link;

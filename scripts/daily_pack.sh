@@ -6,6 +6,7 @@
 # generator: the release ctest daily_pack compares sampled days with the generator's bytes.
 #
 #   ./scripts/daily_pack.sh FIRST LAST [JOBS]     JOBS days at once (default 3)
+#   KEEP=1 ./scripts/daily_pack.sh ...            resumes: days already in the pack stay
 set -euo pipefail
 cd "$(dirname "$0")/.."
 first=${1:?first date, YYYY-MM-DD}
@@ -19,9 +20,10 @@ days=()
 for ((d = 0; ; d++)); do
   day=$(date -d "$first + $d day" +%F)
   [[ $day > $last ]] && break
+  [[ ${KEEP:-0} == 1 && -f assets/daily/daily-$day.json && -f assets/daily/daily-$day.input ]] && continue
   days+=("$day")
 done
 # A day that fails says so and stops the pack: the page would miss it.
-printf '%s\n' "${days[@]}" | xargs -P "$jobs" -I{} sh -c \
+[[ ${#days[@]} -gt 0 ]] && printf '%s\n' "${days[@]}" | xargs -P "$jobs" -I{} sh -c \
   "'$program' daily --date {} --out assets/daily >/dev/null 2>assets/daily/.{}.log && rm assets/daily/.{}.log || { echo 'daily_pack: {} failed:' >&2; tail -1 assets/daily/.{}.log >&2; exit 255; }"
 echo "daily_pack: ${#days[@]} days from $first to $last in assets/daily/"

@@ -38,11 +38,4 @@ std::string DailyDate::Text() const {
                      static_cast<unsigned>(ymd.day()));
 }
 
-std::string DailyDate::ShortText() const {
-  static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  const std::chrono::year_month_day ymd(_day);
-  return fmt::format("{} {}", kMonths[static_cast<unsigned>(ymd.month()) - 1], static_cast<unsigned>(ymd.day()));
-}
-
 }  // namespace rf

@@ -24,8 +24,6 @@ class DailyDate {
   static std::optional<DailyDate> OfLevel(const std::string& scenePath);
 
   std::string Text() const;
-  // "JAN 2": the day as a label shows it.
-  std::string ShortText() const;
   // The level's name: its files are NAME.json and NAME.input, its stars Stars_NAME.
   std::string LevelName() const { return "daily-" + Text(); }
   DailyDate Previous() const { return DailyDate(_day - std::chrono::days(1)); }

@@ -25,9 +25,9 @@ void DailyEntry::OnFrame() {
   TextLabel* status = _status.Get();
   const DailyLauncher* launcher = DailyLauncher::Of(GetEngine());
   if (!status || !launcher) return;
-  const std::string text =
-      launcher->Note().empty() ? DailyProgress(GetEngine().Prefs()).Status(launcher->Today()) : launcher->Note();
-  if (status->Text() != text) status->SetText(text);
+  const DailyStatus shown = launcher->Note().empty() ? DailyProgress(GetEngine().Prefs()).Status(launcher->Today())
+                                                    : DailyStatus{launcher->Note(), {}};
+  if (status->Key() != shown.key || status->KeyArgs() != shown.args) status->SetKey(shown.key, shown.args);
 }
 
 }  // namespace rf

@@ -51,12 +51,12 @@ void DailyLauncher::Open() {
   }
   const std::string folder = MadeFolder();
   if (!_maker || folder.empty()) {
-    _note = "NOT IN THIS BUILD";
+    _note = "daily.not_in_build";
     Log::Warning(fmt::format("This build has no daily level for {}.", today.Text()));
     return;
   }
   _maker->Make(today, folder);
-  _note = "MAKING...";
+  _note = "daily.making";
 }
 
 void DailyLauncher::OnFrame() {
@@ -67,7 +67,7 @@ void DailyLauncher::OnFrame() {
     case DailyMade::State::Working:
       return;
     case DailyMade::State::Failed:
-      _note = "CANNOT MAKE IT";
+      _note = "daily.cannot_make";
       Log::Error(fmt::format("Today's daily level could not be made: {}", made.why));
       return;
     case DailyMade::State::Ready:

@@ -33,8 +33,8 @@ class DailyLauncher : public Behaviour {
   std::optional<std::string> LevelPath(const DailyDate& day) const;
   // Plays today's level, or starts making it.
   void Open();
-  // What the start menu says instead of the day's status: while today's level is being
-  // made, or why it cannot be had; empty otherwise.
+  // The text key the start menu shows instead of the day's status: while today's level
+  // is being made (daily.making), or why it cannot be had; empty otherwise.
   const std::string& Note() const { return _note; }
 
  protected:

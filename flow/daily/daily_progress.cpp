@@ -1,7 +1,5 @@
 #include "flow/daily/daily_progress.h"
 
-#include <fmt/format.h>
-
 #include "flow/level_stars.h"
 #include "platform/preferences.h"
 
@@ -21,11 +19,11 @@ int32_t DailyProgress::Streak(const DailyDate& today) const {
   return streak;
 }
 
-std::string DailyProgress::Status(const DailyDate& today) const {
-  const int32_t streak = Streak(today);
-  if (Won(today)) return fmt::format("★{} · STREAK {}", Stars(today), streak);
-  if (streak > 0) return fmt::format("STREAK {}", streak);
-  return "NEW TODAY";
+DailyStatus DailyProgress::Status(const DailyDate& today) const {
+  const std::string streak = std::to_string(Streak(today));
+  if (Won(today)) return {"daily.won", {std::to_string(Stars(today)), streak}};
+  if (streak != "0") return {"daily.streak", {streak}};
+  return {"daily.new", {}};
 }
 
 }  // namespace rf

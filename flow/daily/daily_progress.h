@@ -5,12 +5,19 @@
 // streak is always counted back over the days themselves.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "flow/daily/daily_date.h"
 
 namespace rf {
 
 class Preferences;
+
+// A line of the start menu as a text key with the values it is filled with.
+struct DailyStatus {
+  std::string key;
+  std::vector<std::string> args;
+};
 
 class DailyProgress {
  public:
@@ -26,9 +33,9 @@ class DailyProgress {
   // player has until midnight to keep it). A day missed out ends the streak; a win
   // dated after today (the clock was set back) does not count until that day comes.
   int32_t Streak(const DailyDate& today) const;
-  // The start menu's line under DAILY: "NEW TODAY", "STREAK 3", or after today's win
-  // "★2 · STREAK 3".
-  std::string Status(const DailyDate& today) const;
+  // The start menu's line under DAILY: "NEW TODAY" (daily.new), "STREAK 3"
+  // (daily.streak), or after today's win "★2 · STREAK 3" (daily.won: stars, streak).
+  DailyStatus Status(const DailyDate& today) const;
 
  private:
   const Preferences& _prefs;

@@ -22,7 +22,6 @@ DailyDate Day(const char* text) {
 TEST(DailyDateTest, TextsAndMomentsGiveTheLocalCalendarDay) {
   EXPECT_EQ(Day("2027-01-02").Text(), "2027-01-02");
   EXPECT_EQ(Day("2027-01-02").LevelName(), "daily-2027-01-02");
-  EXPECT_EQ(Day("2027-12-31").ShortText(), "DEC 31");
   EXPECT_EQ(DailyDate::OfLevel("assets/daily/daily-2027-01-02.json")->Text(), "2027-01-02");
   EXPECT_FALSE(DailyDate::OfLevel("assets/scenes/level_02.json"));
   EXPECT_FALSE(DailyDate::OfLevel("daily-2027-02-30.json"));
@@ -39,6 +38,11 @@ TEST(DailyDateTest, TextsAndMomentsGiveTheLocalCalendarDay) {
     EXPECT_FALSE(DailyDate::Parse(bad)) << bad;
   }
 }
+
+// The start menu's lines: "NEW TODAY", "STREAK N", "★S · STREAK N".
+DailyStatus New() { return {"daily.new", {}}; }
+DailyStatus Streak(int days) { return {"daily.streak", {std::to_string(days)}}; }
+DailyStatus Won(int stars, int days) { return {"daily.won", {std::to_string(stars), std::to_string(days)}}; }
 
 class DailyProgressTest : public ::testing::Test {
  protected:
@@ -68,22 +72,22 @@ TEST_F(DailyProgressTest, TheStreakCountsDaysInARowWithAWin) {
     std::vector<const char*> won;
     const char* today;
     int streak;
-    const char* status;
+    DailyStatus status;
   };
   const Case cases[] = {
-      {"nothing won yet", {}, "2027-01-10", 0, "NEW TODAY"},
-      {"today won", {"2027-01-10"}, "2027-01-10", 1, "★2 · STREAK 1"},
-      {"three days up to today", {"2027-01-08", "2027-01-09", "2027-01-10"}, "2027-01-10", 3, "★2 · STREAK 3"},
-      {"up to yesterday: today is still open", {"2027-01-08", "2027-01-09"}, "2027-01-10", 2, "STREAK 2"},
-      {"a day missed out ends it", {"2027-01-07", "2027-01-08"}, "2027-01-10", 0, "NEW TODAY"},
+      {"nothing won yet", {}, "2027-01-10", 0, New()},
+      {"today won", {"2027-01-10"}, "2027-01-10", 1, Won(2, 1)},
+      {"three days up to today", {"2027-01-08", "2027-01-09", "2027-01-10"}, "2027-01-10", 3, Won(2, 3)},
+      {"up to yesterday: today is still open", {"2027-01-08", "2027-01-09"}, "2027-01-10", 2, Streak(2)},
+      {"a day missed out ends it", {"2027-01-07", "2027-01-08"}, "2027-01-10", 0, New()},
       {"a gap before the last days", {"2027-01-05", "2027-01-07", "2027-01-08", "2027-01-09"}, "2027-01-09", 3,
-       "★2 · STREAK 3"},
-      {"over a month's and a year's end", {"2026-12-30", "2026-12-31", "2027-01-01"}, "2027-01-02", 3, "STREAK 3"},
+       Won(2, 3)},
+      {"over a month's and a year's end", {"2026-12-30", "2026-12-31", "2027-01-01"}, "2027-01-02", 3, Streak(3)},
       // The clock set back two days: the wins after it wait for their days.
       {"the clock set back", {"2027-01-07", "2027-01-08", "2027-01-09", "2027-01-10"}, "2027-01-08", 2,
-       "★2 · STREAK 2"},
+       Won(2, 2)},
       // The clock set forward a day: yesterday's win still holds the streak open.
-      {"the clock set forward a day", {"2027-01-09", "2027-01-10"}, "2027-01-11", 2, "STREAK 2"},
+      {"the clock set forward a day", {"2027-01-09", "2027-01-10"}, "2027-01-11", 2, Streak(2)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,7 +95,9 @@ TEST_F(DailyProgressTest, TheStreakCountsDaysInARowWithAWin) {
     for (const char* day : c.won) WinOn(day, 2);
     const DailyProgress progress(*prefs);
     EXPECT_EQ(progress.Streak(Day(c.today)), c.streak);
-    EXPECT_EQ(progress.Status(Day(c.today)), c.status);
+    const DailyStatus status = progress.Status(Day(c.today));
+    EXPECT_EQ(status.key, c.status.key);
+    EXPECT_EQ(status.args, c.status.args);
   }
 }
 
@@ -107,7 +113,7 @@ TEST_F(DailyProgressTest, EachDayKeepsItsBestStars) {
   EXPECT_FALSE(progress.Won(Day("2027-01-11")));
   // A win with no star is a win: the streak holds.
   WinOn("2027-01-11", 0);
-  EXPECT_EQ(progress.Status(Day("2027-01-11")), "★0 · STREAK 3");
+  EXPECT_EQ(progress.Status(Day("2027-01-11")).args, (std::vector<std::string>{"0", "3"}));
 }
 
 }  // namespace
