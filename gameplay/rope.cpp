@@ -10,6 +10,7 @@
 #include "gameplay/weight.h"
 #include "platform/audio/audio.h"
 #include "platform/class_builder.h"
+#include "platform/load_context.h"
 #include "base/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/distance_joint.h"
@@ -44,6 +45,8 @@ void Rope::OnCreate() {
     if (sprite->Enabled()) _spriteRenderers.emplace_back(sprite);
   }
 }
+
+void Rope::CountBuild(LoadContext& load) const { load.CountRopeLinks(_linksCount, _linkTemplate); }
 
 void Rope::GenerateRope(Weight& weight) {
   if (_linksCount < 1) {

@@ -35,6 +35,9 @@ class Rope : public Behaviour {
   const std::vector<Ref<DistanceJoint>>& ConnectedLinks() const { return _connectedLinks; }
   // Line renderer k draws segment k.
   const std::vector<Ref<LineRenderer>>& LineRenderers() const { return _lineRenderers; }
+  // Its links count against the level's limits when the level loads, though they are
+  // made only when the rope runs.
+  void CountBuild(LoadContext& load) const override;
 
  protected:
   Rope() = default;

@@ -28,6 +28,9 @@ class Component : public Object {
  public:
   // Lines the debug overlay (F1) draws for this component, such as a path it follows.
   virtual void AppendDebugLines(std::vector<DebugLine>& /*out*/) const {}
+  // Tells the load that placed it what it will build once it runs (bodies, rope links),
+  // so a level past the limits is refused before any of it runs. Its fields are read.
+  virtual void CountBuild(LoadContext& /*load*/) const {}
 
   SceneObject& GetObject() const { return *_object; }
   Transform& GetTransform() const;

@@ -12,6 +12,10 @@ constexpr std::size_t kFileBytes = 4 * 1024 * 1024;
 constexpr int kJsonDepth = 64;
 // Objects built by one load, templates' copies included.
 constexpr int kObjects = 2000;
+// Rope links that the ropes of one load make when they run.
+constexpr int kRopeLinks = 1000;
+// Rigid bodies of one load: the objects' own and the rope links' together.
+constexpr int kBodies = 1500;
 // Elements of a list field (points, positions, colours).
 constexpr std::size_t kListLength = 1024;
 // Magnitude of a decimal number: positions, rotations, scales, masses, times.

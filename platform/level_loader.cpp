@@ -28,6 +28,10 @@ struct DepthGuard {
 }  // namespace
 
 nlohmann::json LevelLoader::ParseFile(const std::string& fullPath, const std::string& shownPath) {
+  return ParseText(ReadFile(fullPath, shownPath), shownPath);
+}
+
+std::string LevelLoader::ReadFile(const std::string& fullPath, const std::string& shownPath) {
   std::error_code error;
   auto status = std::filesystem::status(fullPath, error);
   if (error || !std::filesystem::exists(status)) throw LevelError(shownPath, "", "cannot open the file");
@@ -42,7 +46,7 @@ nlohmann::json LevelLoader::ParseFile(const std::string& fullPath, const std::st
   text.resize(static_cast<size_t>(in.gcount()));
   if (text.size() > LevelLimits::kFileBytes)
     throw LevelError(shownPath, "", fmt::format("a level file holds at most {} bytes", LevelLimits::kFileBytes));
-  return ParseText(text, shownPath);
+  return text;
 }
 
 nlohmann::json LevelLoader::ParseText(const std::string& text, const std::string& shownPath) {
@@ -132,6 +136,10 @@ LevelLoader::BuiltScene LevelLoader::BuildScene(const std::string& name, const n
   return built;
 }
 
+void LevelLoader::Check(const std::string& name, const nlohmann::json& root) {
+  for (auto& [o, want] : BuildScene(name, root)) _engine.DestroyNow(o);
+}
+
 void LevelLoader::Activate(const BuiltScene& built) {
   // Every root of the file is active before the first creation step runs.
   for (auto& [o, want] : built) {
@@ -149,17 +157,23 @@ SceneObject* LevelLoader::Instantiate(const Template& tmpl, SceneObject* parent,
   if (!tmpl) throw LevelError("(template)", "", "the template is not set");
   LoadContext ctx(_engine, tmpl.Path(), FolderOf(tmpl));
   bool want = true;
+  SceneObject* root = BuildResolved(tmpl, parent, ctx, want);
+  if (position) root->GetTransform().SetPosition(*position);
+  if (rotation) root->GetTransform().SetRotation(*rotation);
+  if (want) root->SetActive(true);
+  return root;
+}
+
+SceneObject* LevelLoader::BuildResolved(const Template& tmpl, SceneObject* parent, LoadContext& ctx, bool& wantActive,
+                                        bool copyRoot) {
   SceneObject* root = nullptr;
   try {
-    root = Build(*tmpl.Root(), parent, ctx, "object", want);
+    root = Build(*tmpl.Root(), parent, ctx, "object", wantActive, copyRoot);
     ctx.ResolveAll();
   } catch (...) {
     if (root) _engine.DestroyNow(root);
     Rethrow(ctx);
   }
-  if (position) root->GetTransform().SetPosition(*position);
-  if (rotation) root->GetTransform().SetRotation(*rotation);
-  if (want) root->SetActive(true);
   return root;
 }
 
@@ -182,8 +196,40 @@ std::string LevelLoader::FolderOf(const Template& tmpl) {
   return tmpl.FullPath().empty() ? "" : std::filesystem::path(tmpl.FullPath()).parent_path().string();
 }
 
+LoadContext::Tally LevelLoader::CopyCost(const Template& tmpl) {
+  if (!tmpl) return {};
+  if (templateDepth >= LevelLimits::kTemplateDepth)
+    throw LevelError(tmpl.Path(), "", "templates nest too deeply (does one include itself?)");
+  DepthGuard depth;
+  LoadContext ctx(_engine, tmpl.Path(), FolderOf(tmpl));
+  bool want = true;
+  _engine.DestroyNow(BuildResolved(tmpl, nullptr, ctx, want));
+  return ctx.Counted();
+}
+
+void LevelLoader::CountBuilds(const SceneObject& object, LoadContext& ctx) {
+  for (const auto& component : object.Components()) component->CountBuild(ctx);
+}
+
+SceneObject* LevelLoader::BuildCopy(const Template& tmpl, SceneObject* parent, LoadContext& ctx,
+                                    const std::string& place, bool& wantActive) {
+  if (templateDepth >= LevelLimits::kTemplateDepth) ctx.Fail("templates nest too deeply (does one include itself?)");
+  DepthGuard depth;
+  LoadContext inner(_engine, tmpl.Path(), FolderOf(tmpl));
+  inner.ShareCountWith(ctx);
+  SceneObject* object = nullptr;
+  try {
+    object = BuildResolved(tmpl, parent, inner, wantActive, true);
+  } catch (const LevelError& e) {
+    // Nested copies wrap in turn: the level file first, then each template down.
+    ctx.SetPlace(place + ".template");
+    ctx.Fail(e.what());
+  }
+  return object;
+}
+
 SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, LoadContext& ctx,
-                                const std::string& place, bool& wantActive) {
+                                const std::string& place, bool& wantActive, bool copyRoot) {
   ctx.SetPlace(place);
   if (!j.is_object()) ctx.Fail("expected an object, got " + JsonKind(j));
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -192,7 +238,7 @@ SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, Lo
   for (const char* key : {"name", "id"}) {
     if (j.contains(key) && !j[key].is_string()) ctx.Fail(std::string("\"") + key + "\" expects a text, got " + JsonKind(j[key]));
   }
-  ctx.CountObject();
+  if (!copyRoot) ctx.CountObject();
   auto readBool = [&](const char* key, bool fallback) {
     if (!j.contains(key)) return fallback;
     ctx.SetPlace(place + "." + key);
@@ -211,14 +257,9 @@ SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, Lo
     Template tmpl;
     FieldCodec<Template>::Read(tmpl, j["template"], ctx);
     if (!tmpl) ctx.Fail("expected a template path, got null");
-    if (templateDepth >= LevelLimits::kTemplateDepth) ctx.Fail("templates nest too deeply (does one include itself?)");
-    DepthGuard depth;
-    LoadContext inner(_engine, tmpl.Path(), FolderOf(tmpl));
-    inner.ShareCountWith(ctx);
     bool innerActive = true;
-    object = Build(*tmpl.Root(), parent, inner, "object", innerActive);
+    object = BuildCopy(tmpl, parent, ctx, place, innerActive);
     try {
-      inner.ResolveAll();
       if (!j.contains("active")) wantActive = innerActive;
       object->_activeSelf = false;
       ctx.SetPlace(place);
@@ -286,6 +327,11 @@ SceneObject* LevelLoader::Build(const nlohmann::json& j, SceneObject* parent, Lo
     if (readBool("keep", false)) {
       if (parent) ctx.Fail("only a root object can be kept across scene loads");
       _engine.KeepAcrossLoads(object);
+    }
+    // A copy's root is counted by the object that names the template, overrides and all.
+    if (!copyRoot) {
+      ctx.SetPlace(place);
+      CountBuilds(*object, ctx);
     }
   } catch (...) {
     _engine.DestroyNow(object);

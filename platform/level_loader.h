@@ -36,16 +36,36 @@ class LevelLoader {
   using BuiltScene = std::vector<std::pair<SceneObject*, bool>>;
   BuiltScene BuildScene(const std::string& name, const nlohmann::json& root);
   void Activate(const BuiltScene& built);
+  // Every check of a load, limits included, without keeping or running anything of it:
+  // throws the LevelError that loading the scene would give.
+  void Check(const std::string& name, const nlohmann::json& root);
   SceneObject* Instantiate(const Template& tmpl, SceneObject* parent, const Vector3* position,
                            const Quaternion* rotation);
 
   // Reads and parses a level, template or material file within the level limits.
   static nlohmann::json ParseFile(const std::string& fullPath, const std::string& shownPath);
+  // The text of such a file, read once: only a regular file, at most the file limit.
+  static std::string ReadFile(const std::string& fullPath, const std::string& shownPath);
   static nlohmann::json ParseText(const std::string& text, const std::string& shownPath);
 
+  // What one copy of the template builds (its objects and bodies, its ropes' links
+  // with theirs), worked out by building one copy that never runs.
+  LoadContext::Tally CopyCost(const Template& tmpl);
+
  private:
+  // copyRoot: the root of a template's copy, which the object naming the template has
+  // counted already (and counts again once its overrides are in).
   SceneObject* Build(const nlohmann::json& j, SceneObject* parent, LoadContext& ctx, const std::string& place,
-                     bool& wantActive);
+                     bool& wantActive, bool copyRoot = false);
+  // Builds the template's copy for the object at place; an error inside names the chain
+  // of files down to where it is.
+  SceneObject* BuildCopy(const Template& tmpl, SceneObject* parent, LoadContext& ctx, const std::string& place,
+                         bool& wantActive);
+  static void CountBuilds(const SceneObject& object, LoadContext& ctx);
+  // A copy of the template with its references resolved, not yet active; on an error
+  // nothing of it is left.
+  SceneObject* BuildResolved(const Template& tmpl, SceneObject* parent, LoadContext& ctx, bool& wantActive,
+                             bool copyRoot = false);
   void ReadTransform(SceneObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& place);
   void ReadComponent(SceneObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& place);
   void ReadFields(Object& target, const ClassInfo& info, const nlohmann::json& fields, LoadContext& ctx,

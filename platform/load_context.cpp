@@ -2,17 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/engine.h"
 #include "platform/level_limits.h"
+#include "platform/level_loader.h"
 
 namespace rf {
 
 namespace fs = std::filesystem;
 
 LoadContext::LoadContext(Engine& engine, std::string file, std::string folder)
-    : _engine(engine), _file(std::move(file)), _folder(std::move(folder)), _objects(&_ownObjects) {
+    : _engine(engine), _file(std::move(file)), _folder(std::move(folder)), _tally(&_ownTally) {
   if (_folder.empty()) _folder = fs::path(_engine.AssetPath(_file)).parent_path().string();
 }
 
@@ -59,13 +61,47 @@ std::string LoadContext::AssetFile(const std::string& path) const {
   fs::path underAssets = fs::path(_engine.Options().assetsRoot) / normal;
   fs::path own = fs::path(_folder) / normal;
   std::error_code ignored;
-  if (inAssets && (fs::exists(underAssets, ignored) || !fs::exists(own, ignored))) return underAssets.string();
-  return own.string();
+  fs::path chosen = inAssets && (fs::exists(underAssets, ignored) || !fs::exists(own, ignored)) ? underAssets : own;
+  CheckContained(chosen, path);
+  return chosen.string();
+}
+
+void LoadContext::CheckContained(const fs::path& chosen, const std::string& path) const {
+  // Symbolic links on the way may lead anywhere: where the path really ends must lie
+  // in one of the two folders. Nothing is opened before this, so nothing of a file
+  // outside shows in any message.
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(chosen, error);
+  if (error) Fail("\"" + path + "\" cannot be looked up: " + error.message());
+  for (const fs::path& root : {fs::path(_engine.Options().assetsRoot), fs::path(_folder)}) {
+    const fs::path realRoot = fs::weakly_canonical(root, error);
+    if (error) continue;
+    auto [rootEnd, realAt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (rootEnd == realRoot.end() || (std::next(rootEnd) == realRoot.end() && rootEnd->empty())) return;
+  }
+  Fail("\"" + path + "\" leads out of the assets folder and the level's own folder through a symbolic link; "
+       "level data names files in the assets folder or its own folder");
 }
 
 void LoadContext::CountObject() {
-  if (++*_objects > LevelLimits::kObjects)
+  if (++_tally->objects > LevelLimits::kObjects)
     Fail(fmt::format("one load builds at most {} objects, templates' copies included", LevelLimits::kObjects));
+}
+
+void LoadContext::CountBodies(int count) {
+  _tally->bodies += count;
+  if (_tally->bodies > LevelLimits::kBodies)
+    Fail(fmt::format("one load builds at most {} bodies, rope links included; this level needs {} so far",
+                     LevelLimits::kBodies, _tally->bodies));
+}
+
+void LoadContext::CountRopeLinks(int links, const Template& link) {
+  if (links < 1 || !link) return;  // such a rope makes no links
+  _tally->ropeLinks += links;
+  if (_tally->ropeLinks > LevelLimits::kRopeLinks)
+    Fail(fmt::format("the ropes of one load make at most {} links; this level needs {} so far",
+                     LevelLimits::kRopeLinks, _tally->ropeLinks));
+  CountBodies(links * LevelLoader(_engine).CopyCost(link).bodies);
 }
 
 }  // namespace rf

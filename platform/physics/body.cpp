@@ -6,6 +6,7 @@
 
 #include "platform/class_builder.h"
 #include "platform/engine.h"
+#include "platform/load_context.h"
 #include "platform/physics/collider.h"
 
 namespace rf {
@@ -20,6 +21,8 @@ RF_DEFINE_CLASS(Body, "Body") {
   d.Field("_fixedRotation", &Body::_fixedRotation);
   d.Field("_bullet", &Body::_bullet);
 }
+
+void Body::CountBuild(LoadContext& load) const { load.CountBodies(1); }
 
 namespace {
 b2BodyType ToB2(BodyType type) {

@@ -47,6 +47,7 @@ class Body : public Component {
   // Creates the native body now if the object is active; colliders call it.
   void EnsureCreated();
   void RefreshMass();
+  void CountBuild(LoadContext& load) const override;
 
  protected:
   void OnCreate() override { EnsureCreated(); }

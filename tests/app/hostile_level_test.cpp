@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/game_setup.h"
 #include "base/log.h"
+#include "gameplay/rope.h"
 #include "platform/engine.h"
+#include "platform/level_limits.h"
+#include "platform/physics/body.h"
+#include "tests/support/heaviest_level.h"
 
 namespace rf::test {
 namespace {
@@ -88,6 +94,14 @@ std::vector<HostileLevel> Cases() {
   };
 }
 
+// A level of template copies: `count` of `path`, then `more` of one.json.
+std::string Copies(const std::string& path, int count, int more = 0) {
+  std::string objects;
+  for (int i = 0; i < count + more; ++i)
+    objects += fmt::format(R"({}{{"template": "{}"}})", i ? ", " : "", i < count ? path : "one.json");
+  return R"({"objects": [)" + objects + "]}";
+}
+
 class HostileLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -104,6 +118,16 @@ class HostileLevelTest : public ::testing::Test {
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(folder / name, std::ios::binary) << text;
     return (folder / name).string();
+  }
+  // The load's error without the folder, or empty when it loaded.
+  std::string Load(const std::string& name, const std::string& text) {
+    size_t failures = engine->LoadFailures().size();
+    engine->LoadScenePathNow(Write(name, text));
+    if (engine->LoadFailures().size() == failures) return "";
+    return engine->LoadFailures().back().substr(folder.string().size() + 1);
+  }
+  int Count(const ClassInfo& cls) const {
+    return static_cast<int>(engine->FindActive([&](const Component& c) { return c.Class().DerivesFrom(cls); }).size());
   }
 
   fs::path folder;
@@ -162,6 +186,125 @@ TEST_F(HostileLevelTest, ShapesBeyondThePhysicsAreLeftOutWithAMessageNamingTheOb
     EXPECT_TRUE(engine->LoadFailures().empty());
     EXPECT_EQ(log.Count(LogLevel::Error), errors + 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.message));
+  }
+}
+
+// A symbolic link in the level's folder may point anywhere: files it leads to outside
+// the assets folder and the level's own folder are refused before they are opened, so
+// the message shows nothing of them. Links that stay inside work as the files would.
+TEST_F(HostileLevelTest, SymbolicLinksOutOfTheLevelsFolderAreRefusedUnopened) {
+  const fs::path outside = folder.string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "elsewhere.json", std::ios::binary) << R"({"object": {"name": "from elsewhere"}})";
+  Write("inside.json", R"({"object": {"name": "inside"}})");
+  fs::create_symlink("/etc/passwd", folder / "passwd.json");
+  fs::create_symlink(outside / "elsewhere.json", folder / "elsewhere.json");
+  fs::create_symlink(outside, folder / "away");
+  fs::create_symlink(folder / "inside.json", folder / "alias.json");
+  const std::string leads = "leads out of the assets folder and the level's own folder through a symbolic link";
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {One(R"({"template": "passwd.json"})"), "hostile.json: objects[0].template: \"passwd.json\" " + leads},
+      {One(R"({"template": "elsewhere.json"})"), "hostile.json: objects[0].template: \"elsewhere.json\" " + leads},
+      {One(R"({"template": "away/elsewhere.json"})"), "hostile.json: objects[0].template: \"away/elsewhere.json\" " + leads},
+      {WithComponent("SpriteRenderer", R"("_shape": "Image", "_image": "passwd.json")"),
+       "hostile.json: objects[0].components[0].fields._image: \"passwd.json\" " + leads},
+  };
+  for (const auto& [text, message] : refused) {
+    SCOPED_TRACE(message);
+    size_t failures = engine->LoadFailures().size();
+    engine->LoadScenePathNow(Write("hostile.json", text));
+    ASSERT_EQ(engine->LoadFailures().size(), failures + 1);
+    const std::string error = engine->LoadFailures().back();
+    EXPECT_EQ(error.substr(folder.string().size() + 1), message + "; level data names files in the assets folder or its own folder");
+  }
+  engine->LoadScenePathNow(Write("fine.json", One(R"({"template": "alias.json"})")));
+  ASSERT_EQ(engine->SceneRoots().size(), 1u);
+  EXPECT_EQ(engine->SceneRoots()[0]->Name(), "inside");
+  fs::remove_all(outside);
+}
+
+// The heaviest level the limits allow: every rope link, body and object they let
+// through. It loads, builds all of it and plays; one link or one body more is refused.
+TEST_F(HostileLevelTest, TheHeaviestLevelWithinTheLimitsLoadsAndOneMoreIsRefused) {
+  ASSERT_EQ(Load("heaviest.json", HeaviestLevel()), "");
+  for (int i = 0; i < 3; ++i) engine->Frame(1.0f / 60);
+  size_t objects = 0;
+  for (SceneObject* root : engine->SceneRoots()) {
+    if (root->Name().find(" line") == std::string::npos)  // the ropes' drawing, made as they run
+      objects += root->GetComponentsInChildren<Transform>(true).size();
+  }
+  EXPECT_EQ(objects, static_cast<size_t>(LevelLimits::kObjects + LevelLimits::kRopeLinks)) << "the file's and the links";
+  EXPECT_EQ(Count(Body::StaticClass()), LevelLimits::kBodies);
+  int links = 0;
+  for (Rope* rope : engine->FindActive<Rope>()) links += static_cast<int>(rope->ConnectedLinks().size());
+  EXPECT_EQ(links, LevelLimits::kRopeLinks);
+
+  const int ropes = kHeaviestRopes, loose = kHeaviestLooseBodies;
+  const std::string oneLinkMore = Load("link.json", RopeLevel(ropes + 1, kHeaviestRopeLinks, 0));
+  EXPECT_EQ(oneLinkMore.rfind(fmt::format("link.json: objects[{}]: the ropes of one load make at most {} links",
+                                          ropes + 1, LevelLimits::kRopeLinks), 0), 0u)
+      << oneLinkMore;
+  const std::string oneBodyMore = Load("body.json", RopeLevel(ropes, kHeaviestRopeLinks, loose + 1));
+  EXPECT_EQ(oneBodyMore.rfind(fmt::format("body.json: objects[{}]: one load builds at most {} bodies",
+                                          ropes + loose + 1, LevelLimits::kBodies), 0), 0u)
+      << oneBodyMore;
+  EXPECT_EQ(Count(Body::StaticClass()), LevelLimits::kBodies) << "the refused files left the level as it was";
+}
+
+// Objects count once each, whether a level lists them, a template copies them or
+// templates of templates fan them out.
+TEST_F(HostileLevelTest, EachObjectCountsOnceWhereverItComesFrom) {
+  Write("one.json", R"({"object": {"name": "one"}})");
+  Write("fan0.json", R"({"object": {}})");
+  for (int k = 1; k <= 10; ++k)
+    Write(fmt::format("fan{}.json", k),
+          fmt::format(R"({{"object": {{"children": [{{"template": "fan{0}.json"}}, {{"template": "fan{0}.json"}}]}}}})", k - 1));
+  struct Case {
+    const char* name;
+    std::string level;
+    int objects;  // 0: refused
+  };
+  const std::vector<Case> cases = {
+      {"a thousand and one copies", Copies("one.json", 1001), 1001},
+      {"copies up to the limit", Copies("one.json", LevelLimits::kObjects), LevelLimits::kObjects},
+      {"one copy past the limit", Copies("one.json", LevelLimits::kObjects + 1), 0},
+      {"1023 objects fanned out", Copies("fan9.json", 1), 1023},
+      {"1023 objects fanned out, and 977 more", Copies("fan9.json", 1, 977), LevelLimits::kObjects},
+      {"1023 objects fanned out, and 978 more", Copies("fan9.json", 1, 978), 0},
+      {"2047 objects fanned out", Copies("fan10.json", 1), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string error = Load("copies.json", c.level);
+    if (c.objects == 0) {
+      EXPECT_NE(error.find(fmt::format("one load builds at most {} objects", LevelLimits::kObjects)), std::string::npos)
+          << error;
+      continue;
+    }
+    EXPECT_EQ(error, "");
+    size_t built = 0;
+    for (SceneObject* root : engine->SceneRoots()) built += root->GetComponentsInChildren<Transform>(true).size();
+    EXPECT_EQ(built, static_cast<size_t>(c.objects));
+  }
+}
+
+// An error inside a template names the level file, then each template down to the place.
+TEST_F(HostileLevelTest, AnErrorInsideATemplateNamesTheChainOfFiles) {
+  Write("inner.json", R"({"object": {"children": [{"name": "a"}, {"name": "b", "bogus": 1}]}})");
+  Write("outer.json", R"({"object": {"children": [{"template": "inner.json"}]}})");
+  Write("bad_rope.json", R"({"object": {"components": [{"type": "DefaultRope", "fields": {"_linksCount": "many"}}]}})");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"objects": [{}, {"template": "outer.json"}]})",
+       "chain.json: objects[1].template: outer.json: object.children[0].template: inner.json: "
+       "object.children[1]: unknown key \"bogus\""},
+      {R"({"objects": [{"template": "inner.json"}]})",
+       "chain.json: objects[0].template: inner.json: object.children[1]: unknown key \"bogus\""},
+      {R"({"objects": [{"template": "bad_rope.json"}]})",
+       "chain.json: objects[0].template: bad_rope.json: object.components[0].fields._linksCount: expected"},
+  };
+  for (const auto& [level, message] : cases) {
+    const std::string error = Load("chain.json", level);
+    EXPECT_EQ(error.substr(0, message.size()), message) << error;
   }
 }
 
