@@ -67,6 +67,59 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The whole content of an open file; kind checks are the caller's.
+std::vector<uint8_t> ReadOpen(const Descriptor& file, const std::string& path, const struct stat& info) {
+  std::vector<uint8_t> bytes;
+  if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<size_t>(info.st_size));
+  uint8_t chunk[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileSystemError(path, "cannot read '" + path + "': " + ErrnoText(errno));
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  return bytes;
+}
+
+struct stat StatOpen(const Descriptor& file, const std::string& path) {
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    throw FileSystemError(path, "cannot read '" + path + "': " + ErrnoText(errno));
+  }
+  if (S_ISDIR(info.st_mode)) {
+    throw FileSystemError(path, "cannot read '" + path + "': it is a folder, not a file");
+  }
+  return info;
+}
+
+// Opens a file of the data folder without following a symbolic link, refusing what is
+// not a regular file; -1 with errno ENOENT when nothing is there.
+int OpenDataFile(const std::string& path, int flags, const char* doing) {
+  // O_NONBLOCK: a pipe planted at the path must not hold the open.
+  int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    int error = errno;
+    if (error == ENOENT) return -1;
+    struct stat link {};
+    if (error == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      throw FileSystemError(path, std::string("cannot ") + doing + " '" + path +
+                                      "': it is a symbolic link, and a file of the data folder is never one");
+    }
+    throw FileSystemError(path, std::string("cannot open '") + path + "': " + ErrnoText(error));
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileSystemError(path, std::string("cannot ") + doing + " '" + path + "': it is not a regular file");
+  }
+  // Back to blocking reads and writes, as for any file.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 FileSystemError::FileSystemError(const std::string& path, const std::string& what)
@@ -84,26 +137,13 @@ std::optional<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path)
     if (error == ENOENT) return std::nullopt;
     throw FileSystemError(path, "cannot open '" + path + "' for reading: " + ErrnoText(error));
   }
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) {
-    throw FileSystemError(path, "cannot read '" + path + "': " + ErrnoText(errno));
-  }
-  if (S_ISDIR(info.st_mode)) {
-    throw FileSystemError(path, "cannot read '" + path + "': it is a folder, not a file");
-  }
-  std::vector<uint8_t> bytes;
-  if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<size_t>(info.st_size));
-  uint8_t chunk[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FileSystemError(path, "cannot read '" + path + "': " + ErrnoText(errno));
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  return bytes;
+  return ReadOpen(file, path, StatOpen(file, path));
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadDataFile(const std::string& path) {
+  Descriptor file(OpenDataFile(path, O_RDONLY, "read"));
+  if (file.Get() < 0) return std::nullopt;
+  return ReadOpen(file, path, StatOpen(file, path));
 }
 
 void FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes) {
@@ -147,8 +187,8 @@ void FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
 
 void FileSystem::Append(const std::string& path, std::span<const uint8_t> bytes) {
   if (bytes.empty()) return;
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileSystemError(path, "cannot open " + path + ": " + std::strerror(errno));
+  int fd = OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT, "append to");
+  if (fd < 0) throw FileSystemError(path, "cannot open " + path + ": " + std::strerror(ENOENT));
   struct stat info {};
   off_t before = ::fstat(fd, &info) == 0 ? info.st_size : -1;
   int error = 0;
@@ -170,7 +210,8 @@ void FileSystem::Append(const std::string& path, std::span<const uint8_t> bytes)
   if (Listener()) Listener()(path);
 }
 
-int FileSystem::RemoveStaleTemporaries(const std::string& folder) {
+int FileSystem::RemoveStaleTemporaries(const std::string& folder, const std::string& fileName) {
+  const std::string only = fileName.empty() ? "" : "." + fileName + ".tmp-";
   int removed = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -178,6 +219,7 @@ int FileSystem::RemoveStaleTemporaries(const std::string& folder) {
     const std::string name = it->path().filename().string();
     const auto mark = name.rfind(".tmp-");
     if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) continue;
+    if (!only.empty() && name.compare(0, only.size(), only) != 0) continue;
     const std::string rest = name.substr(mark + 5);
     const auto dash = rest.find('-');
     if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) continue;

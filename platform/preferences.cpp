@@ -28,7 +28,7 @@ std::string Preferences::DefaultDataDir() {
 void Preferences::Load() {
   std::optional<std::vector<uint8_t>> bytes;
   try {
-    bytes = FileSystem::ReadAll(_path);
+    bytes = FileSystem::ReadDataFile(_path);
   } catch (const FileSystemError& e) {
     Log::Error(std::string("The preferences cannot be read, so they start empty: ") + e.what());
     return;

@@ -1,7 +1,9 @@
 #pragma once
 // 32-bit integers by key, written to one small file at every change. The file is
 // replaced whole, so a crash never leaves a torn one; a damaged file is logged and read
-// as empty (and left in place until the next change replaces it). The write happens on a
+// as empty (and left in place until the next change replaces it); a symbolic link or
+// anything but a regular file in its place is refused unread the same way, and never
+// copied aside. The write happens on a
 // thread of its own (a flush to disk can take tens of milliseconds, a frame's whole
 // budget); reads answer from memory at once, and the store waits for its last write
 // when it goes.

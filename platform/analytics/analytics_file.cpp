@@ -23,7 +23,9 @@ void AnalyticsFile::Append(const std::vector<std::string>& lines) const {
   if (!_folder.empty()) FileSystem::CreateDirectories(_folder);
 
   std::error_code error;
-  const auto size = std::filesystem::file_size(_path, error);
+  // A link there is refused by the append below, never rotated out of the way.
+  const bool regular = std::filesystem::is_regular_file(std::filesystem::symlink_status(_path, error));
+  const auto size = regular ? std::filesystem::file_size(_path, error) : 0;
   if (!error && size > 0 && size + text.size() > _rotateBytes) {
     // A failed rotation only lets the file grow on; the events still go out.
     std::filesystem::rename(_path, _path + ".1", error);

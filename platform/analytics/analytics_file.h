@@ -17,7 +17,8 @@ class AnalyticsFile {
 
   // Appends the lines, each followed by a line break, in one write. On failure the file
   // is cut back to its old length, so it never ends in half a line, and FileSystemError
-  // says why.
+  // says why; so it does for a symbolic link or anything but a regular file at the path,
+  // which is never followed.
   void Append(const std::vector<std::string>& lines) const;
 
   const std::string& Path() const { return _path; }

@@ -70,11 +70,14 @@ bool EventReporter::Send(bool logFailure) {
   try {
     _file.Append(std::vector<std::string>(_buffer.begin(), _buffer.end()));
   } catch (const FileSystemError& e) {
-    if (logFailure) {
+    // A lasting fault (a link in place of the file, a full disk) is told once.
+    if (logFailure && _lastFailure != e.what()) {
+      _lastFailure = e.what();
       Log::Error(fmt::format("{} analytics events wait for the next send: {}", _buffer.size(), e.what()));
     }
     return false;
   }
+  _lastFailure.clear();
   _buffer.clear();
   if (_dropped > _droppedReported && logFailure) {
     Log::Warning(fmt::format("{} analytics events were dropped while they could not be sent.", _dropped - _droppedReported));

@@ -5,7 +5,8 @@
 //   {"time":"...Z","event":"level_complete","parameters":{"level_number":7,"total_seconds":12}}
 //   {"time":"...Z","event":"menu_opened"}
 // Like the real SDK it also sends on its own, once kAutoSendCount events are waiting,
-// and when the program ends. A failed send keeps the events for the next one, at most
+// and when the program ends. A failed send keeps the events for the next one (the same
+// failure is logged once until a send goes through), at most
 // kMaxWaiting of them: past that the oldest are dropped and counted. Main thread only.
 #include <cstddef>
 #include <deque>
@@ -52,6 +53,7 @@ class EventReporter {
   std::deque<std::string> _buffer;
   size_t _dropped = 0;
   size_t _droppedReported = 0;
+  std::string _lastFailure;  // logged already
 };
 
 }  // namespace rf

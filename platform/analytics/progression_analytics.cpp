@@ -50,7 +50,12 @@ void ProgressionAnalytics::DesignEvent(const std::string& eventName) {
 void ProgressionAnalytics::Write(const std::string& line) {
   try {
     _file.Append({line});
+    _lastFailure.clear();
   } catch (const FileSystemError& e) {
+    // A lasting fault (a link in place of the file, a full disk) is told once, not at
+    // every event.
+    if (_lastFailure == e.what()) return;
+    _lastFailure = e.what();
     Log::Error(std::string("A progression analytics event was lost: ") + e.what());
   }
 }

@@ -4,7 +4,8 @@
 //   {"time":"...Z","type":"initialise"}
 //   {"time":"...Z","type":"progression","status":"start","progression":"0007"}
 //   {"time":"...Z","type":"design","event":"Restart_0007"}
-// Fire and forget: a failed write is logged and the event is lost. Main thread only.
+// Fire and forget: a failed write is logged (the same failure once until a write goes
+// through) and the event is lost. Main thread only.
 #include <string>
 
 #include "platform/analytics/analytics_file.h"
@@ -35,6 +36,7 @@ class ProgressionAnalytics {
 
   static inline bool _initialised = false;  // for the whole program, like the session it starts
   AnalyticsFile _file;
+  std::string _lastFailure;  // logged already
 };
 
 }  // namespace rf

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +250,51 @@ TEST_F(ScenesTest, ADamagedPreferencesFileIsKeptBesideAsOneCopy) {
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
     copies += entry.path().filename().string().starts_with("preferences.json.damaged");
   EXPECT_EQ(copies, 1);
+}
+
+// Only the game writes the data folder: a link or a pipe where the preferences file
+// should be is refused unread, logged, never copied aside, and the next change puts a
+// file of the game's own in its place, leaving whatever the link named untouched.
+TEST_F(ScenesTest, APreferencesFileThatIsALinkOrNoFileIsNeitherFollowedNorKept) {
+  namespace fs = std::filesystem;
+  const std::string path = engine->Prefs().Path();
+  const fs::path outside = fs::path(path).parent_path().string() + "-outside";
+  fs::create_directories(outside);
+  const std::string secret = "root:x:0:0:root:/root:/bin/bash\n";
+  const std::string valid = "{\"CurrentScene\": 7}";
+  std::ofstream(outside / "passwd", std::ios::binary) << secret;
+  std::ofstream(outside / "valid.json", std::ios::binary) << valid;
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"a link to a file that is no JSON", [&] { fs::create_symlink(outside / "passwd", path); }, "it is a symbolic link"},
+      {"a link to preferences elsewhere", [&] { fs::create_symlink(outside / "valid.json", path); }, "it is a symbolic link"},
+      {"a dangling link", [&] { fs::create_symlink(outside / "none", path); }, "it is a symbolic link"},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.reset();
+    fs::remove(path);
+    c.plant();
+    int errors = log.Count(LogLevel::Error);
+    MakeEngine();
+    EXPECT_EQ(engine->Prefs().GetInt("CurrentScene", 1), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), errors + 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")));
+    engine->Prefs().SetInt("Haptic", 1);
+    engine->Prefs().Flush();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  }
+  std::ifstream kept(outside / "passwd");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), secret);
+  std::ifstream other(outside / "valid.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), valid);
+  fs::remove_all(outside);
 }
 
 TEST_F(ScenesTest, TweensMoveToTheirTargetInScaledTimeAndStopWithTheirObject) {

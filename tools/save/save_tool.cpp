@@ -1,6 +1,7 @@
 #include "save_tool.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -91,6 +92,11 @@ int Change(const std::string& path, bool mustExist, const std::function<bool(Sav
       if (!change(store)) return SaveTool::kFailed;
       changed = store.DataSource();
     }  // the store's worker has ended here
+    // Writes of this file that a kill or a crash cut short left their new files beside
+    // it; the game clears its data folder of them the same way.
+    const std::filesystem::path target(path);
+    FileSystem::RemoveStaleTemporaries(target.has_parent_path() ? target.parent_path().string() : ".",
+                                       target.filename().string());
     files->WriteBytes(path, SaveFileWriter::Write(changed));
     return SaveTool::kOk;
   } catch (const std::invalid_argument& e) {

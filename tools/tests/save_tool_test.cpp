@@ -104,6 +104,28 @@ TEST_F(SaveToolTest, ChangesGoThroughTheStoreAndKeepEntryOrder) {
   EXPECT_EQ(Run({"dump", file}).out, "int 7 5\nint 9 1\n");
 }
 
+// Writes that a kill cut short leave their new files beside the save file; the next
+// change clears those of ended processes, and only the ones of the file it writes.
+TEST_F(SaveToolTest, AChangeRemovesTheNewFilesOfEndedWritersOfItsFile) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended);
+  const std::vector<std::string> stale = {".slot.sav.tmp-" + dead + "-0", ".slot.sav.tmp-" + dead + "-41"};
+  const std::vector<std::string> kept = {".other.sav.tmp-" + dead + "-0", ".slot.sav.tmp-1-0", "slot.sav.tmp-" + dead + "-0"};
+  for (const auto& name : stale) std::ofstream(folder / name) << std::string(1 << 16, 'x');
+  for (const auto& name : kept) std::ofstream(folder / name) << "x";
+  for (const char* command : {"set", "delete"}) {
+    SCOPED_TRACE(command);
+    for (const auto& name : stale) std::ofstream(folder / name) << "x";
+    const Result r = std::string(command) == "set" ? Run({"set", file, "int", "7", "1"}) : Run({"delete", file, "int", "7"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  }
+}
+
 TEST_F(SaveToolTest, BadCommandLinesAreUsageErrorsAndLeaveTheFileWhole) {
   ASSERT_EQ(Run({"set", file, "int", "7", "-1"}).status, 0);
   const auto before = Bytes();
