@@ -82,6 +82,10 @@ nlohmann::json DecodeLevelLink(std::string_view textOrAddress) {
   }
 }
 
+void CheckLevelLink(Engine& engine, std::string_view textOrAddress) {
+  LevelLoader(engine).Check(kLevelLinkScene, DecodeLevelLink(textOrAddress));
+}
+
 void LoadLevelLinkNow(Engine& engine, std::string_view textOrAddress) {
   engine.ProvideScene(kLevelLinkScene, DecodeLevelLink(textOrAddress));
   engine.LoadScenePathNow(kLevelLinkScene);

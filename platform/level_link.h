@@ -31,6 +31,9 @@ std::string EncodeLevelLink(const nlohmann::json& scene, Engine& engine);
 // The scene from a link: the bare text, "level=TEXT", or a whole address whose fragment
 // holds level=TEXT. Throws LevelLinkError with what is wrong and where.
 nlohmann::json DecodeLevelLink(std::string_view textOrAddress);
+// Decodes the link and puts its level through every check of a load, as the game that
+// opens the link will: throws LevelLinkError, or LevelError for a level it would refuse.
+void CheckLevelLink(Engine& engine, std::string_view textOrAddress);
 // Decodes the link and loads it at once as kLevelLinkScene. Throws LevelLinkError for a
 // link that cannot be decoded; a level that cannot be loaded is reported like a file
 // (the engine's load failures).

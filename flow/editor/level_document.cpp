@@ -166,11 +166,9 @@ LevelDocument LevelDocument::FromText(const std::string& text, const std::string
 }
 
 LevelDocument LevelDocument::Open(const std::string& fullPath, const std::string& shownPath) {
-  // ParseFile refuses what is not a regular file or is too long before reading it all.
-  LevelLoader::ParseFile(fullPath, shownPath);
-  std::ifstream in(fullPath, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return FromText(text, shownPath);
+  // Read once, as the loader reads it: what is not a regular file or is too long is
+  // refused before it is read whole.
+  return FromText(LevelLoader::ReadFile(fullPath, shownPath), shownPath);
 }
 
 std::string LevelDocument::Text() const { return _root.dump(1) + "\n"; }

@@ -16,6 +16,7 @@
 #include "platform/class_builder.h"
 #include "platform/level_error.h"
 #include "platform/level_link.h"
+#include "platform/level_loader.h"
 #include "platform/share_sheet.h"
 #include "platform/text/texts.h"
 #include "platform/ui/canvas.h"
@@ -97,7 +98,10 @@ void LevelEditor::Open(const std::string& path) {
   std::string message;
   if (!_path.empty() && FileSystem::Exists(_path)) {
     try {
-      doc = LevelDocument::Open(_path, ShownName());
+      LevelDocument opened = LevelDocument::Open(_path, ShownName());
+      // As the editor shows it: refused now, not a frame later.
+      CheckPlayable(ShownName(), opened.Text());
+      doc = std::move(opened);
       message = Say("editor.opened", {ShownName()});
     } catch (const LevelError& e) {
       // The file stays as it is; this session's saves go to a new file.
@@ -113,7 +117,7 @@ void LevelEditor::Open(const std::string& path) {
   // away from the file.
   const std::string recovery = (std::filesystem::path(GetEngine().Options().dataDir) / kRecoveryFile).string();
   try {
-    if (auto bytes = FileSystem::ReadAll(recovery)) {
+    if (auto bytes = FileSystem::ReadDataFile(recovery)) {
       auto kept = nlohmann::ordered_json::parse(bytes->begin(), bytes->end());
       if (kept.value("path", "") == _path && kept.contains("level")) {
         LevelDocument restored = LevelDocument::FromText(kept["level"].dump(1) + "\n", "the unsaved layout");
@@ -130,6 +134,10 @@ void LevelEditor::Open(const std::string& path) {
   _view.SetMessage(message);
   SetDocument(std::move(doc));
   _solveAt = 0;
+}
+
+void LevelEditor::CheckPlayable(const std::string& path, const std::string& text) {
+  LevelLoader(GetEngine()).Check(path, LevelLoader::ParseText(text, path));
 }
 
 void LevelEditor::SetDocument(LevelDocument doc) {
@@ -420,7 +428,11 @@ void LevelEditor::Do(EditorView::Action action) {
 
 void LevelEditor::Share() {
   try {
-    _link = ShareSheet::PageAddress(EncodeLevelLink(_doc.PlayScene(), GetEngine()));
+    // Checked as the game that opens it will load it, so no link is handed on that
+    // cannot play there.
+    const std::string link = EncodeLevelLink(_doc.PlayScene(), GetEngine());
+    CheckLevelLink(GetEngine(), link);
+    _link = ShareSheet::PageAddress(link);
   } catch (const std::exception& e) {
     _view.SetMessage(Say("editor.no_link", {e.what()}));
     return;
@@ -479,6 +491,7 @@ void LevelEditor::Save() {
   try {
     _doc.CheckSize();
     const std::string text = _doc.Text();
+    CheckPlayable(path, text);
     FileSystem::CreateDirectories(std::filesystem::path(path).parent_path().string());
     FileSystem::WriteAtomic(path, Bytes(text));
     _path = path;

@@ -82,6 +82,9 @@ class LevelEditor : public Behaviour {
   enum class Drag { None, Move, Place, Turn, Size, Length };
 
   void Open(const std::string& path);
+  // Every check the game's loader makes of a level file at path (the name it is shown
+  // under, or where it is saved) with this text; throws its LevelError.
+  void CheckPlayable(const std::string& path, const std::string& text);
   void SceneLoaded();
   void HandlePointer();
   void HandleKeys();

@@ -1,7 +1,8 @@
 // Feeds any bytes to the level loader as a scene file, or as a template file when it
 // holds "object", then runs a few frames so that what was built meets the physics. A
-// LevelError is the expected answer to a bad file; anything else escaping, a crash, an
-// abort (Box2D's assertions) or a sanitizer report is a finding.
+// scene file also goes the way the editor opens it (its document, then the loader's
+// checks). A LevelError is the expected answer to a bad file; anything else escaping, a
+// crash, an abort (Box2D's assertions) or a sanitizer report is a finding.
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "app/game_setup.h"
 #include "base/log.h"
+#include "flow/editor/level_document.h"
 #include "platform/engine.h"
 #include "platform/level_error.h"
 #include "platform/level_loader.h"
@@ -44,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       rf::Template tmpl("fuzz.json", std::make_shared<const nlohmann::json>(std::move(root["object"])));
       engine->Instantiate(tmpl);
     } else {
+      try {
+        const rf::LevelDocument document = rf::LevelDocument::FromText(text, "fuzz.json");
+        rf::LevelLoader(*engine).Check("fuzz.json", rf::LevelLoader::ParseText(document.Text(), "fuzz.json"));
+      } catch (const rf::LevelError&) {
+      }
       rf::LevelLoader(*engine).LoadSceneJson("fuzz.json", root);
     }
   } catch (const rf::LevelError&) {

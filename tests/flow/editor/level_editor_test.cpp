@@ -12,6 +12,7 @@
 #include "flow/flow_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/level_compactor.h"
+#include "platform/level_limits.h"
 #include "platform/level_link.h"
 #include "platform/text/texts.h"
 #include "platform/ui/button.h"
@@ -225,6 +226,23 @@ TEST_F(LevelEditorTest, ShareMakesTheLinkOfTheLayoutAndKeepsItWhenThereIsNoClipb
   // Without a window there is no clipboard: the message says so and the log has the link.
   EXPECT_NE(editor.View().Message().find("link not copied"), std::string::npos) << editor.View().Message();
   EXPECT_TRUE(log.Contains(LogLevel::Info, link));
+}
+
+// Opening and saving put the level through the loader's checks at once, the limits on
+// what it builds included: a file past them is not taken as opened.
+TEST_F(LevelEditorTest, AFilePastTheBuildLimitsIsRefusedAtOpen) {
+  std::string ropes;
+  for (int i = 0; i <= LevelLimits::kRopeLinks / 200; ++i)
+    ropes += fmt::format(R"(, {{"template": "assets/templates/rope.json", "overrides": {{"DefaultRope": {{"_linksCount": 200}}}}}})");
+  const std::string text = R"({"objects": [{"name": "first"})" + ropes + "]}";
+  const std::string path = WriteFile("heavy.json", text);
+  LevelEditor& editor = LevelEditor::Start(*engine, path, nullptr);
+  EXPECT_EQ(editor.View().Message().rfind("cannot open: heavy.json: objects[6]: the ropes of one load make at most", 0),
+            0u)
+      << editor.View().Message();
+  Step(2);
+  Press("Editor SAVE button");
+  EXPECT_EQ(FileText(path), text);
 }
 
 TEST_F(LevelEditorTest, TheStartMenusMakeButtonOpensTheEditorAndExitGoesBackToTheGame) {
