@@ -1,8 +1,10 @@
 // The mixer's work for one frame's worth of sound (1/60 s) with eight voices playing,
-// against one headless frame of the fifth level in play: the share of a frame the sound
-// costs.
+// against one headless frame of level_05 in play: the share of a frame the sound costs.
+// Goal: at most 0.10, so the sound never takes more than a tenth of the game's frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,11 +65,21 @@ BENCHMARK_CAPTURE(MixEightVoices, resampled, true);
 BENCHMARK_CAPTURE(MixEightVoices, interpolated, false);
 
 
+// Found in the build list by name, since the levels' order changes.
+constexpr const char* kLevel = "level_05";
+
 void LevelFiveFrame(benchmark::State& state) {
   rf::EngineOptions options;
   options.dataDir = "/tmp/ropefall-bench-audio";
   auto engine = rf::CreateGameEngine(options);
-  engine->LoadSceneNow(5);
+  const auto& list = engine->BuildList();
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [](const std::string& path) { return std::filesystem::path(path).stem() == kLevel; });
+  if (found == list.end()) {
+    state.SkipWithError("level_05 is not in the build list");
+    return;
+  }
+  engine->LoadSceneNow(static_cast<int>(found - list.begin()));
   // The start tap, then the menu's squash: from there on the level plays, its ropes swinging.
   engine->Frame(1.0f / 60);
   engine->GetInput().Press({270, 480});

@@ -1,14 +1,15 @@
 // Every shipped level played by its solution, frame by frame as the game runs it headless,
-// against a raw Box2D world cloned from the level's bodies and joints and stepped at the
-// game's iteration counts over the same simulated time. Also counts heap allocations per
-// frame.
-#include <box2d/box2d.h>
-
+// against a raw Box2D world that follows the game's (bench/world_mirror.h): before each
+// frame it takes the game's bodies, joints and states, and after the game's frame it takes
+// as many steps as the game took (none while the level holds its physics). The two sides
+// run in turn every frame, so a change of load lands on both. Also counts the frames that
+// allocate on the heap.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <execinfo.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,15 +19,61 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_runner.h"
+#include "app/game_setup.h"
+#include "app/input_script.h"
 #include "base/log.h"
+#include "base/private_folder.h"
+#include "bench/world_mirror.h"
 #include "platform/engine.h"
 
 namespace {
 
 std::atomic<long long> allocations{0};
 
+// With --allocations, where the frames allocate: the call chains of the allocations made
+// inside the game's frames, with the number of frames each allocated in (most first).
+constexpr int kTraceDepth = 8;
+constexpr size_t kTracesShown = 30;
+bool tracing = false;
+thread_local bool inFrame = false;
+thread_local bool inTrace = false;
+long frameNumber = 0;  // counts every frame played, over all runs
+struct Site {
+  long allocations = 0, frames = 0, lastFrame = -1;
+};
+std::map<std::vector<void*>, Site>* traces = nullptr;
+
+void Trace() {
+  if (!tracing || !inFrame || inTrace) return;
+  inTrace = true;
+  std::vector<void*> chain(kTraceDepth);
+  chain.resize(static_cast<size_t>(backtrace(chain.data(), kTraceDepth)));
+  Site& site = (*traces)[chain];
+  ++site.allocations;
+  if (site.lastFrame != frameNumber) ++site.frames;
+  site.lastFrame = frameNumber;
+  inTrace = false;
+}
+
+void PrintTraces() {
+  std::vector<std::pair<Site, std::vector<void*>>> sorted;
+  for (const auto& [chain, site] : *traces) sorted.emplace_back(site, chain);
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.frames > b.first.frames; });
+  inTrace = true;
+  for (size_t i = 0; i < std::min(sorted.size(), kTracesShown); ++i) {
+    std::printf("%ld frames, %ld allocations:\n", sorted[i].first.frames, sorted[i].first.allocations);
+    const auto& chain = sorted[i].second;
+    char** names = backtrace_symbols(chain.data(), static_cast<int>(chain.size()));
+    for (size_t f = 1; f < chain.size(); ++f) std::printf("    %s\n", names ? names[f] : "?");
+    std::free(names);
+  }
+  inTrace = false;
+}
+
 using Clock = std::chrono::steady_clock;
+
+constexpr long kMaxFrames = 600;
+constexpr int kRuns = 3;
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -35,143 +82,132 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A copy of every body (with its fixtures) and every distance joint of the world, with
-// the layer matrix written into the fixtures' filters.
-std::unique_ptr<b2World> Clone(rf::PhysicsWorld& physics) {
-  b2World& from = physics.Native();
-  auto to = std::make_unique<b2World>(from.GetGravity());
-  std::map<const b2Body*, b2Body*> bodies;
-  for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-    b2BodyDef def;
-    def.type = b->GetType();
-    def.position = b->GetPosition();
-    def.angle = b->GetAngle();
-    def.linearVelocity = b->GetLinearVelocity();
-    def.angularVelocity = b->GetAngularVelocity();
-    def.linearDamping = b->GetLinearDamping();
-    def.angularDamping = b->GetAngularDamping();
-    def.gravityScale = b->GetGravityScale();
-    def.fixedRotation = b->IsFixedRotation();
-    def.bullet = b->IsBullet();
-    def.enabled = b->IsEnabled();
-    def.awake = b->IsAwake();
-    b2Body* copy = to->CreateBody(&def);
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
-      copy->CreateFixture(&fd);
-    }
-    b2MassData mass;
-    b->GetMassData(&mass);
-    copy->SetMassData(&mass);
-    bodies[b] = copy;
-  }
-  for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
-    if (j->GetType() != e_distanceJoint) continue;
-    auto* d = static_cast<b2DistanceJoint*>(j);
-    b2DistanceJointDef def;
-    def.bodyA = bodies[d->GetBodyA()];
-    def.bodyB = bodies[d->GetBodyB()];
-    def.localAnchorA = d->GetLocalAnchorA();
-    def.localAnchorB = d->GetLocalAnchorB();
-    def.length = d->GetLength();
-    def.minLength = d->GetMinLength();
-    def.maxLength = d->GetMaxLength();
-    def.stiffness = d->GetStiffness();
-    def.damping = d->GetDamping();
-    def.collideConnected = d->GetCollideConnected();
-    to->CreateJoint(&def);
-  }
-  return to;
-}
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-struct LevelFigures {
-  std::string name;
+struct Run {
   double engineSeconds = 0;
   double rawSeconds = 0;
   double worstFrameSeconds = 0;  // a hitch shows here
-  double allocationsPerFrame = 0;  // median over the frames
+  long frames = 0;
+  long allocatingFrames = 0;
+  long long mostAllocations = 0;  // in one frame
+  bool same = false;              // the raw world ended with the game's bodies, fixtures and joints
+  rf::WorldMirror::Counts game, raw;
 };
 
-LevelFigures Measure(int index, const std::string& name) {
-  LevelFigures figures{name};
-  rf::HeadlessOptions options;
-  options.sceneIndex = index;
-  options.inputPath = std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + name + ".input";
-  options.frames = 600;
-  std::unique_ptr<b2World> raw;
-  int velocityIterations = 0, positionIterations = 0;
-  std::vector<double> frameSeconds, frameAllocations;
-  Clock::time_point last;
-  long long lastAllocations = 0;
-  rf::RunHeadless(options, [&](rf::Engine& engine, long frame) {
-    auto now = Clock::now();
-    long long count = allocations.load(std::memory_order_relaxed);
-    if (frame == 1) {
-      raw = Clone(engine.Physics());
-      velocityIterations = engine.Physics().VelocityIterations();
-      positionIterations = engine.Physics().PositionIterations();
-    } else if (engine.History().size() == 1) {  // the level itself, not the next one it loads
-      frameSeconds.push_back(std::chrono::duration<double>(now - last).count());
-      frameAllocations.push_back(static_cast<double>(count - lastAllocations));
-    }
-    last = Clock::now();
-    lastAllocations = allocations.load(std::memory_order_relaxed);
-  });
-  for (double s : frameSeconds) figures.engineSeconds += s;
-  if (!frameSeconds.empty()) figures.worstFrameSeconds = *std::max_element(frameSeconds.begin(), frameSeconds.end());
-  figures.allocationsPerFrame = Median(frameAllocations);
+Run Play(int index, const std::string& name) {
+  Run run;
+  rf::PrivateFolder folder("ropefall-bench-level");
+  rf::EngineOptions options;
+  options.dataDir = folder.Path();
+  auto engine = rf::CreateGameEngine(options);
+  if (!rf::LoadStartScene(*engine, index, "")) throw std::runtime_error("cannot start " + name);
+  const auto script = rf::InputScript::Load(std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + name + ".input");
+  rf::WorldMirror mirror(engine->Physics());
+  for (long frame = 1; frame <= kMaxFrames && engine->History().size() == 1; ++frame) {
+    script.Feed(frame, engine->GetInput());
+    mirror.Sync();
+    const unsigned long long steps = engine->Physics().StepCount();
+    const long long allocated = allocations.load(std::memory_order_relaxed);
+    const auto start = Clock::now();
+    ++frameNumber;
+    inFrame = frame > 1;
+    engine->Frame(1.0f / 60.0f);
+    inFrame = false;
+    const auto end = Clock::now();
+    const long long made = allocations.load(std::memory_order_relaxed) - allocated;
+    const int taken = static_cast<int>(engine->Physics().StepCount() - steps);
+    const auto rawStart = Clock::now();
+    mirror.Step(taken);
+    const auto rawEnd = Clock::now();
+    // The first frame makes the level's bodies; a frame that loads the next scene is not the level's.
+    if (frame == 1 || engine->History().size() != 1) continue;
+    run.engineSeconds += Seconds(start, end);
+    run.rawSeconds += Seconds(rawStart, rawEnd);
+    run.worstFrameSeconds = std::max(run.worstFrameSeconds, Seconds(start, end));
+    ++run.frames;
+    if (made > 0) ++run.allocatingFrames;
+    run.mostAllocations = std::max(run.mostAllocations, made);
+  }
+  run.game = mirror.Game();
+  run.raw = mirror.Raw();
+  mirror.Sync();
+  run.same = mirror.Game() == mirror.Raw();
+  return run;
+}
 
-  // The same simulated time: a physics step of 0.02 s for every 1/60 s frame measured.
-  const int steps = static_cast<int>(static_cast<double>(frameSeconds.size()) * 5.0 / 6.0);
-  auto start = Clock::now();
-  for (int i = 0; i < steps; ++i) raw->Step(0.02f, velocityIterations, positionIterations);
-  figures.rawSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return figures;
+int Usage(const char* program, const std::string& argument) {
+  std::fprintf(stderr, "%s: \"%s\" is neither an option nor a level of assets/build.json\n", program, argument.c_str());
+  std::fprintf(stderr,
+               "usage: %s [--allocations] [LEVEL ...]\n"
+               "  LEVEL          a level by name, as level_15 (none: every level)\n"
+               "  --allocations  also print where the frames allocate\n",
+               program);
+  return 2;
 }
 
 }  // namespace
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-// Arguments, if any, name the levels to measure (for profiling one level).
 int main(int argc, char** argv) {
   rf::Log::SetEcho(false);
-  std::vector<std::string> only(argv + 1, argv + argc);
   std::ifstream in(std::string(ROPEFALL_SOURCE_DIR) + "/assets/build.json");
   auto scenes = nlohmann::json::parse(in).at("scenes");
-  std::vector<double> ratios, allocationFigures;
-  std::printf("%-12s %12s %12s %8s %14s %12s\n", "level", "engine ms", "raw ms", "ratio", "allocs/frame",
-              "worst ms");
-  for (size_t i = 1; i < scenes.size(); ++i) {
-    std::string name = std::filesystem::path(scenes[i].get<std::string>()).stem().string();
-    if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
-    // Best of three runs of each side, as a benchmark takes its fastest repetition.
-    LevelFigures best = Measure(static_cast<int>(i), name);
-    for (int r = 0; r < 2; ++r) {
-      LevelFigures again = Measure(static_cast<int>(i), name);
-      best.engineSeconds = std::min(best.engineSeconds, again.engineSeconds);
-      best.rawSeconds = std::min(best.rawSeconds, again.rawSeconds);
-      best.worstFrameSeconds = std::min(best.worstFrameSeconds, again.worstFrameSeconds);
+  std::vector<std::string> names;
+  for (const auto& scene : scenes) names.push_back(std::filesystem::path(scene.get<std::string>()).stem().string());
+  std::vector<std::string> only;
+  for (int a = 1; a < argc; ++a) {
+    const std::string argument = argv[a];
+    if (argument == "--allocations") {
+      tracing = true;
+    } else if (std::find(names.begin() + 1, names.end(), argument) != names.end()) {
+      only.push_back(argument);
+    } else {
+      return Usage(argv[0], argument);
     }
-    double ratio = best.engineSeconds / std::max(best.rawSeconds, 1e-9);
-    ratios.push_back(ratio);
-    allocationFigures.push_back(best.allocationsPerFrame);
-    std::printf("%-12s %12.2f %12.2f %8.2f %14.1f %12.2f\n", name.c_str(), best.engineSeconds * 1e3,
-                best.rawSeconds * 1e3, ratio, best.allocationsPerFrame, best.worstFrameSeconds * 1e3);
   }
+  std::map<std::vector<void*>, Site> found;
+  traces = &found;
+
+  std::vector<double> ratios;
+  long frames = 0, allocating = 0, same = 0, levels = 0;
+  std::printf("%-14s %10s %10s %7s %10s %10s %9s %15s %15s\n", "level", "engine ms", "raw ms", "ratio", "alloc fr",
+              "most/fr", "worst ms", "joints g/raw", "contacts g/raw");
+  for (size_t i = 1; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
+    std::vector<double> runRatios;
+    Run best;
+    bool allSame = true;
+    for (int r = 0; r < kRuns; ++r) {
+      Run run = Play(static_cast<int>(i), name);
+      runRatios.push_back(run.engineSeconds / std::max(run.rawSeconds, 1e-9));
+      frames += run.frames;
+      allocating += run.allocatingFrames;
+      allSame = allSame && run.same;
+      if (r == 0 || run.engineSeconds < best.engineSeconds) best = run;
+    }
+    const double ratio = Median(runRatios);
+    ratios.push_back(ratio);
+    ++levels;
+    if (allSame) ++same;
+    std::printf("%-14s %10.2f %10.2f %7.2f %10ld %10lld %9.2f %7d/%-7d %7d/%-7d%s\n", name.c_str(),
+                best.engineSeconds * 1e3, best.rawSeconds * 1e3, ratio, best.allocatingFrames, best.mostAllocations,
+                best.worstFrameSeconds * 1e3, best.game.joints, best.raw.joints, best.game.contacts, best.raw.contacts,
+                allSame ? "" : "  (raw world differs)");
+  }
+  std::printf("ratio level_frame_joint_count_match %.3f\n", levels ? static_cast<double>(same) / static_cast<double>(levels) : 0.0);
   std::printf("ratio level_frame_vs_raw_box2d %.3f\n", Median(ratios));
-  std::printf("ratio level_frame_heap_allocations %.3f\n", Median(allocationFigures));
+  std::printf("ratio level_frame_vs_raw_box2d_worst %.3f\n", ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()));
+  std::printf("ratio level_frame_allocating_share %.4f\n", frames ? static_cast<double>(allocating) / static_cast<double>(frames) : 0.0);
+  if (tracing) PrintTraces();
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
+#include "bench/played_level.h"
 #include "bench/ratio_reporter.h"
 
 #include <algorithm>
@@ -43,52 +44,6 @@ using namespace rf;
 constexpr int kRopes = 20;
 constexpr int kLinks = 30;
 constexpr float kFrame = 1.0f / 60;
-
-// The level measured, and the frames of its solution drawn: from just before the cut
-// until the weight has landed; then it starts again.
-// Found in the build list by name, since the levels' order changes.
-constexpr const char* kLevel = "level_15";
-constexpr const char* kSolution = "assets/solutions/level_15.input";
-constexpr long kFirstDrawn = 30, kLastDrawn = 150;
-
-class PlayedLevel {
- public:
-  PlayedLevel() : _script(InputScript::Load(kSolution)) {
-    EngineOptions options;
-    options.dataDir = "/tmp/ropefall-bench-render-level";
-    _engine = CreateGameEngine(options);
-    const auto& list = _engine->BuildList();
-    auto found = std::find_if(list.begin(), list.end(), [](const std::string& path) {
-      return std::filesystem::path(path).stem() == kLevel;
-    });
-    if (found == list.end()) throw std::runtime_error(std::string(kLevel) + " is not in the build list");
-    _index = static_cast<int>(found - list.begin());
-    Restart();
-  }
-  Engine& GetEngine() { return *_engine; }
-  // One frame of play, restarting the level after the last frame drawn.
-  void Next() {
-    if (_frame >= kLastDrawn) Restart();
-    Step();
-  }
-
- private:
-  void Restart() {
-    _engine->LoadSceneNow(_index);
-    _frame = 0;
-    while (_frame < kFirstDrawn) Step();
-  }
-  void Step() {
-    ++_frame;
-    _script.Feed(_frame, _engine->GetInput());
-    _engine->Frame(kFrame);
-  }
-
-  InputScript _script;
-  std::unique_ptr<Engine> _engine;
-  int _index = 0;
-  long _frame = 0;
-};
 
 void Label(Engine& engine, SceneObject* parent, const char* text, Vector2 anchor, Vector2 position, float size) {
   auto* label = engine.CreateObject("Label", parent)->AddComponent<TextLabel>();

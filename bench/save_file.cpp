@@ -1,15 +1,19 @@
 // Cost of one save-file write through the store (snapshot under the guard, encoding,
-// atomic replace with a flush to disk) against one plain write of the same bytes.
+// atomic replace with a flush to disk) against the same atomic replace done by hand with
+// the bytes already encoded (a new file beside the old, written, flushed, renamed over it,
+// the folder flushed), and against one plain write of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include "bench/ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <random>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "persistence/plain_file_interface.h"
@@ -83,10 +87,31 @@ void PlainWrite(benchmark::State& state, bool flush) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
+// What the store's replace has to do at the least, in system calls.
+void AtomicByHand(benchmark::State& state) {
+  const std::string path = PathFor("by-hand-" + std::to_string(state.range(0)) + ".sav");
+  const std::string temporary = path + ".new";
+  Store store(path, state.range(0));
+  const std::vector<uint8_t> bytes = rf::SaveFileWriter::Write(store.api->DataSource());
+  const int folder = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY);
+  for (auto _ : state) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0 && ::fsync(folder) == 0;
+    if (!ok) state.SkipWithError("the replace by hand failed");
+  }
+  ::close(folder);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+void BM_AtomicByHand(benchmark::State& state) { AtomicByHand(state); }
 void BM_PlainWrite(benchmark::State& state) { PlainWrite(state, false); }
 void BM_PlainWriteFsync(benchmark::State& state) { PlainWrite(state, true); }
 
 BENCHMARK(BM_WriteFile)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AtomicByHand)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteFsync)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
@@ -95,10 +120,16 @@ BENCHMARK(BM_PlainWriteFsync)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::k
 
 int main(int argc, char** argv) {
   return rf::RunWithRatios(argc, argv, [](const rf::RatioReporter& reporter) {
+    // The goal holds at every size: the figure is the worst of them.
+    double worst = -1;
     for (std::string n : {"10", "1000", "60000"}) {
+      const double store = reporter.Time("BM_WriteFile/" + n), byHand = reporter.Time("BM_AtomicByHand/" + n);
+      if (store >= 0 && byHand > 0) worst = std::max(worst, store / byHand);
+      reporter.PrintRatio("save_file_vs_atomic_by_hand_" + n, "BM_WriteFile/" + n, "BM_AtomicByHand/" + n);
       reporter.PrintRatio("write_file_" + n, "BM_WriteFile/" + n, "BM_PlainWrite/" + n);
       reporter.PrintRatio("write_file_vs_fsync_" + n, "BM_WriteFile/" + n, "BM_PlainWriteFsync/" + n);
     }
+    if (worst >= 0) std::printf("ratio save_file_vs_atomic_by_hand %.3f\n", worst);
     std::filesystem::remove_all(Folder());
   });
 }
