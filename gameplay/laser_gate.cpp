@@ -90,8 +90,8 @@ void LaserGate::Burn() {
 void LaserGate::CutLinks(Vector2 from, Vector2 to) {
   const Vector2 along = to - from;
   const uint32_t layers = 1u << Layers::RopeLinks;
-  auto hits = GetEngine().Physics().CircleCastAll(from, _beamRadius, along, glm::length(along), layers);
-  for (const CastHit& hit : hits) {
+  GetEngine().Physics().CircleCastAll(from, _beamRadius, along, glm::length(along), _hits, layers);
+  for (const CastHit& hit : _hits) {
     SceneObject& cut = hit.collider->GetObject();
     // A link cut in an earlier step of this frame is still in the world until it ends.
     if (std::any_of(_cut.begin(), _cut.end(), [&](const Ref<SceneObject>& c) { return c.Get() == &cut; })) continue;
@@ -104,7 +104,12 @@ void LaserGate::CutLinks(Vector2 from, Vector2 to) {
 }
 
 void LaserGate::PopBubbles(Vector2 from, Vector2 to) {
-  for (Bubble* bubble : GetEngine().FindActive<Bubble>()) {
+  // A copy: a popped bubble changes the engine's list.
+  const auto& active = GetEngine().ActiveOf(Bubble::StaticClass());
+  _bubbles.assign(active.begin(), active.end());
+  for (Component* c : _bubbles) {
+    auto* bubble = static_cast<Bubble*>(c);
+    if (!bubble->IsAlive() || !bubble->IsActiveAndEnabled()) continue;
     const Vector3 centre = bubble->GetTransform().Position();
     const CircleCollider* circle = bubble->GetComponent<CircleCollider>();
     const float radius = circle ? WorldRadius(*circle) : 0.5f;

@@ -60,6 +60,9 @@ class LaserGate : public InjectedMono {
   Phase _shown = Phase::Off;
   bool _firstShow = true;
   std::vector<Ref<SceneObject>> _cut;  // cut and waiting for the end of their frame
+  // Scratch lists of a burn, kept so that a step allocates nothing.
+  std::vector<CastHit> _hits;
+  std::vector<Component*> _bubbles;
 };
 
 }  // namespace rf

@@ -43,7 +43,7 @@ bool LostWeightWatch::OutOfView() const {
          at.y - radius > centre.y + half.y;
 }
 
-bool LostWeightWatch::Hanging() const { return !GetObject().GetComponents<DistanceJoint>().empty(); }
+bool LostWeightWatch::Hanging() const { return GetComponent<DistanceJoint>() != nullptr; }
 
 void LostWeightWatch::OnFrame() {
   Weight* weight = _weight.Get();

@@ -115,7 +115,7 @@ WeightFace::Mood WeightFace::Decide() {
   Mood mood = Mood::Calm;
   Vector3 hazard;
   Body* body = _body.Get();
-  const bool hanging = !GetObject().GetComponents<DistanceJoint>().empty();
+  const bool hanging = GetComponent<DistanceJoint>() != nullptr;
   // Down is the way gravity pulls, which a switch may have turned over.
   const Vector2 down = glm::length(_gravity) > 1e-6f ? glm::normalize(_gravity) : Vector2(0, -1);
   const bool falling = !hanging && body && glm::dot(body->Velocity(), down) > _fallSpeed;

@@ -44,7 +44,7 @@ struct PhysicsWorld::Listener : b2ContactListener {
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    world->_overlaps.erase(std::minmax(a->Sequence(), b->Sequence()));
+    world->RemoveOverlap(std::minmax(a->Sequence(), b->Sequence()));
     // A begin and its end in one step: the pair never overlapped after the step.
     std::erase_if(world->_pending, [&](const PendingContact& p) {
       return p.trigger && ((p.a.Raw() == a && p.b.Raw() == b) || (p.a.Raw() == b && p.b.Raw() == a));
@@ -128,13 +128,25 @@ void PhysicsWorld::Register(Body* body) { _bodies.push_back(body); }
 void PhysicsWorld::Unregister(Body* body) { std::erase(_bodies, body); }
 
 void PhysicsWorld::ForgetCollider(Collider* collider) {
-  for (auto it = _overlaps.begin(); it != _overlaps.end();) {
-    if (it->second.a.Raw() == collider || it->second.b.Raw() == collider) {
-      it = _overlaps.erase(it);
-    } else {
-      ++it;
-    }
+  std::erase_if(_overlaps, [collider](const Overlap& o) { return o.a.Raw() == collider || o.b.Raw() == collider; });
+}
+
+void PhysicsWorld::AddOverlap(const PendingContact& pc) {
+  const PairKey key = std::minmax(pc.a.Raw()->Sequence(), pc.b.Raw()->Sequence());
+  auto at = std::lower_bound(_overlaps.begin(), _overlaps.end(), key,
+                             [](const Overlap& o, const PairKey& k) { return o.key < k; });
+  if (at != _overlaps.end() && at->key == key) {
+    at->a = pc.a;
+    at->b = pc.b;
+  } else {
+    _overlaps.insert(at, Overlap{key, pc.a, pc.b});
   }
+}
+
+void PhysicsWorld::RemoveOverlap(PairKey key) {
+  auto at = std::lower_bound(_overlaps.begin(), _overlaps.end(), key,
+                             [](const Overlap& o, const PairKey& k) { return o.key < k; });
+  if (at != _overlaps.end() && at->key == key) _overlaps.erase(at);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -216,6 +228,7 @@ void PhysicsWorld::Step(float dt) {
   SyncTransforms();
   RememberPreviousPoses();
   _world->Step(dt, _velocityIterations, _positionIterations);
+  ++_steps;
   WriteBackPoses();
   Deliver();
 }
@@ -251,7 +264,7 @@ void PhysicsWorld::Deliver() {
     Collider* a = pc.a.Get();
     Collider* b = pc.b.Get();
     if (!a || !b) continue;
-    if (pc.trigger) _overlaps[std::minmax(a->Sequence(), b->Sequence())] = Overlap{pc.a, pc.b};
+    if (pc.trigger) AddOverlap(pc);
     tell(*a, *b, pc, true);
     if (pc.a.Get() && pc.b.Get()) tell(*b, *a, pc, false);
   }
@@ -259,7 +272,7 @@ void PhysicsWorld::Deliver() {
   _delivering.clear();
   auto& stay = _staying;
   stay.clear();
-  for (auto& [key, overlap] : _overlaps) stay.push_back(overlap);
+  stay.assign(_overlaps.begin(), _overlaps.end());
   for (auto& o : stay) {
     for (int side = 0; side < 2; ++side) {
       Collider* self = (side == 0 ? o.a : o.b).Get();
@@ -279,6 +292,14 @@ void PhysicsWorld::Deliver() {
 
 std::vector<CastHit> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
                                                  uint32_t layerMask) {
+  std::vector<CastHit> out;
+  CircleCastAll(origin, radius, direction, distance, out, layerMask);
+  return out;
+}
+
+void PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                                 std::vector<CastHit>& out, uint32_t layerMask) {
+  out.clear();
   SyncTransforms();
   Vector2 dir = glm::length(direction) > 1e-6f ? glm::normalize(direction) : Vector2(0, 0);
   if (distance < 0) distance = 0;
@@ -288,20 +309,23 @@ std::vector<CastHit> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, V
   box.upperBound = b2Vec2(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
 
   struct Query : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
+    explicit Query(std::vector<b2Fixture*>& list) : found(list) {}
     bool ReportFixture(b2Fixture* f) override {
       found.push_back(f);
       return true;
     }
-  } query;
+  } query(_found);
+  _found.clear();
   _world->QueryAABB(&query, box);
 
   b2CircleShape circle;
   circle.m_radius = radius;
   b2Transform start;
   start.Set(ToB2(origin), 0);
-  std::vector<std::pair<CastHit, unsigned long long>> hits;
-  for (b2Fixture* f : query.found) {
+  auto& hits = _hits;
+  hits.clear();
+  for (b2Fixture* f : _found) {
     Collider* c = ColliderOf(f);
     if (!c || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
     if (f->IsSensor() && !_queriesHitTriggers) continue;
@@ -333,20 +357,20 @@ std::vector<CastHit> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, V
       break;
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
+  // A collider is met once and creation numbers differ: no two keys tie, so a plain sort
+  // (which needs no buffer) gives the one order.
+  std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
     if (x.first.fraction != y.first.fraction) return x.first.fraction < y.first.fraction;
     return x.second < y.second;
   });
-  std::vector<CastHit> out;
   for (auto& [hit, seq] : hits) out.push_back(hit);
-  return out;
 }
 
 std::optional<CastHit> PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                                 uint32_t layerMask) {
-  auto all = CircleCastAll(origin, radius, direction, distance, layerMask);
-  if (all.empty()) return std::nullopt;
-  return all.front();
+  CircleCastAll(origin, radius, direction, distance, _castHits, layerMask);
+  if (_castHits.empty()) return std::nullopt;
+  return _castHits.front();
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {

@@ -13,6 +13,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace rf {
 
@@ -53,12 +54,18 @@ class PhysicsWorld {
   // first (ties in creation order), only on layers in layerMask.
   std::vector<CastHit> CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
                                      uint32_t layerMask = AllLayers());
+  // The same into `out` (emptied first), which keeps its storage: a caller that casts every
+  // frame allocates nothing.
+  void CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, std::vector<CastHit>& out,
+                     uint32_t layerMask = AllLayers());
   std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                     uint32_t layerMask = AllLayers());
   std::vector<Collider*> OverlapPoint(Vector2 point, uint32_t layerMask = AllLayers());
 
   // One fixed step: the engine calls physics-step callbacks, then this.
   void Step(float dt);
+  // Steps taken since the world was made.
+  unsigned long long StepCount() const { return _steps; }
   // Transforms show a pose interpolated between the last two steps, alpha of the way
   // from the earlier; the simulation keeps its own. Code that moved a transform since
   // keeps its pose. Restore puts the simulated poses back before a step's callbacks.
@@ -85,8 +92,11 @@ class PhysicsWorld {
   };
   using PairKey = std::pair<unsigned long long, unsigned long long>;
   struct Overlap {
+    PairKey key;
     Ref<Collider> a, b;
   };
+  void AddOverlap(const PendingContact& pc);
+  void RemoveOverlap(PairKey key);
 
   void Deliver();
   void WriteBackPoses();
@@ -104,13 +114,20 @@ class PhysicsWorld {
   int _positionIterations = 3;
   bool _queriesHitTriggers = true;
   unsigned long long _sequence = 0;
+  unsigned long long _steps = 0;
   std::vector<Body*> _bodies;
   std::vector<PendingContact> _pending;
-  std::map<PairKey, Overlap> _overlaps;  // trigger pairs now touching, by creation order
+  // Trigger pairs now touching, sorted by their creation order: a list, not a tree, so that
+  // pairs coming and going reuse its storage.
+  std::vector<Overlap> _overlaps;
   // Scratch lists of Deliver.
   std::vector<PendingContact> _delivering;
   std::vector<Overlap> _staying;
   std::vector<Component*> _targets;
+  // Scratch lists of the casts.
+  std::vector<b2Fixture*> _found;
+  std::vector<std::pair<CastHit, unsigned long long>> _hits;
+  std::vector<CastHit> _castHits;
 };
 
 }  // namespace rf

@@ -49,6 +49,8 @@ void ParticleEmitter::Spawn() {
   p.velocity = Vector3(std::cos(angle), std::sin(angle), 0) * speed;
   p.lifetime = _lifetime;
   p.bornFrame = GetEngine().GetTime().FrameCount();
+  // Room for the most there can be, once: no frame of a burst allocates.
+  if (_particles.capacity() < static_cast<size_t>(_maxParticles)) _particles.reserve(static_cast<size_t>(_maxParticles));
   _particles.push_back(p);
 }
 
