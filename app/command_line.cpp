@@ -82,6 +82,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                      "(for three stars when its name ends in .stars.input)")
       ->check(CLI::ExistingFile);
   verify->add_option("--frames", out.traceFrames, "With --trace: frames to run")->check(CLI::PositiveNumber)->needs(trace);
+  verify->add_option("--jobs", out.verifyJobs, "Check the levels on this many threads (default: one per core)")
+      ->check(CLI::Range(1u, 1024u))
+      ->excludes(search)
+      ->excludes(trace);
   verify->add_option("--stars", out.searchStars, "With --search: the script must also collect this many stars")
       ->check(CLI::Range(0, 3))
       ->needs(search);

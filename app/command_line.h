@@ -31,6 +31,8 @@ struct CommandLine {
   std::string dailyDate;
   std::string searchLevel;
   int searchStars = 0;
+  // verify: threads for the levels' checks (0: one per core).
+  unsigned verifyJobs = 0;
   // verify --trace: where the target weight goes under an input script.
   int traceIndex = 0;
   std::string scriptPath;  // and with --stats, the one script to map

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         rf::Log::SetEcho(false);
         if (line.stats) return rf::RunLevelStats(line.plotPath, line.checkLevel, line.scriptPath, std::cout, std::cerr);
         rf::LevelVerifier verifier;
-        auto checks = line.checkLevel.empty() ? verifier.CheckAll() : std::vector{verifier.CheckOne(line.checkLevel)};
+        auto checks = line.checkLevel.empty() ? verifier.CheckAll(line.verifyJobs) : std::vector{verifier.CheckOne(line.checkLevel)};
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;
       }
       case rf::CommandLine::Mode::LinkEncode:

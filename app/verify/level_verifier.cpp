@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/verify/parallel_tasks.h"
 #include "base/private_folder.h"
 #include "flow/level_stars.h"
 #include "flow/solution_scripts.h"
@@ -58,11 +60,26 @@ int LevelVerifier::FindLevel(const std::vector<std::string>& buildList, const st
   throw std::runtime_error("\"" + level + "\" is not a level of the build list (give a build index or a scene name)");
 }
 
-std::vector<LevelCheck> LevelVerifier::CheckAll() {
+std::vector<LevelCheck> LevelVerifier::CheckAll(unsigned workers) {
   const std::vector<std::string> list = BuildList();
-  std::vector<LevelCheck> checks;
   // Build index 0 is the boot scene; the levels follow it.
-  for (size_t i = 1; i < list.size(); ++i) checks.push_back(Check(static_cast<int>(i), list[i]));
+  const size_t levels = list.empty() ? 0 : list.size() - 1;
+  std::vector<LevelCheck> checks(levels);
+  std::vector<std::exception_ptr> failures(levels);
+  std::vector<std::function<void()>> tasks;
+  for (size_t i = 0; i < levels; ++i) {
+    tasks.emplace_back([&, i] {
+      try {
+        checks[i] = Check(static_cast<int>(i + 1), list[i + 1]);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    });
+  }
+  RunInParallel(tasks, workers);
+  for (const auto& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
   return checks;
 }
 

@@ -28,7 +28,10 @@ class LevelVerifier {
   // Frames a run may take beyond the solution's last event.
   static constexpr long kSettleFrames = 600;
 
-  std::vector<LevelCheck> CheckAll();
+  // Every level of the build list, on `workers` threads (0: one per core); the checks come
+  // back in build order whatever the count. A level that cannot be checked throws, the
+  // first in build order.
+  std::vector<LevelCheck> CheckAll(unsigned workers = 0);
   // One level, by build index or scene name; throws when the build list has no such level.
   LevelCheck CheckOne(const std::string& level);
   // The game's build list; index 0 is the boot scene.

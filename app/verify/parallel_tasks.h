@@ -1,6 +1,6 @@
 #pragma once
-// Runs independent tasks on one thread per core and returns when all are done; each task
-// writes only its own result.
+// Runs independent tasks on `workers` threads (0: one per core) and returns when all are
+// done; each task writes only its own result and lets no exception out.
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -9,10 +9,11 @@
 
 namespace rf {
 
-inline void RunInParallel(std::vector<std::function<void()>>& tasks) {
+inline void RunInParallel(std::vector<std::function<void()>>& tasks, unsigned workers = 0) {
   std::atomic<size_t> next{0};
   std::vector<std::thread> pool;
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
+  workers = std::min<unsigned>(workers, static_cast<unsigned>(std::max<size_t>(1, tasks.size())));
   for (unsigned w = 0; w < workers; ++w) {
     pool.emplace_back([&] {
       for (size_t i; (i = next++) < tasks.size();) tasks[i]();
