@@ -3,9 +3,13 @@
 #include <box2d/box2d.h>
 #include <fmt/format.h>
 
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/render/hash64.h"
 #include "platform/render/shape_mesh.h"
 
 namespace rf {
@@ -37,6 +41,9 @@ void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
   const b2Transform& xf = body.GetTransform();
   Color color = fixture.IsSensor() ? kTrigger : BodyColor(body);
   std::vector<Vector2> points;
+  std::optional<std::pair<Vector2, Vector2>> spoke;
+  std::optional<float> ringPixels;  // a circle: the same ring wherever it is
+  Vector2 origin{0, 0};
   bool closed = true;
   const b2Shape* shape = fixture.GetShape();
   switch (shape->GetType()) {
@@ -45,12 +52,16 @@ void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
       b2Vec2 center = b2Mul(xf, c->m_p);
       float radiusPx = c->m_radius * ScaleOf(m);
       int n = CurveSegments(radiusPx);
+      // Around the centre on the screen, so that every ring of this size and colour holds
+      // the same points moved: one picture draws them all.
+      origin = ToScreen(m, center);
+      ringPixels = radiusPx;
       for (int i = 0; i < n; ++i) {
         float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
-        points.push_back(ToScreen(m, center + c->m_radius * b2Vec2(std::cos(a), std::sin(a))));
+        points.push_back(origin + radiusPx * Vector2(std::cos(a), -std::sin(a)));
       }
       // A spoke shows how the body is turned.
-      list.AddLine(ToScreen(m, center), ToScreen(m, center + c->m_radius * xf.q.GetXAxis()), kLine, color);
+      spoke = {ToScreen(m, center), ToScreen(m, center + c->m_radius * xf.q.GetXAxis())};
       break;
     }
     case b2Shape::e_polygon: {
@@ -73,16 +84,48 @@ void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
     default:
       return;
   }
+  if (points.empty()) return;
+  // Marked as a shape: one that stands still (a wall, a trigger zone) or a ring is drawn
+  // from a picture, not filled pixel by pixel again every frame.
+  Hash64 key;
+  key.Add(std::string_view("debug fixture")).Add(color.r).Add(color.g).Add(color.b).Add(closed ? 1 : 0);
+  key.Add(fixture.IsSensor() ? 1 : 0);
+  if (ringPixels) {
+    key.Add(*ringPixels).Add(static_cast<int>(points.size()));
+  } else {
+    origin = points.front();
+    for (Vector2 p : points) key.Add(p.x - origin.x).Add(p.y - origin.y);
+  }
+  list.BeginShape(key.Value(), origin);
   if (fixture.IsSensor() && closed && points.size() > 2) {
     AppendConvex(list, points, std::vector<Color>(points.size(), WithAlpha(kTrigger, 0.18f)), 0);
   }
   Outline(list, points, closed, color);
+  list.EndShape();
+  if (spoke) list.AddLine(spoke->first, spoke->second, kLine, color);  // turns with the body: no picture
 }
 
 }  // namespace
 
+void DebugOverlay::Measure(Engine& engine, double drawMs) {
+  const float frameSeconds = engine.GetTime().UnscaledDelta();
+  _frameMs += frameSeconds * 1000.0;
+  _workMs += engine.FrameWorkSeconds() * 1000.0;
+  _drawMs += drawMs;
+  ++_frames;
+  _sinceRefresh += frameSeconds;
+  if (!_figures.empty() && _sinceRefresh < kRefreshSeconds) return;
+  const double n = _frames;
+  const double frameMs = _frameMs / n;
+  _figures = fmt::format("frame {:.1f} ms ({:.0f} fps)  work {:.1f} ms  draw {:.1f} ms", frameMs,
+                         frameMs > 0 ? 1000.0 / frameMs : 0.0, _workMs / n, _drawMs / n);
+  _sinceRefresh = 0;
+  _frames = 0;
+  _frameMs = _workMs = _drawMs = 0;
+}
+
 void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool hasCamera, double drawMs,
-                          const char* rendererName) const {
+                          const char* rendererName) {
   if (!_visible) return;
   list.UseTexture({});
   int bodies = 0, joints = 0;
@@ -104,17 +147,16 @@ void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool
     for (Component* c : engine.FindActive([](const Component& c) { return c.Enabled(); })) c->AppendDebugLines(lines);
     for (const DebugLine& l : lines) list.AddLine(Apply(m, {l.from.x, l.from.y}), Apply(m, {l.to.x, l.to.y}), kLine, l.color);
   }
-  const Time& time = engine.GetTime();
-  float frameMs = time.UnscaledDelta() * 1000.0f;
-  std::string text = fmt::format(
-      "frame {:.1f} ms ({:.0f} fps)  work {:.1f} ms  draw {:.1f} ms\nbodies {}  joints {}  scale {:.2f}  {}", frameMs,
-      frameMs > 0 ? 1000.0f / frameMs : 0.0f, engine.FrameWorkSeconds() * 1000.0, drawMs, bodies, joints,
-      time.TimeScale(), rendererName);
+  Measure(engine, drawMs);
+  std::string text = fmt::format("{}\nbodies {}  joints {}  scale {:.2f}  {}", _figures, bodies, joints,
+                                 engine.GetTime().TimeScale(), rendererName);
   Vector2 top(8, list.size.y - 8);
   float width = list.size.x - 16;
   std::vector<Vector2> panel = {top + Vector2(-4, -56), top + Vector2(width + 4, -56), top + Vector2(width + 4, 4),
                                 top + Vector2(-4, 4)};
+  list.BeginShape(Hash64().Add(std::string_view("debug panel")).Add(width).Value(), panel.front());
   AppendConvex(list, panel, std::vector<Color>(4, Color{0, 0, 0, 0.6f}), 0);
+  list.EndShape();
   TextRun run;
   run.text = text;
   run.fontSize = 18;

@@ -63,5 +63,19 @@ TEST_F(RenderDebugOverlayTest, F1ShowsAndHidesShapesJointsTriggersAndTheFrameTim
   EXPECT_EQ(renderer->LastDrawList().TriangleCount(), plain);
 }
 
+// The figures are written a few times a second, as means of the frames since: between two
+// writes the text, and so its picture, stays the same.
+TEST_F(RenderDebugOverlayTest, TheFrameTimesAreMeansWrittenAFewTimesASecond) {
+  PressF1();
+  ASSERT_TRUE(renderer->Overlay().Visible());
+  auto text = [&] { return renderer->LastDrawList().texts.at(0).text; };
+  const std::string first = text();
+  ASSERT_EQ(first.rfind("frame 16.7 ms (60 fps)", 0), 0u) << first;
+  engine->Frame(1.0f / 30);
+  EXPECT_EQ(text(), first) << "a slow frame alone rewrites nothing";
+  for (int i = 0; i < 20; ++i) engine->Frame(1.0f / 30);  // written twice since, the last of slow frames only
+  EXPECT_EQ(text().rfind("frame 33.3 ms (30 fps)", 0), 0u) << text();
+}
+
 }  // namespace
 }  // namespace rf
