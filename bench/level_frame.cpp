@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -73,7 +74,9 @@ void PrintTraces() {
 using Clock = std::chrono::steady_clock;
 
 constexpr long kMaxFrames = 600;
-constexpr int kRuns = 3;
+// A level is played this many times; each frame counts at its quickest play on each side,
+// so that a frame preempted by another program in one play does not stand for it.
+constexpr int kRuns = 5;
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -85,9 +88,7 @@ double Median(std::vector<double> values) {
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
 struct Run {
-  double engineSeconds = 0;
-  double rawSeconds = 0;
-  double worstFrameSeconds = 0;  // a hitch shows here
+  std::vector<double> engineFrames, rawFrames;  // seconds of each frame played
   long frames = 0;
   long allocatingFrames = 0;
   long long mostAllocations = 0;  // in one frame
@@ -122,9 +123,8 @@ Run Play(int index, const std::string& name) {
     const auto rawEnd = Clock::now();
     // The first frame makes the level's bodies; a frame that loads the next scene is not the level's.
     if (frame == 1 || engine->History().size() != 1) continue;
-    run.engineSeconds += Seconds(start, end);
-    run.rawSeconds += Seconds(rawStart, rawEnd);
-    run.worstFrameSeconds = std::max(run.worstFrameSeconds, Seconds(start, end));
+    run.engineFrames.push_back(Seconds(start, end));
+    run.rawFrames.push_back(Seconds(rawStart, rawEnd));
     ++run.frames;
     if (made > 0) ++run.allocatingFrames;
     run.mostAllocations = std::max(run.mostAllocations, made);
@@ -184,24 +184,33 @@ int main(int argc, char** argv) {
   for (size_t i = 1; i < names.size(); ++i) {
     const std::string& name = names[i];
     if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
-    std::vector<double> runRatios;
     Run best;
     bool allSame = true;
+    std::vector<double> engineQuickest, rawQuickest;
     for (int r = 0; r < kRuns; ++r) {
       Run run = Play(static_cast<int>(i), name);
-      runRatios.push_back(run.engineSeconds / std::max(run.rawSeconds, 1e-9));
       frames += run.frames;
       allocating += run.allocatingFrames;
-      allSame = allSame && run.same;
-      if (r == 0 || run.engineSeconds < best.engineSeconds) best = run;
+      allSame = allSame && run.same && (r == 0 || run.engineFrames.size() == engineQuickest.size());
+      if (r == 0) {
+        best = run;
+        engineQuickest = run.engineFrames;
+        rawQuickest = run.rawFrames;
+      }
+      for (size_t f = 0; f < std::min(engineQuickest.size(), run.engineFrames.size()); ++f) {
+        engineQuickest[f] = std::min(engineQuickest[f], run.engineFrames[f]);
+        rawQuickest[f] = std::min(rawQuickest[f], run.rawFrames[f]);
+      }
     }
-    const double ratio = Median(runRatios);
+    const double engineSeconds = std::accumulate(engineQuickest.begin(), engineQuickest.end(), 0.0);
+    const double rawSeconds = std::accumulate(rawQuickest.begin(), rawQuickest.end(), 0.0);
+    const double worstFrame = engineQuickest.empty() ? 0 : *std::max_element(engineQuickest.begin(), engineQuickest.end());
+    const double ratio = engineSeconds / std::max(rawSeconds, 1e-9);
     ratios.push_back(ratio);
     ++levels;
     if (allSame) ++same;
     std::printf("%-14s %10.2f %10.2f %7.2f %10ld %10lld %9.2f %7d/%-7d %7d/%-7d%s\n", name.c_str(),
-                best.engineSeconds * 1e3, best.rawSeconds * 1e3, ratio, best.allocatingFrames, best.mostAllocations,
-                best.worstFrameSeconds * 1e3, best.game.joints, best.raw.joints, best.game.contacts, best.raw.contacts,
+                engineSeconds * 1e3, rawSeconds * 1e3, ratio, best.allocatingFrames, best.mostAllocations, worstFrame * 1e3, best.game.joints, best.raw.joints, best.game.contacts, best.raw.contacts,
                 allSame ? "" : "  (raw world differs)");
   }
   std::printf("ratio level_frame_joint_count_match %.3f\n", levels ? static_cast<double>(same) / static_cast<double>(levels) : 0.0);
