@@ -109,7 +109,6 @@ void LaserGate::PopBubbles(Vector2 from, Vector2 to) {
   _bubbles.assign(active.begin(), active.end());
   for (Component* c : _bubbles) {
     auto* bubble = static_cast<Bubble*>(c);
-    if (!bubble->IsAlive() || !bubble->IsActiveAndEnabled()) continue;
     const Vector3 centre = bubble->GetTransform().Position();
     const CircleCollider* circle = bubble->GetComponent<CircleCollider>();
     const float radius = circle ? WorldRadius(*circle) : 0.5f;
