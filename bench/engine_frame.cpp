@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     int ropes, links, rounds;
   };
   std::printf("%-26s %12s %12s %8s\n", "world", "engine ms", "raw ms", "ratio");
-  for (const Case& c : {Case{"engine_frame_ropes_3x7", 3, 7, 201}, Case{"engine_frame_ropes_20x30", 20, 30, 41}}) {
+  for (const Case& c : {Case{"engine_frame_ropes_3x7", 3, 7, 201}, Case{"engine_frame_ropes_20x30", 20, 30, 15}}) {
     Figures f = Measure(c.ropes, c.links, c.rounds);
     std::printf("%-26s %12.3f %12.3f %8.3f\n", c.name, f.engineMs, f.rawMs, f.ratio);
     std::printf("ratio %s %.3f\n", c.name, f.ratio);

@@ -102,7 +102,8 @@ Run Play(int index, const std::string& name) {
   rf::EngineOptions options;
   options.dataDir = folder.Path();
   auto engine = rf::CreateGameEngine(options);
-  if (!rf::LoadStartScene(*engine, index, "")) throw std::runtime_error("cannot start " + name);
+  if (!rf::LoadStartScene(*engine, index, "") || !engine->LoadFailures().empty())
+    throw std::runtime_error("cannot start " + name + (engine->LoadFailures().empty() ? "" : ": " + engine->LoadFailures().front()));
   const auto script = rf::InputScript::Load(std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + name + ".input");
   rf::WorldMirror mirror(engine->Physics());
   for (long frame = 1; frame <= kMaxFrames && engine->History().size() == 1; ++frame) {
@@ -129,6 +130,7 @@ Run Play(int index, const std::string& name) {
     if (made > 0) ++run.allocatingFrames;
     run.mostAllocations = std::max(run.mostAllocations, made);
   }
+  if (run.frames == 0) throw std::runtime_error(name + " played no frame");
   run.game = mirror.Game();
   run.raw = mirror.Raw();
   mirror.Sync();
@@ -147,6 +149,9 @@ int Usage(const char* program, const std::string& argument) {
 }
 
 }  // namespace
+
+// Plays and prints every level named (all when none); throws when a level cannot be played.
+int Measure(const std::vector<std::string>& names, const std::vector<std::string>& only);
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -177,6 +182,15 @@ int main(int argc, char** argv) {
   std::map<std::vector<void*>, Site> found;
   traces = &found;
 
+  try {
+    return Measure(names, only);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
+  }
+}
+
+int Measure(const std::vector<std::string>& names, const std::vector<std::string>& only) {
   std::vector<double> ratios;
   long frames = 0, allocating = 0, same = 0, levels = 0;
   std::printf("%-14s %10s %10s %7s %10s %10s %9s %15s %15s\n", "level", "engine ms", "raw ms", "ratio", "alloc fr",
