@@ -192,5 +192,21 @@ TEST_F(PhysicsTest, CircleCastHonoursTheLayerMaskAndReportsNearestFirst) {
   EXPECT_EQ(overlap->collider->GetObject().Name(), "near");
 }
 
+// A caller's list, reused from cast to cast, holds the last cast's hits alone.
+TEST_F(PhysicsTest, ACastIntoAReusedListHoldsOnlyItsOwnHits) {
+  Box("near", {2, 0}, {1, 1}, false, 0);
+  Box("above", {2, 3}, {1, 1}, false, 0);
+  auto& physics = engine->Physics();
+  std::vector<CastHit> hits;
+  physics.CircleCastAll({0, 0}, 0.1f, {1, 0}, 10, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].collider->GetObject().Name(), "near");
+  physics.CircleCastAll({0, 3}, 0.1f, {1, 0}, 10, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].collider->GetObject().Name(), "above");
+  physics.CircleCastAll({0, 6}, 0.1f, {1, 0}, 10, hits);
+  EXPECT_TRUE(hits.empty());
+}
+
 }  // namespace
 }  // namespace rf::test
