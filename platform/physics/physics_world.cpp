@@ -357,8 +357,8 @@ void PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction
       break;
     }
   }
-  // A collider is met once and creation numbers differ: no two keys tie, so a plain sort
-  // (which needs no buffer) gives the one order.
+  // Hits that tie on both keys are of one collider and equal, so a plain sort (which needs
+  // no buffer) gives the one order.
   std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
     if (x.first.fraction != y.first.fraction) return x.first.fraction < y.first.fraction;
     return x.second < y.second;
