@@ -162,7 +162,8 @@ TEST(MixerTest, AStereoClipKeepsItsChannelsAndAPitchedOneItsLength) {
   auto clip = std::make_shared<SoundClip>();
   clip->name = "music";
   clip->channels = 2;
-  for (float s : Tone("left", 0.2)->samples) clip->samples.insert(clip->samples.end(), {s, 0.0f});
+  const auto tone = Tone("left", 0.2);  // held: the loop would outlive a temporary
+  for (float s : tone->samples) clip->samples.insert(clip->samples.end(), {s, 0.0f});
   for (float pitch : {1.0f, 1.5f}) {
     SCOPED_TRACE(pitch);
     Mixer mixer;
