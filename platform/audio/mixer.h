@@ -6,7 +6,7 @@
 //
 // A place is -1 (the screen's left edge) to 1 (its right edge), heard gently: the edges
 // sit kMaxPan of the way to their side, equal power (a mono clip in the middle is 3 dB
-// down in each channel), never in one ear alone. Music is a stereo clip at unity.
+// down in each channel), never in one ear alone. Music is a stereo clip played at full gain.
 //
 // The cap: at most kMaxVoices effect voices at once, at most kMaxSameSound of one sound
 // (clips of one name, whatever their pitch).
