@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk
   nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev libtweeny-dev
   libbackward-cpp-dev libdw-dev libstb-dev zlib1g-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14
   xvfb xauth
 )
 packages+=("$@")
