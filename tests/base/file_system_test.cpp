@@ -11,7 +11,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "persistence/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace rf {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "persistence/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace rf {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "memory_file.h"
+#include "support/memory_file.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_reader.h"
 #include "base/log.h"

@@ -11,7 +11,7 @@
 #include "persistence/savable_api.h"
 #include "persistence/save_file_error.h"
 #include "base/file_system.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace rf {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "memory_file.h"
+#include "support/memory_file.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"

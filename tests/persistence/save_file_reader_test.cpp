@@ -5,7 +5,7 @@
 #include <bit>
 #include <memory>
 
-#include "memory_file.h"
+#include "support/memory_file.h"
 #include "persistence/byte_reader.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_error.h"

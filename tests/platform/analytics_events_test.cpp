@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "persistence/temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/analytics/event_reporter.h"
 #include "base/log.h"
-#include "services/analytics_lines.h"
+#include "support/analytics_lines.h"
 
 namespace rf::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/log.h"
-#include "persistence/temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/analytics/event_reporter.h"
 #include "platform/analytics/progression_analytics.h"
 

@@ -8,7 +8,7 @@
 #include "core/mono_di.h"
 #include "platform/analytics/event_reporter.h"
 #include "platform/analytics/progression_analytics.h"
-#include "services/analytics_lines.h"
+#include "support/analytics_lines.h"
 #include "services/logger_analytics.h"
 #include "services/progression_provider.h"
 #include "services/services_classes.h"

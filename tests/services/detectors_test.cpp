@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/memory_file.h"
+#include "support/memory_file.h"
 #include "persistence/savable_api.h"
 #include "services/daily_detector.h"
 #include "services/missing_detector.h"
