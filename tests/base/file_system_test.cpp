@@ -2,14 +2,14 @@
 // killed mid-write, a missing folder.
 #include "base/file_system.h"
 
-#include <gtest/gtest.h>
+#include <csignal>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <fstream>
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 

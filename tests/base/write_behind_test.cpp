@@ -2,10 +2,10 @@
 // leaves everything on disk, and a path that cannot be written is reported.
 #include "base/write_behind.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 

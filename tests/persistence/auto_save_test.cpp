@@ -1,16 +1,16 @@
 // The auto-save worker as a caller sees it: when the file is written, with what, and
 // when it is not.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
 
-#include "support/memory_file.h"
+#include <gtest/gtest.h>
+
+#include "base/log.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_reader.h"
-#include "base/log.h"
+#include "support/memory_file.h"
 
 namespace rf {
 namespace {

@@ -2,15 +2,15 @@
 // and a damaged or unwritable file is reported without losing what is stored.
 #include "persistence/plain_file_interface.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "base/file_system.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_error.h"
-#include "base/file_system.h"
 #include "support/temp_folder.h"
 
 namespace rf {

@@ -1,12 +1,13 @@
 // The typed operations of the store as a caller sees them: values, defaults recorded
 // on a miss, entry order and the change counter.
-#include <gtest/gtest.h>
+#include "persistence/savable_api.h"
 
 #include <memory>
 
-#include "support/memory_file.h"
-#include "persistence/savable_api.h"
+#include <gtest/gtest.h>
+
 #include "persistence/save_file_writer.h"
+#include "support/memory_file.h"
 
 namespace rf {
 namespace {
@@ -20,27 +21,27 @@ class StoreTest : public testing::Test {
 };
 
 // One value type's operations, so each behaviour is checked for all eight.
-#define RF_STORE_OPS(NAME, VALUE, SAVE, GET_CALL, DELETE, IDS, A, B, DEFAULT)                    \
-  struct NAME {                                                                                  \
-    using Value = VALUE;                                                                         \
-    static void Save(SavableAPI& s, uint16_t id, const Value& v) { s.SAVE(id, v); }              \
-    static Value Get(SavableAPI& s, uint16_t id) { return GET_CALL; }                            \
-    static void Delete(SavableAPI& s, uint16_t id) { s.DELETE(id); }                             \
-    static const std::vector<uint16_t>& Ids(const DataSource& r) { return r.IDS; }               \
-    static Value A_() { return A; }                                                              \
-    static Value B_() { return B; }                                                              \
-    static Value Default() { return DEFAULT; }                                                   \
+#define RF_STORE_OPS(NAME, VALUE, SAVE, GET_CALL, DELETE, IDS, A, B, DEFAULT)       \
+  struct NAME {                                                                     \
+    using Value = VALUE;                                                            \
+    static void Save(SavableAPI& s, uint16_t id, const Value& v) { s.SAVE(id, v); } \
+    static Value Get(SavableAPI& s, uint16_t id) { return GET_CALL; }               \
+    static void Delete(SavableAPI& s, uint16_t id) { s.DELETE(id); }                \
+    static const std::vector<uint16_t>& Ids(const DataSource& r) { return r.IDS; }  \
+    static Value A_() { return A; }                                                 \
+    static Value B_() { return B; }                                                 \
+    static Value Default() { return DEFAULT; }                                      \
   }
 
 RF_STORE_OPS(IntOps, int32_t, SaveInt, s.GetInt(id, -9), DeleteInt, IntIds, -5, 7, -9);
 RF_STORE_OPS(UIntOps, uint32_t, SaveUInt, s.GetUInt(id, 9u), DeleteUInt, UIntIds, 4000000000u, 7u, 9u);
 RF_STORE_OPS(LongOps, int64_t, SaveLong, s.GetLong(id, -9), DeleteLong, LongIds, INT64_MIN, 7, -9);
 RF_STORE_OPS(ULongOps, uint64_t, SaveULong, s.GetULong(id, 9), DeleteULong, ULongIds, UINT64_MAX, 7, 9);
-RF_STORE_OPS(FloatOps, float, SaveFloat, static_cast<float>(s.GetFloat(id, 2.5f)), DeleteFloat, FloatIds, 0.1f,
-             -3.0f, 2.5f);
+RF_STORE_OPS(FloatOps, float, SaveFloat, static_cast<float>(s.GetFloat(id, 2.5f)), DeleteFloat, FloatIds, 0.1f, -3.0f,
+             2.5f);
 RF_STORE_OPS(DoubleOps, double, SaveDouble, s.GetDouble(id, 2.5), DeleteDouble, DoubleIds, 0.1, -3.0, 2.5);
-RF_STORE_OPS(StringOps, std::string, SaveString, s.GetString(id, "none"), DeleteString, StringIds, "h\xC3\xA9",
-             "", "none");
+RF_STORE_OPS(StringOps, std::string, SaveString, s.GetString(id, "none"), DeleteString, StringIds, "h\xC3\xA9", "",
+             "none");
 RF_STORE_OPS(VectorOps, Vector3, SaveVector3, s.GetVector(id), DeleteVector, Vector3Ids, (Vector3{1, 2, 3}),
              (Vector3{-1, 0, 0.5f}), Vector3{});
 #undef RF_STORE_OPS

@@ -1,14 +1,14 @@
 // The byte layout of the save file: sections, encodings, padding and round trips.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 
-#include "support/memory_file.h"
+#include <gtest/gtest.h>
+
 #include "persistence/savable_api.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
 #include "save_bytes.h"
+#include "support/memory_file.h"
 
 namespace rf {
 namespace {
@@ -96,8 +96,8 @@ TEST(SaveFileFormat, FileLengthIsPowerOfTwoOfAtLeast256) {
   struct Case {
     size_t data, file;
   };
-  for (auto c : {Case{16, 256}, Case{255, 256}, Case{256, 256}, Case{257, 512}, Case{1816, 2048},
-                 Case{4096, 4096}, Case{4097, 8192}}) {
+  for (auto c : {Case{16, 256}, Case{255, 256}, Case{256, 256}, Case{257, 512}, Case{1816, 2048}, Case{4096, 4096},
+                 Case{4097, 8192}}) {
     EXPECT_EQ(SaveFileWriter::FileLength(c.data), c.file) << "data length " << c.data;
   }
 }
@@ -108,8 +108,8 @@ TEST(SaveFileFormat, TextLengthIsUnsignedLeb128) {
     std::vector<uint8_t> prefix;
   };
   const Case cases[] = {
-      {0, Hex("00")},          {1, Hex("01")},          {127, Hex("7F")},    {128, Hex("80 01")},
-      {200, Hex("C8 01")},     {300, Hex("AC 02")},     {16383, Hex("FF 7F")}, {16384, Hex("80 80 01")},
+      {0, Hex("00")},      {1, Hex("01")},      {127, Hex("7F")},      {128, Hex("80 01")},
+      {200, Hex("C8 01")}, {300, Hex("AC 02")}, {16383, Hex("FF 7F")}, {16384, Hex("80 80 01")},
   };
   for (const auto& c : cases) {
     DataSource r;
@@ -135,15 +135,15 @@ TEST(SaveFileFormat, EveryTypeIsLittleEndianInItsOwnSection) {
   r.CountFloat = 1, r.FloatIds = {5}, r.Floats = {1.0f};
   r.CountDouble = 1, r.DoubleIds = {6}, r.Doubles = {-2.0};
   r.CountVector3 = 1, r.Vector3Ids = {8}, r.Vector3s = {{1.0f, -2.0f, 0.5f}};
-  const auto expected = Hex(
-      "01 00 04 03 02 01 01 00 "
-      "01 00 D4 C3 B2 A1 02 00 "
-      "01 00 FE FF FF FF FF FF FF FF 03 00 "
-      "01 00 08 07 06 05 04 03 02 01 04 00 "
-      "01 00 00 00 80 3F 05 00 "
-      "01 00 00 00 00 00 00 00 00 C0 06 00 "
-      "00 00 "
-      "01 00 00 00 80 3F 00 00 00 C0 00 00 00 3F 08 00");
+  const auto expected =
+      Hex("01 00 04 03 02 01 01 00 "
+          "01 00 D4 C3 B2 A1 02 00 "
+          "01 00 FE FF FF FF FF FF FF FF 03 00 "
+          "01 00 08 07 06 05 04 03 02 01 04 00 "
+          "01 00 00 00 80 3F 05 00 "
+          "01 00 00 00 00 00 00 00 00 C0 06 00 "
+          "00 00 "
+          "01 00 00 00 80 3F 00 00 00 C0 00 00 00 3F 08 00");
   const auto bytes = SaveFileWriter::Write(r);
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + expected.size()), expected);
 }

@@ -1,18 +1,19 @@
 // Reading damaged and short save files: defaults for short numbers, errors for cut
 // texts and vectors, U+FFFD for bad UTF-8.
-#include <gtest/gtest.h>
+#include "persistence/save_file_reader.h"
 
 #include <bit>
 #include <memory>
 
-#include "support/memory_file.h"
+#include <gtest/gtest.h>
+
 #include "persistence/byte_reader.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_error.h"
-#include "persistence/save_file_reader.h"
 #include "persistence/string_reader.h"
 #include "persistence/vector_reader.h"
 #include "save_bytes.h"
+#include "support/memory_file.h"
 
 namespace rf {
 namespace {
@@ -96,29 +97,29 @@ TEST_P(SaveFileReaderErrors, FailWithKindSectionAndOffset) {
   }
 }
 
-const auto kTextSection = Concat(kEmptySections1To6, Hex("01 00"));  // one text, at byte 14
+const auto kTextSection = Concat(kEmptySections1To6, Hex("01 00"));           // one text, at byte 14
 const auto kVectorSection = Concat(kEmptySections1To6, Hex("00 00  01 00"));  // one vector, at 16
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFileReaderErrors,
-    testing::Values(
-        BrokenFile{"VectorCutInItsMiddle", Concat(kVectorSection, Hex("00 00 80 3F 00")),
-                   SaveFileError::Kind::EndOfData, 8, 16, "Vector3 needs 12 bytes, only 5 remain"},
-        BrokenFile{"VectorCutAfterFirstOfTwo",
-                   Concat(Concat(kEmptySections1To6, Hex("00 00  02 00")), Hex("00 00 80 3F 00 00 80 3F 00 00 80 3F 01")),
-                   SaveFileError::Kind::EndOfData, 8, 28, "only 1 remain"},
-        BrokenFile{"TextShorterThanItsLength", Concat(kTextSection, Hex("0A 61 62 63")),
-                   SaveFileError::Kind::EndOfData, 7, 14, "text of 10 bytes has only 3"},
-        BrokenFile{"TextLengthPrefixCutOff", Concat(kTextSection, Hex("80 80")), SaveFileError::Kind::EndOfData, 7,
-                   14, "length prefix is cut off"},
-        BrokenFile{"TextLengthPrefixOfSixBytes", Concat(kTextSection, Hex("80 80 80 80 80 00")),
-                   SaveFileError::Kind::Format, 7, 14, "longer than five bytes"},
-        BrokenFile{"TextLengthOf2To31", Concat(kTextSection, Hex("80 80 80 80 08")), SaveFileError::Kind::Format, 7,
-                   14, "2147483648 bytes"},
-        BrokenFile{"TextLengthPastThirtyTwoBits", Concat(kTextSection, Hex("FF FF FF FF 7F")),
-                   SaveFileError::Kind::Format, 7, 14, "2^31 or more"},
-        BrokenFile{"LargestTextLengthButCut", Concat(kTextSection, Hex("FF FF FF FF 07 61")),
-                   SaveFileError::Kind::EndOfData, 7, 14, "text of 2147483647 bytes"}),
+    testing::Values(BrokenFile{"VectorCutInItsMiddle", Concat(kVectorSection, Hex("00 00 80 3F 00")),
+                               SaveFileError::Kind::EndOfData, 8, 16, "Vector3 needs 12 bytes, only 5 remain"},
+                    BrokenFile{"VectorCutAfterFirstOfTwo",
+                               Concat(Concat(kEmptySections1To6, Hex("00 00  02 00")),
+                                      Hex("00 00 80 3F 00 00 80 3F 00 00 80 3F 01")),
+                               SaveFileError::Kind::EndOfData, 8, 28, "only 1 remain"},
+                    BrokenFile{"TextShorterThanItsLength", Concat(kTextSection, Hex("0A 61 62 63")),
+                               SaveFileError::Kind::EndOfData, 7, 14, "text of 10 bytes has only 3"},
+                    BrokenFile{"TextLengthPrefixCutOff", Concat(kTextSection, Hex("80 80")),
+                               SaveFileError::Kind::EndOfData, 7, 14, "length prefix is cut off"},
+                    BrokenFile{"TextLengthPrefixOfSixBytes", Concat(kTextSection, Hex("80 80 80 80 80 00")),
+                               SaveFileError::Kind::Format, 7, 14, "longer than five bytes"},
+                    BrokenFile{"TextLengthOf2To31", Concat(kTextSection, Hex("80 80 80 80 08")),
+                               SaveFileError::Kind::Format, 7, 14, "2147483648 bytes"},
+                    BrokenFile{"TextLengthPastThirtyTwoBits", Concat(kTextSection, Hex("FF FF FF FF 7F")),
+                               SaveFileError::Kind::Format, 7, 14, "2^31 or more"},
+                    BrokenFile{"LargestTextLengthButCut", Concat(kTextSection, Hex("FF FF FF FF 07 61")),
+                               SaveFileError::Kind::EndOfData, 7, 14, "text of 2147483647 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFileReader, StoreConstructionReportsTheDamagedFile) {
@@ -143,12 +144,12 @@ TEST(SaveFileReader, InvalidUtf8ReadsAsReplacementCharacters) {
   const std::string r = "\xEF\xBF\xBD";  // U+FFFD
   const Case cases[] = {
       {Hex("61 FF 62"), "a" + r + "b"},
-      {Hex("E2 82 78"), r + "x"},               // a three-byte sequence cut short is one U+FFFD
-      {Hex("C0 AF"), r + r},                    // overlong forms are never valid leads
-      {Hex("ED A0 80"), r + r + r},             // a surrogate
-      {Hex("F4 90 80 80"), r + r + r + r},      // past U+10FFFF
-      {Hex("F0 9F 98"), r},                     // cut at the end of the text
-      {Hex("E2 82 AC"), "\xE2\x82\xAC"},        // the euro sign is fine
+      {Hex("E2 82 78"), r + "x"},           // a three-byte sequence cut short is one U+FFFD
+      {Hex("C0 AF"), r + r},                // overlong forms are never valid leads
+      {Hex("ED A0 80"), r + r + r},         // a surrogate
+      {Hex("F4 90 80 80"), r + r + r + r},  // past U+10FFFF
+      {Hex("F0 9F 98"), r},                 // cut at the end of the text
+      {Hex("E2 82 AC"), "\xE2\x82\xAC"},    // the euro sign is fine
       {Hex("80"), r},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "support/temp_folder.h"
-#include "platform/analytics/event_reporter.h"
+#include <gtest/gtest.h>
+
 #include "base/log.h"
+#include "platform/analytics/event_reporter.h"
 #include "support/analytics_lines.h"
+#include "support/temp_folder.h"
 
 namespace rf::test {
 namespace {

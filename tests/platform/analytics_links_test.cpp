@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "base/log.h"
-#include "support/temp_folder.h"
 #include "platform/analytics/event_reporter.h"
 #include "platform/analytics/progression_analytics.h"
+#include "support/temp_folder.h"
 
 namespace rf::test {
 namespace {

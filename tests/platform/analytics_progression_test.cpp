@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "support/temp_folder.h"
-#include "platform/analytics/progression_analytics.h"
+#include <gtest/gtest.h>
+
 #include "base/log.h"
+#include "platform/analytics/progression_analytics.h"
 #include "support/analytics_lines.h"
+#include "support/temp_folder.h"
 
 namespace rf::test {
 namespace {
@@ -50,7 +50,8 @@ TEST(ProgressionAnalytics, WritesOneLinePerEventInOrder) {
 TEST(ProgressionAnalytics, AppendsToTheLinesOfEarlierRunsAndEscapesNames) {
   TempFolder folder;
   std::ofstream(folder.File(ProgressionAnalytics::kFileName))
-      << R"({"time":"2024-01-01T00:00:00.000Z","type":"design","event":"earlier"})" << "\n";
+      << R"({"time":"2024-01-01T00:00:00.000Z","type":"design","event":"earlier"})"
+      << "\n";
   ProgressionAnalytics sdk(folder.Path().string());
   sdk.DesignEvent("quote \" and\nbreak");
 

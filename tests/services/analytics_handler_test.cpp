@@ -8,11 +8,11 @@
 #include "core/mono_di.h"
 #include "platform/analytics/event_reporter.h"
 #include "platform/analytics/progression_analytics.h"
-#include "support/analytics_lines.h"
 #include "services/logger_analytics.h"
 #include "services/progression_provider.h"
 #include "services/services_classes.h"
 #include "services/tolmar_analytics.h"
+#include "support/analytics_lines.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {
@@ -46,9 +46,7 @@ class AnalyticsTest : public EngineFixture {
     }
     return out;
   }
-  std::vector<std::string> Events() const {
-    return ReadAnalyticsTexts((dataDir / EventReporter::kFileName).string());
-  }
+  std::vector<std::string> Events() const { return ReadAnalyticsTexts((dataDir / EventReporter::kFileName).string()); }
   int Initialisations() const {
     int n = 0;
     for (const auto& line : ReadAnalyticsLines((dataDir / ProgressionAnalytics::kFileName).string())) {
@@ -103,20 +101,19 @@ TEST_P(FirstEnding, IsTheOnlyOneForwarded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, FirstEnding,
-    ::testing::Values(
-        EndingCase{"Finish",
-                   [](AnalyticsHandler& h) { h.LevelFinish(3, 40); },
-                   {Progress("complete", "0003")},
-                   {R"({"event":"level_complete","parameters":{"level_number":3,"total_seconds":40}})"}},
-        EndingCase{"Fail",
-                   [](AnalyticsHandler& h) { h.LevelFail(3, 0); },
-                   {Progress("fail", "0003")},
-                   {R"({"event":"level_fail","parameters":{"level_number":3,"total_seconds":0}})"}},
-        // A restart is a design event first, then a fail.
-        EndingCase{"Restart",
-                   [](AnalyticsHandler& h) { h.Restart(3, 2); },
-                   {R"({"type":"design","event":"Restart_0003"})", Progress("fail", "0003")},
-                   {R"({"event":"level_restart","parameters":{"level_number":3,"total_seconds":2}})"}}),
+    ::testing::Values(EndingCase{"Finish",
+                                 [](AnalyticsHandler& h) { h.LevelFinish(3, 40); },
+                                 {Progress("complete", "0003")},
+                                 {R"({"event":"level_complete","parameters":{"level_number":3,"total_seconds":40}})"}},
+                      EndingCase{"Fail",
+                                 [](AnalyticsHandler& h) { h.LevelFail(3, 0); },
+                                 {Progress("fail", "0003")},
+                                 {R"({"event":"level_fail","parameters":{"level_number":3,"total_seconds":0}})"}},
+                      // A restart is a design event first, then a fail.
+                      EndingCase{"Restart",
+                                 [](AnalyticsHandler& h) { h.Restart(3, 2); },
+                                 {R"({"type":"design","event":"Restart_0003"})", Progress("fail", "0003")},
+                                 {R"({"event":"level_restart","parameters":{"level_number":3,"total_seconds":2}})"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalyticsTest, EveryNewSceneMayReportItsOwnEnding) {
@@ -153,8 +150,8 @@ TEST_F(AnalyticsTest, ReportsBeforeTheContainerInitialisesGoNowhere) {
 
 TEST(ProgressionName, IsTheLevelNumberPaddedToFourDigits) {
   const std::vector<std::pair<int32_t, std::string>> cases = {
-      {0, "0000"},         {7, "0007"},         {123, "0123"},          {1234, "1234"},
-      {12345, "12345"},    {-7, "-0007"},       {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"},
+      {0, "0000"},      {7, "0007"},   {123, "0123"},           {1234, "1234"},
+      {12345, "12345"}, {-7, "-0007"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"},
   };
   for (const auto& [level, name] : cases) EXPECT_EQ(ProgressionProvider::ProgressionName(level), name) << level;
 }

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/memory_file.h"
 #include "persistence/savable_api.h"
 #include "services/daily_detector.h"
 #include "services/missing_detector.h"
 #include "services/time_service.h"
+#include "support/memory_file.h"
 
 namespace rf::test {
 namespace {
@@ -57,9 +57,9 @@ TEST_F(DailyDetectorTest, CountsToTheNearestDayWithHalvesToTheEvenOne) {
     int32_t days;
   };
   const std::vector<Case> cases = {
-      {hours(12), 0},  {hours(36), 2},  {hours(60), 2},   {hours(84), 4},   {hours(24), 1},
-      {hours(11), 0},  {hours(13), 1},  {hours(-12), 0},  {hours(-36), -2}, {hours(-37), -2},
-      {hours(0), 0},   {hours(24 * 365 * 100), 36500},
+      {hours(12), 0},   {hours(36), 2},   {hours(60), 2}, {hours(84), 4},
+      {hours(24), 1},   {hours(11), 0},   {hours(13), 1}, {hours(-12), 0},
+      {hours(-36), -2}, {hours(-37), -2}, {hours(0), 0},  {hours(24 * 365 * 100), 36500},
   };
   DailyDetector daily(store, kId);
   for (const auto& c : cases) {
@@ -160,9 +160,7 @@ TEST_F(MissingDetectorTest, TheFirstUpdateOfARunReportsTheTimeSinceThePreviousRu
 }
 
 TEST_F(MissingDetectorTest, ADetectorLeavesItsServiceWhenItEndsAndMayOutliveIt) {
-  {
-    MissingDetector detector(store, service, kId, clock);
-  }
+  { MissingDetector detector(store, service, kId, clock); }
   store.SaveLong(kId, 0);
   service.UpdateFromMono(0);  // nothing registered: the stored value stays
   EXPECT_EQ(store.GetLong(kId, -1), 0);

@@ -1,13 +1,13 @@
 #pragma once
 // Reads an analytics stand-in's file back: one JSON record a line, the time stamp
 // checked and taken out so that tests compare the rest.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace rf::test {
 

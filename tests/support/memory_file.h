@@ -78,9 +78,15 @@ class MemoryFile : public IFileInterface {
   }
 
   // Each waits until the count reaches n; false on time-out.
-  bool WaitForWrites(int n) { return WaitFor([&] { return _writes >= n; }); }
-  bool WaitForStarted(int n) { return WaitFor([&] { return _started >= n; }); }
-  bool WaitForFailed(int n) { return WaitFor([&] { return _failed >= n; }); }
+  bool WaitForWrites(int n) {
+    return WaitFor([&] { return _writes >= n; });
+  }
+  bool WaitForStarted(int n) {
+    return WaitFor([&] { return _started >= n; });
+  }
+  bool WaitForFailed(int n) {
+    return WaitFor([&] { return _failed >= n; });
+  }
 
  private:
   template <typename P>
