@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/internal_check.h"
+
 namespace rf {
 
 WriteBehind::WriteBehind(Failed failed) : _failed(std::move(failed)) {}
@@ -53,7 +55,8 @@ void WriteBehind::Run() {
   std::unique_lock lock(_mutex);
   for (;;) {
     _wake.wait(lock, [this] { return !_pending.empty() || _stopping; });
-    if (_pending.empty()) return;  // stopping, and nothing is left
+    if (_pending.empty()) return;           // stopping, and nothing is left
+    RF_ASSERT(_writing.empty() && !_busy);  // one batch at a time, and it was cleared
     _writing.swap(_pending);
     _busy = true;
     lock.unlock();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <type_traits>
 
+#include "base/internal_check.h"
 #include "core/i_pool_object.h"
 #include "core/pool_entry.h"
 
@@ -23,6 +24,7 @@ class Pool {
     if (_pool.empty()) return onMissing();
     T* object = _pool.front().Get();
     _pool.pop_front();
+    RF_ASSERT(object);  // SetInPool keeps no null
     object->OnExitPool();
     return object;
   }

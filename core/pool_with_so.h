@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/internal_check.h"
 #include "core/i_pool_object.h"
 #include "core/pool_entry.h"
 
@@ -48,6 +49,7 @@ class PoolWithSO {
     }
     T* object = record->List.front().Get();
     record->List.pop_front();
+    RF_ASSERT(object);  // SetInPool keeps no null
     object->OnExitPool();
     return object;
   }

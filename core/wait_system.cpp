@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/class_builder.h"
+#include "base/internal_check.h"
 #include "base/log.h"
+#include "platform/class_builder.h"
 
 namespace rf {
 
@@ -37,6 +38,7 @@ Routine WaitSystem::WaitFrameRoutine_internal(WaitCallback callBack) {
 }
 
 void WaitSystem::ValidateAndInvokeCallBack(const WaitCallback& callBack) {
+  RF_ASSERT(callBack.Present());  // absent ones are refused before the wait starts
   if (!callBack.Bound() || !callBack.TargetAlive()) return;
   Guard(*callBack.Target(), "A wait callback", [&] { callBack.Invoke(); });
 }

@@ -1,10 +1,10 @@
 #include "core/signals/signal_bus.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+
+#include <fmt/format.h>
 
 #include "base/class_info.h"
 #include "base/log.h"
@@ -24,6 +24,7 @@ void ActualPointerToMethod::LogFailure(const char* signalName) const noexcept {
 SignalBus::~SignalBus() = default;
 
 void SignalBus::Settle(Subscribers& subs) {
+  RF_ASSERT(subs.firing == 0);  // a walk in progress holds pointers into the list
   std::erase_if(subs.list, [](const ActualPointerToMethod& h) { return h.Withdrawn(); });
   subs.list.insert(subs.list.end(), subs.added.begin(), subs.added.end());
   subs.added.clear();
@@ -45,7 +46,10 @@ const SignalBus::Subscribers* SignalBus::FindList(std::type_index type) const {
 
 SignalBus::Subscribers& SignalBus::GetList(std::type_index type) {
   const size_t slot = SlotOf(type);
-  if (slot < _bySlot.size() && _bySlot[slot]) return *_bySlot[slot];
+  if (slot < _bySlot.size() && _bySlot[slot]) {
+    RF_ASSERT(_bySlot[slot]->type == type);
+    return *_bySlot[slot];
+  }
   _dictionary.push_back(std::make_unique<Subscribers>(Subscribers{type, {}}));
   if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
   _bySlot[slot] = _dictionary.back().get();
@@ -55,13 +59,15 @@ SignalBus::Subscribers& SignalBus::GetList(std::type_index type) {
 size_t SignalBus::SubscriptionCount(std::type_index type) const {
   const Subscribers* subs = FindList(type);
   if (!subs) return 0;
-  return subs->added.size() + static_cast<size_t>(std::count_if(subs->list.begin(), subs->list.end(), [](
-                                                                    const ActualPointerToMethod& h) { return !h.Withdrawn(); }));
+  return subs->added.size() +
+         static_cast<size_t>(std::count_if(subs->list.begin(), subs->list.end(),
+                                           [](const ActualPointerToMethod& h) { return !h.Withdrawn(); }));
 }
 
 SignalBus& SignalBus::Add(std::type_index type, ActualPointerToMethod handler) {
   Subscribers& subs = GetList(type);
   if (subs.firing == 0) {
+    RF_ASSERT(subs.added.empty());  // the last dispatch settled them
     subs.list.push_back(std::move(handler));
   } else {
     // The list is being walked: it joins after the dispatch, and the list does not move.

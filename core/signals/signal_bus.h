@@ -6,10 +6,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/class_info.h"
+#include "base/internal_check.h"
+#include "base/object.h"
 #include "core/signals/actual_pointer_to_method.h"
 #include "core/signals/i_signal.h"
-#include "base/class_info.h"
-#include "base/object.h"
 
 namespace rf {
 
@@ -76,14 +77,15 @@ class SignalBus : public Object {
     std::type_index type;
     std::vector<ActualPointerToMethod> list;
     std::vector<ActualPointerToMethod> added;  // subscribed while list was being dispatched
-    int firing = 0;        // dispatches of this list in progress
-    bool changed = false;  // entries were withdrawn or added while firing; settle afterwards
+    int firing = 0;                            // dispatches of this list in progress
+    bool changed = false;                      // entries were withdrawn or added while firing; settle afterwards
   };
 
   class FiringScope {
    public:
     explicit FiringScope(Subscribers& subs) : _subs(subs) { ++_subs.firing; }
     ~FiringScope() {
+      RF_ASSERT(_subs.firing > 0);
       if (--_subs.firing == 0 && _subs.changed) Settle(_subs);
     }
     FiringScope(const FiringScope&) = delete;
@@ -118,7 +120,7 @@ class SignalBus : public Object {
   SignalBus& RefuseNullTarget(const char* operation);
 
   std::vector<std::unique_ptr<Subscribers>> _dictionary;  // in order of first use
-  std::vector<Subscribers*> _bySlot;  // the same lists by their type's slot
+  std::vector<Subscribers*> _bySlot;                      // the same lists by their type's slot
 };
 
 }  // namespace rf
