@@ -3,29 +3,19 @@
 // headless runner giving the same summary as the native program. Prints the frame cost
 // against native.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  compareImages, lastFrame, launchBrowser, levels, parseScript, phoneAudioPolicy, readPng, root, runNative, runPage,
-  solutionPath, startServer,
+  compareImages, lastFrame, levels, parseScript, phoneAudioPolicy, readPng, runNative, runPage, servedPage, shots,
+  solutionPath,
 } from './support.mjs';
 import { TouchPlayer } from './touch_player.mjs';
 
 const settleFrames = 600;  // as the level check: time for the weight to land after the last input
-const shots = join(root, 'build/web-test');
 
-let server, url, solutionsUrl, browser;
-before(async () => {
-  ({ server, url, solutionsUrl } = await startServer());
-  browser = await launchBrowser();
-  mkdirSync(shots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedPage();
 
 // The level 1 play: the shipped solution, whose first tap starts the level, all by touch.
 // The native program replays the same script, so both see the same input on the same frames.
@@ -66,11 +56,11 @@ describe('the page played by touch', () => {
   test('level 1 is won by touch, looks as natively, and level 2 is stored across a reload', async () => {
     const { events, last } = levelOneScript();
     const winFrame = last + 240;
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+    const context = await site.browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
     await phoneAudioPolicy(context);
     await recordVibration(context);
     const page = await context.newPage();
-    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     assert.equal(await player.scene(), 1, 'a new player starts at level 1');
     assert.equal(await player.soundState(), 'suspended', 'no sound before the first touch');
     await player.play(events);
@@ -114,9 +104,9 @@ describe('the page played by touch', () => {
 
   test('phone-sized views of the start menu, a level in play and the win view', async () => {
     const { events, last } = levelOneScript();
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     const page = await context.newPage();
-    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     await player.advanceToLevelFrame(10);
     await page.screenshot({ path: join(shots, 'phone-start.png') });
     // Mid-level: the start tap and the swipe begun, the blade's trail on the screen.
@@ -137,10 +127,10 @@ test('a browser without WebAssembly or without storage is told so', async () => 
     { without: 'indexedDB', says: /does not let Ropefall keep your progress/, playAnyway: true },
   ];
   for (const c of cases) {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
     await context.addInitScript((name) => Object.defineProperty(window, name, { value: undefined }), c.without);
     const page = await context.newPage();
-    await page.goto(url + 'index.html');
+    await page.goto(site.url + 'index.html');
     await page.locator('#message').waitFor({ state: 'visible' });
     assert.match(await page.locator('#message').textContent(), c.says, c.without);
     assert.equal(await page.locator('#go').isVisible(), c.playAnyway, c.without);
@@ -158,8 +148,8 @@ describe('the page\'s headless runner', () => {
       const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
       const args = ['--scene-index', String(level.index), '--frames', String(frames)];
       const expected = runNative([...args, '--input', solutionPath(level)]).lines;
-      const { lines } = await runPage(browser, url,
-        `scene-index=${level.index}&frames=${frames}&input=${solutionsUrl}${level.name}.input`);
+      const { lines } = await runPage(site.browser, site.url,
+        `scene-index=${level.index}&frames=${frames}&input=${site.solutionsUrl}${level.name}.input`);
       assert.deepEqual(lines, expected, `${level.path}`);
     }
   });
@@ -172,15 +162,15 @@ describe('the page\'s headless runner', () => {
     // A run's frame work: the run of all frames less a run of one, so start-up counts for
     // neither. The runs take turns and the least of each is kept, so a busy moment of the
     // machine weighs on neither side alone.
-    const query = (n) => `scene-index=${level.index}&frames=${n}&input=${solutionsUrl}${level.name}.input`;
+    const query = (n) => `scene-index=${level.index}&frames=${n}&input=${site.solutionsUrl}${level.name}.input`;
     const args = (n) => ['--scene-index', String(level.index), '--frames', String(n), '--input', solutionPath(level)];
     const least = { webAll: Infinity, webOne: Infinity, nativeAll: Infinity, nativeOne: Infinity };
     // On a busy machine a round can make the one-frame run look dearer than the whole;
     // more rounds are taken then, up to three times as many.
     for (let i = 0; i < 21 && (i < 7 || least.webAll <= least.webOne || least.nativeAll <= least.nativeOne); i++) {
-      least.webAll = Math.min(least.webAll, (await runPage(browser, url, query(frames))).milliseconds);
+      least.webAll = Math.min(least.webAll, (await runPage(site.browser, site.url, query(frames))).milliseconds);
       least.nativeAll = Math.min(least.nativeAll, runNative(args(frames)).milliseconds);
-      least.webOne = Math.min(least.webOne, (await runPage(browser, url, query(1))).milliseconds);
+      least.webOne = Math.min(least.webOne, (await runPage(site.browser, site.url, query(1))).milliseconds);
       least.nativeOne = Math.min(least.nativeOne, runNative(args(1)).milliseconds);
     }
     const web = least.webAll - least.webOne;

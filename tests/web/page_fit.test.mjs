@@ -3,26 +3,15 @@
 // colour, the "turn your phone" view on its side, the game standing still and silent while
 // the page is hidden, and the storage asked to be kept.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchBrowser, readPng, root, startServer } from './support.mjs';
+import { readPng, servedPage, shots } from './support.mjs';
 import { TouchPlayer } from './touch_player.mjs';
 
-const shots = join(root, 'build/web-test');
 const theme = [0x1e, 0x22, 0x35];
 
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await startServer());
-  browser = await launchBrowser();
-  mkdirSync(shots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedPage();
 
 // Where the canvas is and what it holds, after the game has drawn at that size.
 async function canvasState(player) {
@@ -57,11 +46,11 @@ function pixel(png, x, y) {
 
 describe('a phone at 3 device pixels a point', () => {
   test('the canvas follows turns and the address bar; on its side the phone asks to be turned', async () => {
-    const context = await browser.newContext({
+    const context = await site.browser.newContext({
       viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
     });
     const page = await context.newPage();
-    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     const steps = [
       { what: 'portrait', width: 390, height: 844 },
       { what: 'address bar shown', width: 390, height: 780 },
@@ -89,21 +78,21 @@ describe('a phone at 3 device pixels a point', () => {
   });
 
   test('the safe-area insets are kept clear, and a wide desktop window is letterboxed in the theme colour', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     const insets = { top: 47, right: 0, bottom: 34, left: 0 };
     // Chromium emulates a notch only from version 136 on; without it the insets are 0.
     const notch = await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets }).then(() => true, () => false);
-    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     const state = await canvasState(player);
     if (notch) assertFits(state, 'a phone with a notch', insets);
     else console.log('this chromium cannot emulate safe-area insets; checked without');
     await context.close();
 
-    const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const desktop = await site.browser.newContext({ viewport: { width: 1280, height: 720 } });
     const desk = await desktop.newPage();
-    const deskPlayer = await TouchPlayer.open(desk, url + 'index.html?test');
+    const deskPlayer = await TouchPlayer.open(desk, site.url + 'index.html?test');
     const s = await canvasState(deskPlayer);
     assert.equal(s.turn, false, 'a desktop window on its side is no phone');
     assert.ok(Math.abs(s.height - 720) <= 1 && s.left > 400, JSON.stringify(s));
@@ -117,7 +106,7 @@ describe('a phone at 3 device pixels a point', () => {
 
 describe('a page in the background', () => {
   test('stands still and silent while hidden, and goes on after', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
     await context.addInitScript(() => {
       window.persistCalls = 0;
       if (navigator.storage) {
@@ -126,7 +115,7 @@ describe('a page in the background', () => {
       }
     });
     const page = await context.newPage();
-    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     assert.equal(await page.evaluate(() => window.persistCalls), 1, 'the storage is asked to be kept, once');
     assert.equal(await page.evaluate(() => window.ropefallStorageKept), true);
     // Headless chromium lets the page's sound run at once.

@@ -5,21 +5,13 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { firstDownload, launchBrowser, startServer, webFolder } from './support.mjs';
+import { firstDownload, servedPage, webFolder } from './support.mjs';
 
 const budget = 2 * 1048576;  // gzipped bytes before the first frame
 
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await startServer());
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedPage();
 
 // The build's own names for its files (with their hashes), from index.html.
 function builtFiles() {
@@ -39,14 +31,14 @@ describe('the first download', () => {
   });
 
   test('over a 1.6 Mbit/s, 150 ms line: bytes and time before the first frame, then the sounds', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', {
       offline: false, latency: 150, downloadThroughput: (1.6e6 / 8), uploadThroughput: (750e3 / 8),
     });
-    await page.goto(url + 'index.html');
+    await page.goto(site.url + 'index.html');
     await page.waitForFunction(() => window.ropefallFirstFrameAt !== undefined, null, { timeout: 120000 });
     // Everything that had arrived when the first frame was drawn, as the page itself saw it.
     const { bytes, seconds } = await page.evaluate(() => {
@@ -73,7 +65,7 @@ describe('the server', () => {
   test('sends what a browser accepts, with the right types and cache lifetimes', async () => {
     const files = builtFiles();
     const get = (path, encoding, extra = {}) =>
-      fetch(url + path, { headers: { 'Accept-Encoding': encoding, ...extra } });
+      fetch(site.url + path, { headers: { 'Accept-Encoding': encoding, ...extra } });
     const cases = [
       { path: 'index.html', encoding: 'gzip, deflate, br', sent: 'br', type: /^text\/html/, cache: 'no-cache' },
       { path: '', encoding: 'gzip', sent: 'gzip', type: /^text\/html/, cache: 'no-cache' },
@@ -118,7 +110,7 @@ describe('a failed or damaged download', () => {
   ];
   for (const c of cases) {
     test(`${c.what}: a plain message and "Try again", which starts the game once the file is whole`, async () => {
-      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
+      const context = await site.browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
       const name = files()[c.file].url;
       let damage = true;
       await context.route(`**/${name}`, async (route) => {
@@ -129,7 +121,7 @@ describe('a failed or damaged download', () => {
         return route.fulfill({ response, body: c.body(await response.body()) });
       });
       const page = await context.newPage();
-      await page.goto(url + 'index.html');
+      await page.goto(site.url + 'index.html');
       await page.locator('#message').waitFor({ state: 'visible', timeout: 60000 });
       assert.match(await page.locator('#message').textContent(), c.says);
       assert.equal(await page.locator('#retry').isVisible(), true);

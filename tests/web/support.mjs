@@ -1,15 +1,18 @@
 // What the browser test stands on: the page's server and one for the shipped solutions,
 // Debian's chromium through playwright-core, the native program, input scripts.
 import { spawn, spawnSync } from 'node:child_process';
-import { createReadStream, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
+
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
 export const root = new URL('../../', import.meta.url).pathname;
 export const webFolder = process.env.ROPEFALL_WEB_FOLDER || join(root, 'build/web');
 export const native = process.env.ROPEFALL_NATIVE || join(root, 'build/release/ropefall');
+export const shots = join(root, 'build/web-test');  // the tests' screenshots
 
 // The build served by the repository's own server (scripts/web_serve.py, as a host would
 // serve it: compressed, with cache lifetimes), and the shipped solutions beside it on a
@@ -40,6 +43,23 @@ export async function startServer() {
   await new Promise((resolve) => solutions.listen(0, '127.0.0.1', resolve));
   const server = { close: () => { child.kill(); solutions.close(); } };
   return { server, url, solutionsUrl: `http://127.0.0.1:${solutions.address().port}/` };
+}
+
+// The page's servers and a browser for the tests of one file: started before its first
+// test, closed after its last. Their fields (server, url, solutionsUrl, browser) are
+// filled in once the tests run.
+export function servedPage() {
+  const site = {};
+  before(async () => {
+    Object.assign(site, await startServer());
+    site.browser = await launchBrowser();
+    mkdirSync(shots, { recursive: true });
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.close();
+  });
+  return site;
 }
 
 // The chromium on PATH (or ROPEFALL_CHROMIUM); nothing downloads a browser.
