@@ -26,6 +26,9 @@ void Hand::OnCreate() {
 void Hand::OnFrame() {
   Camera* camera = GetEngine().MainCamera();
   Transform* target = _rectTransform.Get();
+  // Hidden while no finger is down: before the first touch the pointer rests at the
+  // screen's corner, and after a lift the mark would stay where the finger left.
+  if (SpriteRenderer* sprite = _renderer.Get()) sprite->SetEnabled(GetInput().PointerHeld());
   if (!camera || !target) return;
   Vector2 pointer = GetInput().PointerPosition();
   Vector3 world = camera->ScreenToWorld({pointer.x, pointer.y, 0});

@@ -1,6 +1,7 @@
 #pragma once
-// A sprite that follows the pointer, kept across scene loads. A level that brings its
-// own hand while one is already kept drops the newcomer, so reloads never stack hands.
+// A sprite that follows the pointer while it is down (a finger's mark), kept across
+// scene loads. A level that brings its own hand while one is already kept drops the
+// newcomer, so reloads never stack hands.
 #include "platform/behaviour.h"
 
 namespace rf {
@@ -21,7 +22,7 @@ class Hand : public Behaviour {
 
  private:
   Ref<Transform> _rectTransform;
-  Ref<SpriteRenderer> _renderer;  // level data that nothing reads
+  Ref<SpriteRenderer> _renderer;
   Ref<Camera> _camera;
   bool _kept = false;
 };

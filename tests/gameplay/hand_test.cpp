@@ -1,5 +1,5 @@
-// The pointer-following hand: it follows the pointer, outlives scene loads, and a later
-// scene's own hand never makes a second one.
+// The pointer-following hand: it follows the pointer, shows only while the pointer is
+// down, outlives scene loads, and a later scene's own hand never makes a second one.
 #include "gameplay/hand.h"
 #include "gameplay_fixture.h"
 
@@ -29,6 +29,19 @@ TEST_F(HandTest, FollowsThePointerAcrossSceneLoadsAndStaysSingle) {
   engine->GetInput().Move(ScreenOf({-1, 3, 0}));
   Step(1);
   ExpectAt(sprite, {-1, 3, 0});  // the kept hand, still following
+}
+
+TEST_F(HandTest, ShowsOnlyWhileThePointerIsDown) {
+  LoadObjects(R"({"template": "assets/templates/pointer_hand.json"})");
+  Step(2);
+  const auto* mark = Find("Sprite")->GetComponent<SpriteRenderer>();
+  EXPECT_FALSE(mark->Enabled()) << "no mark before the first touch (the pointer rests at the corner)";
+  engine->GetInput().Press(ScreenOf({1, 1, 0}));
+  Step(1);
+  EXPECT_TRUE(mark->Enabled());
+  engine->GetInput().Release(ScreenOf({1, 1, 0}));
+  Step(1);
+  EXPECT_FALSE(mark->Enabled()) << "no mark left where the finger lifted";
 }
 
 }  // namespace
