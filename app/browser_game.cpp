@@ -20,7 +20,7 @@ EM_JS(void, show_failure, (const char* text), { if (Module.ropefallFail) Module.
 namespace rf {
 
 int RunBrowserGame(const std::string& dataDir, const std::string& language, int sceneIndex, const std::string& scenePath,
-                  const std::string& levelLink) {
+                  const std::string& levelLink, const std::optional<std::string>& edit) {
   EngineOptions options;
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
   options.seed = std::random_device{}();
@@ -31,7 +31,8 @@ int RunBrowserGame(const std::string& dataDir, const std::string& language, int 
   LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
   // Standard error reaches only the console; a start that fails is said on the page too.
   std::ostringstream why;
-  if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink, why) || !engine->LoadFailures().empty()) {
+  const bool started = edit ? StartEditor(*engine, *edit, levelLink, why) : LoadStartScene(*engine, sceneIndex, scenePath, levelLink, why);
+  if (!started || !engine->LoadFailures().empty()) {
     std::string text = why.str().empty() ? engine->LoadFailures().front() : why.str();
     if (text.rfind("ropefall: ", 0) == 0) text.erase(0, 10);
     while (!text.empty() && text.back() == '\n') text.pop_back();

@@ -14,6 +14,7 @@
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
 #include "platform/audio/audio.h"
+#include "platform/level_error.h"
 #include "platform/level_link.h"
 
 namespace rf {
@@ -58,7 +59,19 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   return engine;
 }
 
-void StartEditor(Engine& engine, const std::string& path) { EditorLauncher::Open(engine, path); }
+bool StartEditor(Engine& engine, const std::string& path, const std::string& levelLink, std::ostream& err) {
+  if (levelLink.empty()) {
+    EditorLauncher::Open(engine, path);
+    return true;
+  }
+  try {
+    EditorLauncher::OpenLayout(engine, DecodeLevelLink(levelLink));
+    return true;
+  } catch (const LevelError& e) {  // a link that cannot be decoded, or a level refused
+    err << "ropefall: " << e.what() << "\n";
+  }
+  return false;
+}
 
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink,
                     std::ostream& err) {

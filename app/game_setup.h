@@ -17,8 +17,11 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
 bool LoadStartScene(Engine& engine, int sceneIndex, const std::string& scenePath, const std::string& levelLink = "",
                     std::ostream& err = std::cerr);
 
-// Opens the level editor on a level file (a new level when the path is empty).
-void StartEditor(Engine& engine, const std::string& path);
+// Opens the level editor on a level file (a new level when the path is empty), or on a
+// level link's level as a new level when a link is given. False, with a line on `err`,
+// when the link cannot be decoded or its level would be refused.
+bool StartEditor(Engine& engine, const std::string& path, const std::string& levelLink = "",
+                 std::ostream& err = std::cerr);
 
 // The physics settings every level is made for.
 void ConfigureGamePhysics(Engine& engine);

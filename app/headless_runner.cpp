@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "base/log.h"
 #include "base/private_folder.h"
+#include "flow/editor/editor_launcher.h"
 #include "flow/language_choice.h"
 #include "flow/settings_handler.h"
 #include "platform/audio/audio.h"
@@ -51,7 +52,9 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;
-  if (options.edit) {
+  if (options.edit && !options.levelLink.empty()) {
+    EditorLauncher::OpenLayout(*engine, linked);  // the link's level, as a new level
+  } else if (options.edit) {
     StartEditor(*engine, options.editPath);
   } else if (!options.levelLink.empty()) {
     engine->ProvideScene(kLevelLinkScene, linked);

@@ -23,7 +23,7 @@ struct HeadlessOptions {
   std::string levelLink;  // runs this level link instead (platform/level_link.h)
   bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
   bool music = true;  // false: the player's music switch is off for the run, so the track is never read
-  bool edit = false;      // runs the level editor instead, on editPath or a new level
+  bool edit = false;      // runs the level editor instead, on editPath, the level link or a new level
   std::string editPath;
   std::vector<long> screenshotAt;
   std::string screenshotDir = ".";

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         return rf::RunDaily(line.dailyDate, line.outDir, std::cout, std::cerr);
       case rf::CommandLine::Mode::Window:
 #ifdef __EMSCRIPTEN__
-        return rf::RunBrowserGame(line.dataDir, line.language, line.sceneIndex, line.scenePath, line.levelLink);
+        return rf::RunBrowserGame(line.dataDir, line.language, line.sceneIndex, line.scenePath, line.levelLink,
+                                  line.edit ? std::optional<std::string>(line.editPath) : std::nullopt);
 #else
         return rf::RunWindowGame(line.dataDir, line.language, line.sceneIndex, line.scenePath, line.levelLink,
                                  line.edit ? std::optional<std::string>(line.editPath) : std::nullopt);

@@ -21,7 +21,7 @@ int RunWindowGame(const std::string& dataDir, const std::string& language, int s
     WindowHost host(*engine);
     LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
     if (edit) {
-      StartEditor(*engine, *edit);
+      if (!StartEditor(*engine, *edit, levelLink)) return 1;
     } else if (!LoadStartScene(*engine, sceneIndex, scenePath, levelLink)) {
       return 1;
     }

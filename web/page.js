@@ -6,6 +6,7 @@
 //   index.html                       play (progress in IndexedDB, at /data)
 //   index.html?scene-index=N         play, starting at build index N
 //   index.html#level=TEXT            play a level link (ropefall link encode FILE)
+//   index.html#edit[=TEXT]           the level editor, on a new level or a level link's
 //   index.html?headless&scene-index=N&input=URL&frames=F[&seed=S]
 //                                    the headless runner: its summary lines go to the
 //                                    console, then the title becomes "ropefall: done"
@@ -248,8 +249,11 @@
   function argumentsFromAddress() {
     const args = [];
     if (params.has('scene-index')) args.push('--scene-index', params.get('scene-index'));
-    const link = /(?:^|&)level=([^&]*)/.exec(location.hash.slice(1));
-    if (link) args.push('--level-link', link[1]);
+    const fragment = location.hash.slice(1);
+    const edit = /(?:^|&)edit(?:=([^&]*))?(?:&|$)/.exec(fragment);
+    const link = edit ? edit[1] : (/(?:^|&)level=([^&]*)/.exec(fragment) || [])[1];
+    if (edit) args.push('--edit');
+    if (link) args.push('--level-link', link);
     if (!headless) return args.concat(['--data-dir', dataFolder]);
     args.unshift('--headless');
     if (params.has('input')) args.push('--input', '/input.txt');

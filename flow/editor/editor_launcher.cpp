@@ -2,6 +2,7 @@
 
 #include "flow/editor/level_editor.h"
 #include "platform/class_builder.h"
+#include "platform/level_link.h"
 
 namespace rf {
 
@@ -18,6 +19,12 @@ void EditorLauncher::Open(Engine& engine, const std::string& path) {
   if (engine.FirstActiveOf<LevelEditor>()) return;
   EditorLauncher* launcher = engine.FirstActiveOf<EditorLauncher>();
   LevelEditor::Start(engine, path, launcher && launcher->_makeSolver ? launcher->_makeSolver() : nullptr);
+}
+
+void EditorLauncher::OpenLayout(Engine& engine, const nlohmann::json& level) {
+  LevelDocument doc = LevelDocument::FromText(level.dump(1) + "\n", kLevelLinkScene);
+  Open(engine, "");
+  engine.FirstActiveOf<LevelEditor>()->Adopt(std::move(doc));
 }
 
 }  // namespace rf

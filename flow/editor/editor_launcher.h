@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "flow/editor/level_solver.h"
 #include "platform/behaviour.h"
 
@@ -20,6 +22,9 @@ class EditorLauncher : public Behaviour {
   static void Install(Engine& engine, SolverFactory makeSolver);
   // Opens the editor on a level file (a new level when empty), with the installed solver.
   static void Open(Engine& engine, const std::string& path);
+  // Opens the editor on a layout without a file (a level link's level) as a new level.
+  // Throws LevelError for a layout the game would refuse.
+  static void OpenLayout(Engine& engine, const nlohmann::json& level);
 
  private:
   SolverFactory _makeSolver;

@@ -136,6 +136,15 @@ void LevelEditor::Open(const std::string& path) {
   _solveAt = 0;
 }
 
+void LevelEditor::Adopt(LevelDocument doc) {
+  CheckPlayable(Say("editor.unnamed"), doc.Text());
+  _path.clear();
+  _savedText.clear();
+  SetDocument(std::move(doc));
+  Commit();
+  _view.SetMessage("");
+}
+
 void LevelEditor::CheckPlayable(const std::string& path, const std::string& text) {
   LevelLoader(GetEngine()).Check(path, LevelLoader::ParseText(text, path));
 }

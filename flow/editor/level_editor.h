@@ -48,6 +48,10 @@ class LevelEditor : public Behaviour {
   // file yet. A file that cannot be opened is reported and left untouched, and the
   // editor starts a new level that saves elsewhere.
   static LevelEditor& Start(Engine& engine, const std::string& path, std::unique_ptr<LevelSolver> solver);
+  // Takes a layout that has no file (a level link's) as the one being edited: SAVE
+  // writes a new file, and the layout shown before stays one UNDO away. Throws
+  // LevelError, leaving the editor as it was, for a layout the game would refuse.
+  void Adopt(LevelDocument doc);
 
   const LevelDocument& Document() const { return _doc; }
   std::optional<size_t> Selection() const { return _selected; }

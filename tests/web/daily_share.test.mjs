@@ -2,30 +2,24 @@
 // start menu's DAILY plays that day's level, whose bytes in the page are those the native
 // generator makes for the date; SHARE on the win view hands the level's address to the
 // browser's share sheet where there is one, else to its clipboard, and that address plays
-// the same level.
+// the same level; #edit opens the level editor, on a new level or on a link's level.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { spawnSync } from 'node:child_process';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { lastFrame, launchBrowser, levels, native, parseScript, root, solutionPath, startServer } from './support.mjs';
+import {
+  compareImages, lastFrame, levels, native, parseScript, readPng, root, runNative, servedPage, shots, solutionPath,
+} from './support.mjs';
 import { TouchPlayer } from './touch_player.mjs';
 
 const day = '2027-01-05';
 const dailyButton = { x: 428, y: 56 };  // the start menu's DAILY, in design pixels
 const shareButton = { x: 270, y: 218 };  // the win view's SHARE
 
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await startServer());
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedPage();
 
 async function tap(player, at) {
   const frame = (await player.levelFrame()) + 1;
@@ -34,11 +28,11 @@ async function tap(player, at) {
 }
 
 test('DAILY on a fixed date plays the bytes the native generator makes for it', async () => {
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+  const context = await site.browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
   const page = await context.newPage();
   // The local wall clock of the page, in the middle of the day.
   await page.clock.setFixedTime(new Date(`${day}T12:00:00`));
-  const player = await TouchPlayer.open(page, url + 'index.html?test');
+  const player = await TouchPlayer.open(page, site.url + 'index.html?test');
   await player.advance(5);
   await tap(player, dailyButton);
   for (let i = 0; i < 60 && (await page.evaluate(() => window.ropefallTest.scene)) !== -1; i++) await player.advance(1);
@@ -58,7 +52,7 @@ test('SHARE on the win view hands the level\'s address to the share sheet, else 
   const level = levels()[0];
   const events = parseScript(readFileSync(solutionPath(level), 'utf8'));
   for (const sheet of [true, false]) {
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+    const context = await site.browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
     await context.addInitScript((withSheet) => {
       window.shared = [];
       Object.defineProperty(navigator, 'share', {
@@ -71,7 +65,7 @@ test('SHARE on the win view hands the level\'s address to the share sheet, else 
       });
     }, sheet);
     const page = await context.newPage();
-    const player = await TouchPlayer.open(page, url + 'index.html?test');
+    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     await player.play(events);
     await player.advanceToLevelFrame(lastFrame(events) + 240);
     await tap(player, shareButton);
@@ -90,11 +84,45 @@ test('SHARE on the win view hands the level\'s address to the share sheet, else 
 });
 
 test('a damaged level link says why on the page, not a loading bar', async () => {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
   const page = await context.newPage();
-  await page.goto(url + 'index.html#level=1notalink');
+  await page.goto(site.url + 'index.html#level=1notalink');
   await page.locator('#message').waitFor({ state: 'visible', timeout: 120000 });
   assert.match(await page.locator('#message').textContent(), /Ropefall cannot start this level: level link: /);
-  await page.screenshot({ path: join(root, 'build/web-test/bad-link.png') });
+  await page.screenshot({ path: join(shots, 'bad-link.png') });
   await context.close();
+});
+
+// The part of a picture below its top rows (the editor's bar, palette and message).
+function below(image, top) {
+  const rows = image.height - top;
+  return { width: image.width, height: rows, data: image.data.subarray(top * image.width * 4) };
+}
+
+test('#edit opens the level editor, on a new level or on the level of #edit=LINK as natively', async () => {
+  const unnamed = JSON.parse(readFileSync(join(root, 'assets/text/en.json'), 'utf8'))['editor.unnamed'];
+  const link = spawnSync(native, ['link', 'encode', 'assets/scenes/level_01.json'], { encoding: 'utf8', cwd: root });
+  assert.equal(link.status, 0, link.stderr);
+  const text = link.stdout.trim().split('\n').pop();
+  const frames = 10;
+  for (const fragment of ['edit', `edit=${text}`]) {
+    const context = await site.browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(`${site.url}index.html?test#${fragment}`);
+    // The editor shows its layout from the end of its first frame: the frames run once the game has started.
+    await page.waitForFunction(() => window.ropefallTest, null, { timeout: 120000 });
+    await page.evaluate((n) => window.ropefallTest.advance(n), frames);
+    assert.equal(await page.evaluate(() => window.ropefallTest.scenePath), unnamed, `#${fragment.slice(0, 20)}`);
+    const name = fragment === 'edit' ? 'editor-new' : 'editor-link';
+    const web = join(shots, `${name}-web.png`);
+    await page.locator('#canvas').screenshot({ path: web });
+    const folder = join(shots, name);
+    runNative(['--edit', ...(fragment === 'edit' ? [] : ['--level-link', text]), '--frames', String(frames),
+               '--screenshot-at', String(frames), '--screenshot-dir', folder]);
+    // Below the message: the native editor's solver line differs from the page's, which has none.
+    const difference = compareImages(below(readPng(web), 300),
+                                     below(readPng(join(folder, `frame-${String(frames).padStart(5, '0')}.png`)), 300));
+    assert.ok(difference.mean < 4 && difference.farShare < 0.02, `#${fragment.slice(0, 20)}: ${JSON.stringify(difference)}`);
+    await context.close();
+  }
 });

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/file_system.h"
+#include "flow/editor/editor_launcher.h"
 #include "flow/editor/level_editor.h"
 #include "flow/start_menu.h"
 #include "flow/flow_fixture.h"
@@ -226,6 +227,36 @@ TEST_F(LevelEditorTest, ShareMakesTheLinkOfTheLayoutAndKeepsItWhenThereIsNoClipb
   // Without a window there is no clipboard: the message says so and the log has the link.
   EXPECT_NE(editor.View().Message().find("link not copied"), std::string::npos) << editor.View().Message();
   EXPECT_TRUE(log.Contains(LogLevel::Info, link));
+}
+
+// A level link opens in the editor as a new level: its file is never one of the
+// player's, the layout shown before stays one UNDO away, and one the game would refuse
+// is refused before anything changes.
+TEST_F(LevelEditorTest, ALevelLinksLayoutOpensAsANewLevelThatSavesToAFileOfItsOwn) {
+  LevelEditor& shared = Open(LevelPath());
+  Play(Drag(UiCentre("Palette STAR"), Screen({2, 1})), 2);
+  Press("Editor SHARE button");
+  const nlohmann::json level = DecodeLevelLink(shared.Link());
+
+  MakeEngine();
+  EditorLauncher::OpenLayout(*engine, level);
+  Step(2);
+  LevelEditor* editor = engine->FirstActiveOf<LevelEditor>();
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(Last(*editor, PropKind::Star)) << editor->View().Message();
+  EXPECT_TRUE(editor->Path().empty());
+  Press("Editor UNDO button");
+  EXPECT_FALSE(Last(*editor, PropKind::Star)) << "one undo goes back to the new level shown before";
+  Press("Editor REDO button");
+  Press("Editor SAVE button");
+  ASSERT_FALSE(editor->Path().empty()) << editor->View().Message();
+  EXPECT_NE(editor->Path(), LevelPath());
+  EXPECT_EQ(FileText(editor->Path()), editor->Document().Text());
+
+  const std::string before = editor->Document().Text();
+  EXPECT_THROW(EditorLauncher::OpenLayout(*engine, nlohmann::json::parse(R"({"objects": [{"name": "Far", "position": [1e9, 0]}]})")),
+               LevelError);
+  EXPECT_EQ(editor->Document().Text(), before);
 }
 
 // Opening and saving put the level through the loader's checks at once, the limits on
