@@ -1,10 +1,10 @@
 #include "app/browser_game.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
 #include <random>
 #include <sstream>
+
+#include <emscripten.h>
 
 #include "app/game_setup.h"
 #include "flow/language_choice.h"
@@ -15,12 +15,14 @@
 #include "services/ads_system.h"
 #include "services/no_ads_provider.h"
 
-EM_JS(void, show_failure, (const char* text), { if (Module.ropefallFail) Module.ropefallFail(UTF8ToString(text)); });
+EM_JS(void, show_failure, (const char* text), {
+  if (Module.ropefallFail) Module.ropefallFail(UTF8ToString(text));
+});
 
 namespace rf {
 
-int RunBrowserGame(const std::string& dataDir, const std::string& language, int sceneIndex, const std::string& scenePath,
-                  const std::string& levelLink, const std::optional<std::string>& edit) {
+int RunBrowserGame(const std::string& dataDir, const std::string& language, int sceneIndex,
+                   const std::string& scenePath, const std::string& levelLink, const std::optional<std::string>& edit) {
   EngineOptions options;
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
   options.seed = std::random_device{}();
@@ -31,7 +33,8 @@ int RunBrowserGame(const std::string& dataDir, const std::string& language, int 
   LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
   // Standard error reaches only the console; a start that fails is said on the page too.
   std::ostringstream why;
-  const bool started = edit ? StartEditor(*engine, *edit, levelLink, why) : LoadStartScene(*engine, sceneIndex, scenePath, levelLink, why);
+  const bool started = edit ? StartEditor(*engine, *edit, levelLink, why)
+                            : LoadStartScene(*engine, sceneIndex, scenePath, levelLink, why);
   if (!started || !engine->LoadFailures().empty()) {
     std::string text = why.str().empty() ? engine->LoadFailures().front() : why.str();
     if (text.rfind("ropefall: ", 0) == 0) text.erase(0, 10);

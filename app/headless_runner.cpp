@@ -1,11 +1,11 @@
 #include "app/headless_runner.h"
 
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
@@ -71,15 +71,16 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   if (!options.screenshotAt.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
-    if (error) throw std::runtime_error("cannot make the screenshot folder " + options.screenshotDir + ": " + error.message());
+    if (error)
+      throw std::runtime_error("cannot make the screenshot folder " + options.screenshotDir + ": " + error.message());
     const int scale = std::max(1, options.screenshotScale);
     renderer = Renderer::Offscreen(*engine, 540 * scale, 960 * scale);
     renderer->SetDrawEveryFrame(false);
   }
   for (long frame = 1; frame <= options.frames && engine->LoadFailures().empty(); ++frame) {
     script.Feed(frame, engine->GetInput());
-    const bool shot =
-        renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end();
+    const bool shot = renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) !=
+                                      options.screenshotAt.end();
     if (shot) renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
     engine->Frame(kFrame);
     if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;

@@ -2,8 +2,8 @@
 
 #include "app/browser_game.h"
 #include "app/command_line.h"
-#include "app/headless_runner.h"
 #include "app/generate/generate_command.h"
+#include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/link_command.h"
 #include "app/verify/level_stats_command.h"
@@ -11,8 +11,8 @@
 #include "app/verify/solution_search.h"
 #include "app/verify/weight_trace.h"
 #include "app/window_game.h"
-#include "platform/level_error.h"
 #include "base/log.h"
+#include "platform/level_error.h"
 
 int main(int argc, char** argv) {
   rf::CommandLine line;
@@ -39,15 +39,14 @@ int main(int argc, char** argv) {
         rf::Log::SetEcho(false);
         if (line.stats) return rf::RunLevelStats(line.plotPath, line.checkLevel, line.scriptPath, std::cout, std::cerr);
         rf::LevelVerifier verifier;
-        auto checks = line.checkLevel.empty() ? verifier.CheckAll(line.verifyJobs) : std::vector{verifier.CheckOne(line.checkLevel)};
+        auto checks = line.checkLevel.empty() ? verifier.CheckAll(line.verifyJobs)
+                                              : std::vector{verifier.CheckOne(line.checkLevel)};
         return rf::LevelVerifier::Report(checks, std::cout) ? 0 : 1;
       }
-      case rf::CommandLine::Mode::LinkEncode:
-        return rf::RunLinkEncode(line.linkFile, std::cout, std::cerr);
+      case rf::CommandLine::Mode::LinkEncode: return rf::RunLinkEncode(line.linkFile, std::cout, std::cerr);
       case rf::CommandLine::Mode::Generate:
         return rf::RunGenerate(line.generateSeed, line.generateDifficulty, line.outDir, std::cout, std::cerr);
-      case rf::CommandLine::Mode::Daily:
-        return rf::RunDaily(line.dailyDate, line.outDir, std::cout, std::cerr);
+      case rf::CommandLine::Mode::Daily: return rf::RunDaily(line.dailyDate, line.outDir, std::cout, std::cerr);
       case rf::CommandLine::Mode::Window:
 #ifdef __EMSCRIPTEN__
         return rf::RunBrowserGame(line.dataDir, line.language, line.sceneIndex, line.scenePath, line.levelLink,
@@ -59,7 +58,8 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
         rf::PrintSummary(result, std::cout);
-        if (!result.loadFailures.empty()) std::cerr << "ropefall: the run stopped because a scene could not be loaded\n";
+        if (!result.loadFailures.empty())
+          std::cerr << "ropefall: the run stopped because a scene could not be loaded\n";
         if (result.screenshotFailures > 0)
           std::cerr << "ropefall: " << result.screenshotFailures << " screenshot(s) could not be saved\n";
         return result.loadFailures.empty() && result.screenshotFailures == 0 ? 0 : 1;

@@ -33,7 +33,8 @@ int RunWindowGame(const std::string& dataDir, const std::string& language, int s
     }
     size_t shown = 0;
     while (host.RunFrame()) {
-      for (; shown < failures.size(); ++shown) host.ShowError(engine->GetTexts().Get("error.level_title"), failures[shown]);
+      for (; shown < failures.size(); ++shown)
+        host.ShowError(engine->GetTexts().Get("error.level_title"), failures[shown]);
     }
     return 0;
   } catch (const NoDisplayError& e) {

@@ -1,10 +1,10 @@
 #include "flow/editor/level_editor.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "base/file_system.h"
 #include "base/log.h"
@@ -32,15 +32,12 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 std::string SolverLineOf(const Texts& texts, const SolverAnswer& answer) {
   switch (answer.state) {
-    case SolverAnswer::State::Idle:
-      return "";
-    case SolverAnswer::State::Working:
-      return texts.Get("editor.solver_working");
+    case SolverAnswer::State::Idle: return "";
+    case SolverAnswer::State::Working: return texts.Get("editor.solver_working");
     case SolverAnswer::State::Found:
       return texts.Format("editor.solver_found", {std::to_string(answer.strokes), std::to_string(answer.window),
                                                   std::to_string(answer.stars)});
-    case SolverAnswer::State::NotFound:
-      return texts.Get("editor.solver_not_found");
+    case SolverAnswer::State::NotFound: return texts.Get("editor.solver_not_found");
     case SolverAnswer::State::Unavailable:
       return answer.note.empty() ? texts.Get("editor.solver_unavailable") : answer.note;
   }
@@ -242,8 +239,9 @@ void LevelEditor::ShowPlayResult() {
   const auto& tallies = history.back().tallies;
   auto stars = tallies.find("stars");
   TogglePlay();
-  _view.SetMessage(outcome == "win" ? Say("editor.play_won", {std::to_string(stars == tallies.end() ? 0 : stars->second)})
-                                    : Say("editor.play_lost"));
+  _view.SetMessage(outcome == "win"
+                       ? Say("editor.play_won", {std::to_string(stars == tallies.end() ? 0 : stars->second)})
+                       : Say("editor.play_lost"));
 }
 
 void LevelEditor::UpdateSolver() {
@@ -404,34 +402,18 @@ void LevelEditor::ShowSelection() {
 
 void LevelEditor::Do(EditorView::Action action) {
   switch (action) {
-    case EditorView::Action::Play:
-      TogglePlay();
-      break;
-    case EditorView::Action::Undo:
-      Undo();
-      break;
-    case EditorView::Action::Redo:
-      Redo();
-      break;
-    case EditorView::Action::Delete:
-      DeleteSelection();
-      break;
+    case EditorView::Action::Play: TogglePlay(); break;
+    case EditorView::Action::Undo: Undo(); break;
+    case EditorView::Action::Redo: Redo(); break;
+    case EditorView::Action::Delete: DeleteSelection(); break;
     case EditorView::Action::Grid:
       _gridShown = !_gridShown;
       _view.ShowGrid(_gridShown);
       break;
-    case EditorView::Action::Save:
-      Save();
-      break;
-    case EditorView::Action::Share:
-      Share();
-      break;
-    case EditorView::Action::Props:
-      _view.ShowPalette(!_view.PaletteShown());
-      break;
-    case EditorView::Action::Exit:
-      Exit();
-      break;
+    case EditorView::Action::Save: Save(); break;
+    case EditorView::Action::Share: Share(); break;
+    case EditorView::Action::Props: _view.ShowPalette(!_view.PaletteShown()); break;
+    case EditorView::Action::Exit: Exit(); break;
   }
 }
 

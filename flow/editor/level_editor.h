@@ -30,14 +30,14 @@ class LevelEditor : public Behaviour {
   RF_CLASS(LevelEditor, Behaviour)
 
  public:
-  static constexpr float kSnap = 0.25f;          // world units of the grid
-  static constexpr float kTurnSnap = 15;         // degrees
-  static constexpr float kSizeSnap = 0.1f;       // scale or wall units
-  static constexpr float kHandleReach = 0.45f;   // world units a press may miss a handle by
-  static constexpr float kLinkLength = 0.35f;    // world units a rope grows by one link
-  static constexpr float kDragSlop = 8;          // pixels a press moves before it drags (a tap selects only)
+  static constexpr float kSnap = 0.25f;           // world units of the grid
+  static constexpr float kTurnSnap = 15;          // degrees
+  static constexpr float kSizeSnap = 0.1f;        // scale or wall units
+  static constexpr float kHandleReach = 0.45f;    // world units a press may miss a handle by
+  static constexpr float kLinkLength = 0.35f;     // world units a rope grows by one link
+  static constexpr float kDragSlop = 8;           // pixels a press moves before it drags (a tap selects only)
   static constexpr long kSolverPauseFrames = 30;  // a pause in editing this long restarts the solver
-  static constexpr long kResultFrames = 120;     // test play shows its outcome this long
+  static constexpr long kResultFrames = 120;      // test play shows its outcome this long
   static constexpr const char* kRecoveryFile = "editor/unsaved.json";
   static constexpr const char* kNewLevelFile = "levels/my_level.json";
 

@@ -1,6 +1,7 @@
 // The pointer-following hand: it follows the pointer, shows only while the pointer is
 // down, outlives scene loads, and a later scene's own hand never makes a second one.
 #include "gameplay/hand.h"
+
 #include "gameplay_fixture.h"
 
 namespace rf::test {

@@ -1,16 +1,16 @@
 // The level editor driven as a player drives it: presses and drags of the pointer on the
 // palette, the props and their handles, and the bar's buttons.
-#include <gtest/gtest.h>
-
-#include <fmt/format.h>
+#include "flow/editor/level_editor.h"
 
 #include <fstream>
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include "base/file_system.h"
 #include "flow/editor/editor_launcher.h"
-#include "flow/editor/level_editor.h"
-#include "flow/start_menu.h"
 #include "flow/flow_fixture.h"
+#include "flow/start_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/level_compactor.h"
 #include "platform/level_limits.h"
@@ -254,7 +254,8 @@ TEST_F(LevelEditorTest, ALevelLinksLayoutOpensAsANewLevelThatSavesToAFileOfItsOw
   EXPECT_EQ(FileText(editor->Path()), editor->Document().Text());
 
   const std::string before = editor->Document().Text();
-  EXPECT_THROW(EditorLauncher::OpenLayout(*engine, nlohmann::json::parse(R"({"objects": [{"name": "Far", "position": [1e9, 0]}]})")),
+  EXPECT_THROW(EditorLauncher::OpenLayout(
+                   *engine, nlohmann::json::parse(R"({"objects": [{"name": "Far", "position": [1e9, 0]}]})")),
                LevelError);
   EXPECT_EQ(editor->Document().Text(), before);
 }
@@ -264,7 +265,8 @@ TEST_F(LevelEditorTest, ALevelLinksLayoutOpensAsANewLevelThatSavesToAFileOfItsOw
 TEST_F(LevelEditorTest, AFilePastTheBuildLimitsIsRefusedAtOpen) {
   std::string ropes;
   for (int i = 0; i <= LevelLimits::kRopeLinks / 200; ++i)
-    ropes += fmt::format(R"(, {{"template": "assets/templates/rope.json", "overrides": {{"DefaultRope": {{"_linksCount": 200}}}}}})");
+    ropes += fmt::format(
+        R"(, {{"template": "assets/templates/rope.json", "overrides": {{"DefaultRope": {{"_linksCount": 200}}}}}})");
   const std::string text = R"({"objects": [{"name": "first"})" + ropes + "]}";
   const std::string path = WriteFile("heavy.json", text);
   LevelEditor& editor = LevelEditor::Start(*engine, path, nullptr);
@@ -309,9 +311,10 @@ TEST_F(EditorLanguageTest, MessagesComeInThePlayersLanguageAndALongOneIsCutBetwe
   // Long enough to be cut: every letter is three bytes, so a cut by bytes alone lands
   // inside one for two of every three lengths.
   for (int extra = 0; extra < 3; ++extra) {
-    editor.View().SetMessage(std::string(static_cast<size_t>(extra), 'a') + std::string(30, 'x') + "保存できません保存できません保存できません");
-    const std::string shown = FindNamed("Editor message")->GetTransform().Children().front()->GetObject()
-                                  .GetComponent<TextLabel>()->Text();
+    editor.View().SetMessage(std::string(static_cast<size_t>(extra), 'a') + std::string(30, 'x') +
+                             "保存できません保存できません保存できません");
+    const std::string shown =
+        FindNamed("Editor message")->GetTransform().Children().front()->GetObject().GetComponent<TextLabel>()->Text();
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.substr(shown.size() - 3), "...");
     const std::string kept = shown.substr(0, shown.size() - 3);
