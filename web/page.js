@@ -114,6 +114,12 @@
     return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
   }
 
+  // Chunks that arrive together (a fast line, or a copy kept for offline play) would all be
+  // taken in one long task; a pause between slices of this many milliseconds lets the page
+  // draw and answer meanwhile.
+  const sliceMilliseconds = 8;
+  const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+
   // The file's bytes, or a DownloadError that says in plain words what went wrong.
   async function download(name) {
     const { url, size, hash } = file(name);
@@ -134,6 +140,7 @@
         const reader = response.body.getReader();
         const chunks = [];
         let length = 0;
+        let sliceBegun = performance.now();
         for (;;) {
           const { done, value } = await reader.read();
           if (done) break;
@@ -141,6 +148,10 @@
           length += value.length;
           received[name] = length;
           progress();
+          if (performance.now() - sliceBegun > sliceMilliseconds) {
+            await pause();
+            sliceBegun = performance.now();
+          }
         }
         bytes = new Uint8Array(length);
         let at = 0;
