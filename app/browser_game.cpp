@@ -8,10 +8,10 @@
 
 #include "app/game_setup.h"
 #include "flow/language_choice.h"
-#include "platform/device_locales.h"
-#include "platform/preferences.h"
-#include "platform/text/texts.h"
-#include "platform/web/web_host.h"
+#include "device/device_locales.h"
+#include "kernel/preferences.h"
+#include "kernel/text/texts.h"
+#include "hosts/browser/web_host.h"
 #include "services/ads_system.h"
 #include "services/no_ads_provider.h"
 

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/text/language_list.h"
+#include "kernel/text/language_list.h"
 
 #include <filesystem>
 #include <stdexcept>

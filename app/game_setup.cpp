@@ -13,9 +13,9 @@
 #include "flow/level_replay.h"
 #include "flow/settings_handler.h"
 #include "gameplay/layers.h"
-#include "platform/audio/audio.h"
-#include "platform/level_error.h"
-#include "platform/level_link.h"
+#include "kernel/audio/audio.h"
+#include "kernel/level_error.h"
+#include "kernel/level_link.h"
 
 namespace rf {
 

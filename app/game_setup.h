@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf {
 

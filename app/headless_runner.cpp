@@ -14,9 +14,9 @@
 #include "flow/editor/editor_launcher.h"
 #include "flow/language_choice.h"
 #include "flow/settings_handler.h"
-#include "platform/audio/audio.h"
-#include "platform/level_link.h"
-#include "platform/render/renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/level_link.h"
+#include "kernel/render/renderer.h"
 
 namespace rf {
 namespace {

@@ -20,7 +20,7 @@ struct HeadlessOptions {
   unsigned seed = 1;
   int sceneIndex = 0;
   std::string scenePath;       // runs this file instead of the build list's scene
-  std::string levelLink;       // runs this level link instead (platform/level_link.h)
+  std::string levelLink;       // runs this level link instead (kernel/level_link.h)
   bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
   bool music = true;           // false: the player's music switch is off for the run, so the track is never read
   bool edit = false;           // runs the level editor instead, on editPath, the level link or a new level

@@ -1,3 +1,3 @@
 #pragma once
 // Input scripts live with the input they feed.
-#include "platform/input_script.h"
+#include "input/input_script.h"

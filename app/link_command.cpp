@@ -3,8 +3,8 @@
 #include "app/game_setup.h"
 #include "base/log.h"
 #include "base/private_folder.h"
-#include "platform/level_link.h"
-#include "platform/level_loader.h"
+#include "kernel/level_link.h"
+#include "kernel/level_loader.h"
 
 namespace rf {
 

@@ -12,7 +12,7 @@
 #include "app/verify/weight_trace.h"
 #include "app/window_game.h"
 #include "base/log.h"
-#include "platform/level_error.h"
+#include "kernel/level_error.h"
 
 int main(int argc, char** argv) {
   rf::CommandLine line;

@@ -4,10 +4,10 @@
 
 #include "app/game_setup.h"
 #include "flow/language_choice.h"
-#include "platform/device_locales.h"
-#include "platform/preferences.h"
-#include "platform/text/texts.h"
-#include "platform/window/window_host.h"
+#include "device/device_locales.h"
+#include "kernel/preferences.h"
+#include "kernel/text/texts.h"
+#include "hosts/window/window_host.h"
 
 namespace rf {
 

@@ -11,9 +11,9 @@
 
 #include "app/game_setup.h"
 #include "bench/ratio_reporter.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/sound_clip.h"
-#include "platform/engine.h"
+#include "audio/mixer.h"
+#include "audio/sound_clip.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "bench/world_mirror.h"
 
-#include "platform/engine.h"
+#include "kernel/engine.h"
 #include "base/log.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "app/game_setup.h"
 #include "base/private_folder.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 #include "tests/support/heaviest_level.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "base/log.h"
 #include "base/private_folder.h"
 #include "bench/world_mirror.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "bench/paired_ratio.h"
 #include "bench/played_level.h"
-#include "platform/render/renderer.h"
+#include "kernel/render/renderer.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) {

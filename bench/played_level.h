@@ -9,7 +9,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf {
 

@@ -20,22 +20,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "kernel/camera.h"
+#include "kernel/engine.h"
 #include "base/file_system.h"
 #include "base/log.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/bitmap.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/renderer.h"
-#include "platform/render/sdl_backend.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text_label.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
+#include "render/bitmap.h"
+#include "kernel/render/line_renderer.h"
+#include "kernel/render/renderer.h"
+#include "render/sdl_backend.h"
+#include "kernel/render/sprite_renderer.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/canvas.h"
+#include "kernel/ui/image.h"
+#include "kernel/ui/text_label.h"
 
 namespace {
 

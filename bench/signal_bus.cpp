@@ -16,7 +16,7 @@
 
 #include "core/general_installer.h"
 #include "core/injected_mono.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 namespace {

@@ -14,10 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/physics/collider.h"
-#include "platform/physics/physics_world.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/physics_world.h"
+#include "kernel/scene_object.h"
+#include "kernel/time.h"
 
 namespace rf {
 

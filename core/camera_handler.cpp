@@ -1,6 +1,6 @@
 #include "core/camera_handler.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

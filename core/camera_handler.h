@@ -1,7 +1,7 @@
 #pragma once
 // The scene's camera as a single instance, for the components that need to hand it on.
 #include "core/single_mono.h"
-#include "platform/camera.h"
+#include "kernel/camera.h"
 
 namespace rf {
 

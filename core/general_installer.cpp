@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/signals/signal_bus.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 #include "base/log.h"
-#include "platform/scene_object.h"
+#include "kernel/scene_object.h"
 
 namespace rf {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 
 namespace rf {

@@ -2,7 +2,7 @@
 // Makes the canvas on this object render through the camera of the scene's CameraHandler.
 #include "core/camera_handler.h"
 #include "core/injected_mono.h"
-#include "platform/ui/canvas.h"
+#include "kernel/ui/canvas.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 
 #include "core/mono_di.h"
 #include "core/signals/signal_bus.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 
 namespace rf {

@@ -2,8 +2,8 @@
 // Base of every component that the scene's container injects. Its creation step hands it
 // to the container, which fills its marked fields, subscribes its marked handlers and runs
 // OnSyncStart, OnSyncAfterStart and the last-call routine, all before its first frame.
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "kernel/behaviour.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

@@ -7,7 +7,7 @@
 #include "core/injected_mono.h"
 #include "core/scene_object_utils.h"
 #include "core/single_mono.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 
 namespace rf {

@@ -6,7 +6,7 @@
 
 #include "core/general_installer.h"
 #include "core/signals/signal_bus.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -2,8 +2,8 @@
 // Searches of the active scene.
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "kernel/engine.h"
+#include "kernel/scene_object.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #include "core/single_mono.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

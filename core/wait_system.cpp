@@ -4,7 +4,7 @@
 
 #include "base/internal_check.h"
 #include "base/log.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

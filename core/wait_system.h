@@ -2,8 +2,8 @@
 // Runs a callback later, after seconds of scaled game time or on the next frame. The waits
 // are routines of this component: deactivating or destroying its object cancels them.
 #include "core/wait_callback.h"
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "kernel/behaviour.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

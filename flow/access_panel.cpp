@@ -1,7 +1,7 @@
 #include "flow/access_panel.h"
 
-#include "platform/access_settings.h"
-#include "platform/class_builder.h"
+#include "kernel/access_settings.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 // shows while the setting is off and turns it on, `_xOff` shows while it is on and turns
 // it off. The faces follow the stored settings whenever the page is drawn, so a setting
 // changed elsewhere (or preset by the device) shows as it is.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 
 #include "flow/chapters.h"
 #include "flow/level_stars.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf {
 

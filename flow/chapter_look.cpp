@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "flow/chapters.h"
-#include "platform/audio/audio.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
-#include "platform/engine.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
+#include "kernel/engine.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

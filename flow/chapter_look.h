@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/math_types.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

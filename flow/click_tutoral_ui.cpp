@@ -1,10 +1,10 @@
 #include "flow/click_tutoral_ui.h"
 
 #include "core/wait_system.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/ui/animator.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/animator.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 

@@ -6,7 +6,7 @@
 #include "core/signals/i_signal.h"
 #include "core/injected_mono.h"
 #include "base/math_types.h"
-#include "platform/routine.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/ui/text_label.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

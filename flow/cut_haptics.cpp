@@ -1,7 +1,7 @@
 #include "flow/cut_haptics.h"
 
 #include "flow/haptic_handler.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

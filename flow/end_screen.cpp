@@ -8,9 +8,9 @@
 #include "flow/level_stars.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
-#include "platform/class_builder.h"
-#include "platform/preferences.h"
-#include "platform/ui/text_label.h"
+#include "kernel/class_builder.h"
+#include "kernel/preferences.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

@@ -8,7 +8,7 @@
 #include "flow/level_replay.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 #include "services/analytics_handler.h"
 

@@ -6,10 +6,10 @@
 
 #include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "platform/ui/text_label.h"
+#include "kernel/ui/text_label.h"
 #include "util/string_utils.h"
 
 namespace rf {

@@ -8,7 +8,7 @@
 
 #include "core/injected_mono.h"
 #include "flow/counter_animation_with_step.h"
-#include "platform/scene_callback.h"
+#include "kernel/scene_callback.h"
 
 namespace rf {
 

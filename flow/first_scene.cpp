@@ -1,8 +1,8 @@
 #include "flow/first_scene.h"
 
 #include "flow/scene_progression.h"
-#include "platform/analytics/progression_analytics.h"
-#include "platform/class_builder.h"
+#include "services/analytics/progression_analytics.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 #include "services/data_folder.h"
 

@@ -2,7 +2,7 @@
 // The boot scene's component: sets up the device, starts the progression analytics and
 // loads the level the player last reached.
 #include "core/injected_mono.h"
-#include "platform/routine.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

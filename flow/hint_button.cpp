@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "platform/access_settings.h"
+#include "kernel/access_settings.h"
 #include "flow/hint_ghost.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/image.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 #include "services/ads_system.h"
 
 namespace rf {

@@ -9,9 +9,9 @@
 #include "core/signals/signal_bus.h"
 #include "flow/signals/hint_ghost_shown.h"
 #include "flow/solution_scripts.h"
-#include "platform/class_builder.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "kernel/class_builder.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 namespace {

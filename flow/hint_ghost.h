@@ -15,7 +15,7 @@
 #include "flow/hint_ghost_hand.h"
 #include "flow/level_play_mono.h"
 #include "flow/start_menu.h"
-#include "platform/input_script.h"
+#include "input/input_script.h"
 
 namespace rf {
 

@@ -5,10 +5,10 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "platform/engine.h"
-#include "platform/transform.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/engine.h"
+#include "kernel/transform.h"
+#include "kernel/ui/image.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 namespace {

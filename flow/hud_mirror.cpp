@@ -1,9 +1,9 @@
 #include "flow/hud_mirror.h"
 
-#include "platform/access_settings.h"
-#include "platform/class_builder.h"
-#include "platform/transform.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/access_settings.h"
+#include "kernel/class_builder.h"
+#include "kernel/transform.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 

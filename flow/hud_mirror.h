@@ -8,7 +8,7 @@
 // that moves a mirrored element (a shake) moves it the mirrored way.
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

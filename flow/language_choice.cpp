@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
-#include "platform/text/language_list.h"
-#include "platform/text/texts.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
+#include "kernel/text/language_list.h"
+#include "kernel/text/texts.h"
 
 namespace rf {
 

@@ -1,16 +1,16 @@
 #include "flow/language_menu.h"
 
 #include "flow/language_choice.h"
-#include "platform/audio/sound_player.h"
-#include "platform/class_builder.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
-#include "platform/text/language_list.h"
-#include "platform/text/texts.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/audio/sound_player.h"
+#include "kernel/class_builder.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
+#include "kernel/text/language_list.h"
+#include "kernel/text/texts.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/image.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -10,14 +10,14 @@
 #include "flow/level_replay.h"
 #include "flow/level_stars.h"
 #include "flow/scene_progression.h"
-#include "platform/text/texts.h"
+#include "kernel/text/texts.h"
 #include "flow/star_icons.h"
-#include "platform/class_builder.h"
-#include "platform/preferences.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/class_builder.h"
+#include "kernel/preferences.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/image.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 namespace {

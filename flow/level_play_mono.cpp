@@ -1,6 +1,6 @@
 #include "flow/level_play_mono.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

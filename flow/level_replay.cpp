@@ -5,8 +5,8 @@
 #include "flow/chapter_gate.h"
 #include "flow/level_stars.h"
 #include "flow/scene_progression.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 

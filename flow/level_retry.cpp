@@ -1,7 +1,7 @@
 #include "flow/level_retry.h"
 
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 

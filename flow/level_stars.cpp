@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/class_builder.h"
-#include "platform/preferences.h"
+#include "kernel/class_builder.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 

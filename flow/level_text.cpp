@@ -4,8 +4,8 @@
 
 #include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"
-#include "platform/class_builder.h"
-#include "platform/ui/text_label.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/i_init_system.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "flow/money_system.h"
-#include "platform/class_builder.h"
-#include "platform/ui/text_label.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

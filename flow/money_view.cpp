@@ -1,6 +1,6 @@
 #include "flow/money_view.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "flow/scene_progression.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "platform/ui/button.h"
+#include "kernel/ui/button.h"
 
 namespace rf {
 

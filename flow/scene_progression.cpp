@@ -6,9 +6,9 @@
 #include <limits>
 #include <random>
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "platform/preferences.h"
+#include "kernel/preferences.h"
 #include "flow/chapter_gate.h"
 #include "flow/level_replay.h"
 #include "flow/level_retry.h"

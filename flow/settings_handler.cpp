@@ -1,11 +1,11 @@
 #include "flow/settings_handler.h"
 
 #include "flow/haptic_handler.h"
-#include "platform/haptics.h"
+#include "device/haptics.h"
 #include "flow/ui_helper.h"
-#include "platform/browser.h"
-#include "platform/class_builder.h"
-#include "platform/preferences.h"
+#include "device/browser.h"
+#include "kernel/class_builder.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 

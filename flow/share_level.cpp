@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "platform/class_builder.h"
-#include "platform/level_link.h"
-#include "platform/level_loader.h"
-#include "platform/share_sheet.h"
-#include "platform/ui/text_label.h"
+#include "kernel/class_builder.h"
+#include "kernel/level_link.h"
+#include "kernel/level_loader.h"
+#include "device/share_sheet.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

@@ -5,7 +5,7 @@
 // became of it; a link that could not be handed on is written whole to the log.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -1,11 +1,11 @@
 #include "flow/star_counter.h"
 
 #include "flow/star_icons.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
-#include "platform/transform.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
+#include "kernel/transform.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 

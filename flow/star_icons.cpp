@@ -1,8 +1,8 @@
 #include "flow/star_icons.h"
 
-#include "platform/engine.h"
-#include "platform/transform.h"
-#include "platform/ui/text_label.h"
+#include "kernel/engine.h"
+#include "kernel/transform.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

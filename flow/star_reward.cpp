@@ -4,7 +4,7 @@
 
 #include "flow/level_stars.h"
 #include "flow/money_system.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 
 namespace rf {

@@ -6,9 +6,9 @@
 #include "core/signals/signal_bus.h"
 #include "flow/level_retry.h"
 #include "flow/ui_helper.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/transform.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

@@ -11,7 +11,7 @@
 
 #include "core/injected_mono.h"
 #include "flow/on_start_level.h"
-#include "platform/routine.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf {
 

@@ -2,7 +2,7 @@
 // Whether the primary pointer is over an interface element.
 #include <vector>
 
-#include "platform/ui/event_system.h"
+#include "kernel/ui/event_system.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #include "flow/ui_progress_view.h"
 
 #include "flow/ui_progress_view_bar.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

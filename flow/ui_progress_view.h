@@ -2,7 +2,7 @@
 // The panel of a level progress bar. Nothing in the game feeds it yet; a caller that
 // wants a progress bar hands it UiProgressData.
 #include "flow/ui_progress_data.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

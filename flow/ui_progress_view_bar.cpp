@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/class_builder.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 

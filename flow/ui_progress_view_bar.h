@@ -2,7 +2,7 @@
 // A level progress bar: a fill whose width is a fraction of the width it had when it
 // was created, between the current and the next level's numbers.
 #include "flow/ui_progress_data.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -5,8 +5,8 @@
 #include "flow/level_stars.h"
 #include "flow/star_icons.h"
 #include "flow/star_reward.h"
-#include "platform/class_builder.h"
-#include "platform/ui/text_label.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

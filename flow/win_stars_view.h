@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/injected_mono.h"
-#include "platform/routine.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

@@ -4,12 +4,12 @@
 
 #include "gameplay/turned.h"
 
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
-#include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
+#include "kernel/render/particle_emitter.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

@@ -2,9 +2,9 @@
 
 #include "core/signals/signal_bus.h"
 #include "gameplay/finish_report.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/render/particle_emitter.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/render/particle_emitter.h"
 
 namespace rf {
 

@@ -5,8 +5,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "platform/physics/collider.h"
-#include "platform/transform.h"
+#include "kernel/physics/collider.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

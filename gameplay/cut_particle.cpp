@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/access_settings.h"
+#include "kernel/access_settings.h"
 #include "core/signals/signal_bus.h"
-#include "platform/class_builder.h"
-#include "platform/engine.h"
-#include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/transform.h"
+#include "kernel/class_builder.h"
+#include "kernel/engine.h"
+#include "kernel/render/particle_emitter.h"
+#include "kernel/render/sprite_renderer.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

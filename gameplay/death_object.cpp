@@ -1,6 +1,6 @@
 #include "gameplay/death_object.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Marks a trigger collider whose touch kills the target weight; the weight acts on it.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -3,8 +3,8 @@
 #include "core/signals/signal_bus.h"
 #include "gameplay/finish_report.h"
 #include "gameplay/weight.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
 
 namespace rf {
 

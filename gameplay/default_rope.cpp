@@ -4,7 +4,7 @@
 
 #include "core/scene_object_utils.h"
 #include "gameplay/weight.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 
 namespace rf {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "gameplay/weight.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/line_renderer.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/render/line_renderer.h"
 
 namespace rf {
 

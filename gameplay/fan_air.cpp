@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "gameplay/ventilator.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/transform.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
+#include "kernel/render/sprite_renderer.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 // stream's way at a glance. Only the look; the push is the fan's.
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -2,7 +2,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "flow/signals/finish_signal.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf {
 

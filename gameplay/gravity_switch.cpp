@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/physics_world.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/physics_world.h"
 
 namespace rf {
 

@@ -1,8 +1,8 @@
 #include "gameplay/hand.h"
 
-#include "platform/camera.h"
-#include "platform/class_builder.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

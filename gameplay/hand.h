@@ -2,7 +2,7 @@
 // A sprite that follows the pointer while it is down (a finger's mark), kept across
 // scene loads. A level that brings its own hand while one is already kept drops the
 // newcomer, so reloads never stack hands.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

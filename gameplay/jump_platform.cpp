@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "platform/access_settings.h"
+#include "kernel/access_settings.h"
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "platform/physics/collider.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/physics/collider.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

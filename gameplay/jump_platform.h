@@ -3,7 +3,7 @@
 // then shrinks to nothing and hides. The bounce itself is the level's physics data.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "base/math_types.h"
 
 namespace rf {

@@ -5,16 +5,16 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/access_settings.h"
+#include "kernel/access_settings.h"
 #include "gameplay/bubble.h"
 #include "gameplay/collider_distance.h"
 #include "gameplay/layers.h"
 #include "gameplay/link_cut.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/line_renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/physics_world.h"
+#include "kernel/render/line_renderer.h"
 
 namespace rf {
 

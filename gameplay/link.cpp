@@ -1,7 +1,7 @@
 #include "gameplay/link.h"
 
 #include "gameplay/rope.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One link of a rope: remembers the rope that generated it, so a cut can find the
 // weight's joint to that whole rope.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -4,8 +4,8 @@
 #include "gameplay/cut_signals.h"
 #include "gameplay/link.h"
 #include "gameplay/rope.h"
-#include "platform/engine.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/engine.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf {
 

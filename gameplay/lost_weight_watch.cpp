@@ -9,12 +9,12 @@
 #include "gameplay/collider_distance.h"
 #include "gameplay/finish_report.h"
 #include "gameplay/weight.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
-#include "platform/engine.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/physics/collider.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
+#include "kernel/engine.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/physics/collider.h"
 
 namespace rf {
 

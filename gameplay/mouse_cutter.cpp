@@ -8,13 +8,13 @@
 #include "flow/signals/rope_cut.h"
 #include "gameplay/link_cut.h"
 #include "gameplay/tappable.h"
-#include "platform/audio/audio.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
-#include "platform/render/particle_emitter.h"
-#include "platform/render/trail_renderer.h"
-#include "platform/ui/event_system.h"
+#include "kernel/audio/audio.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
+#include "kernel/render/particle_emitter.h"
+#include "kernel/render/trail_renderer.h"
+#include "kernel/ui/event_system.h"
 
 namespace rf {
 

@@ -2,11 +2,11 @@
 
 #include "gameplay/turned.h"
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf {
 

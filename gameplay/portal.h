@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/math_types.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/access_settings.h"
-#include "platform/class_builder.h"
-#include "platform/transform.h"
+#include "kernel/access_settings.h"
+#include "kernel/class_builder.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

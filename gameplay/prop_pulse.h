@@ -2,7 +2,7 @@
 // A prop's marker that breathes and turns slowly, to catch the eye: its object's scale
 // swings by `_amount` either way every `_period` seconds and it turns at `_spin` degrees
 // a second, in real time. Only the look; it holds still with reduced motion.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -8,14 +8,14 @@
 #include "gameplay/link.h"
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/load_context.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/load_context.h"
 #include "base/log.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/render/line_renderer.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

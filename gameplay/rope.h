@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "base/math_types.h"
-#include "platform/render/material.h"
-#include "platform/template.h"
+#include "kernel/render/material.h"
+#include "kernel/template.h"
 
 namespace rf {
 

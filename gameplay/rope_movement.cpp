@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "platform/transform.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "base/math_types.h"
 
 namespace rf {

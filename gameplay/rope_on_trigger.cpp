@@ -1,10 +1,10 @@
 #include "gameplay/rope_on_trigger.h"
 
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/body.h"
-#include "platform/transform.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/body.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

@@ -3,7 +3,7 @@
 // z axis, at a steady speed in scaled time.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #include "gameplay/rotation_rope.h"
 
-#include "platform/class_builder.h"
-#include "platform/physics/body.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/body.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Holds a body at a fixed angle, set again (with no spin) at every physics step.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -3,11 +3,11 @@
 #include "core/signals/signal_bus.h"
 #include "flow/signals/star_collected.h"
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/collider.h"
-#include "platform/render/particle_emitter.h"
-#include "platform/transform.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/collider.h"
+#include "kernel/render/particle_emitter.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

@@ -3,7 +3,7 @@
 // it began. The blade hands such a tap to the prop under the finger instead of cutting
 // there; a press on a prop that moves on becomes an ordinary swipe.
 #include "base/math_types.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "gameplay/rotate_object.h"
-#include "platform/class_builder.h"
-#include "platform/transform.h"
+#include "kernel/class_builder.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

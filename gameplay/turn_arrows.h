@@ -1,7 +1,7 @@
 #pragma once
 // Arrows that show which way a turning bar turns: laid out counter-clockwise, they are
 // mirrored for a bar that turns clockwise. They ride on the bar.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -2,9 +2,9 @@
 
 #include "core/signals/signal_bus.h"
 #include "flow/signals/hint_ghost_shown.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf {
 

@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "core/signals/signal_bus.h"
-#include "platform/class_builder.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/transform.h"
+#include "kernel/class_builder.h"
+#include "kernel/render/sprite_renderer.h"
+#include "kernel/transform.h"
 
 namespace rf {
 namespace {

@@ -1,10 +1,10 @@
 #include "gameplay/ventilator.h"
 
 #include "gameplay/weight.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
 
 namespace rf {
 

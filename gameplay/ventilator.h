@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "base/math_types.h"
 
 namespace rf {

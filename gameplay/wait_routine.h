@@ -3,7 +3,7 @@
 // then calls its action (when one is set). It ends with its owner's object.
 #include <functional>
 
-#include "platform/routine.h"
+#include "kernel/routine.h"
 
 namespace rf {
 

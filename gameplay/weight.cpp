@@ -6,12 +6,12 @@
 #include "gameplay/death_zone.h"
 #include "gameplay/finish_report.h"
 #include "gameplay/link.h"
-#include "platform/audio/audio.h"
-#include "platform/class_builder.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/particle_emitter.h"
+#include "kernel/audio/audio.h"
+#include "kernel/class_builder.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/render/particle_emitter.h"
 
 namespace rf {
 

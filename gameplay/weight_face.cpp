@@ -6,21 +6,21 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/access_settings.h"
+#include "kernel/access_settings.h"
 #include "core/signals/signal_bus.h"
 #include "gameplay/beer_can.h"
 #include "gameplay/collider_distance.h"
 #include "gameplay/death_object.h"
 #include "gameplay/death_zone.h"
 #include "gameplay/weight.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
-#include "platform/engine.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/line_renderer.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
+#include "kernel/engine.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/physics/physics_world.h"
+#include "kernel/render/line_renderer.h"
 
 namespace rf {
 namespace {

@@ -1,6 +1,6 @@
 #include "samples/sample_movement.h"
 
-#include "platform/transform.h"
+#include "kernel/transform.h"
 
 namespace rf::SampleMovement {
 

@@ -147,7 +147,7 @@ libraries_prefix() {
 subset_font() {
   local out=$1 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf symbols
   # JSON files are read as JSON: their letters may be written as \u escapes ("\u21bb").
-  symbols=$( { LC_ALL=C.UTF-8 grep -rhoP '[^\x00-\x7F]' base platform core gameplay flow services util app \
+  symbols=$( { LC_ALL=C.UTF-8 grep -rhoP '[^\x00-\x7F]' base kernel audio render input device hosts core gameplay flow services util app \
                  --include='*.cpp' --include='*.h'
                "$python" -c 'import json, pathlib
 def walk(v):
@@ -167,7 +167,7 @@ table_letters() {
   "$python" -c 'import json, sys; print("".join(sorted({c for k, v in json.load(open(sys.argv[1])).items() if not k.startswith("web.") for c in v if ord(c) > 127})))' "$1"
 }
 
-# NAME.otf for each cut the game asks for (platform/render/font_faces.cpp): the cut's index
+# NAME.otf for each cut the game asks for (render/font_faces.cpp): the cut's index
 # in Debian's collection and the table whose letters it needs.
 subset_cjk_fonts() {
   local folder=$1 collection=/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc names="" f

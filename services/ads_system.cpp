@@ -1,6 +1,6 @@
 #include "services/ads_system.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 #include "services/fake_ads_provider.h"
 

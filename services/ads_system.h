@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/i_init_system.h"
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "kernel/behaviour.h"
+#include "kernel/routine.h"
 #include "services/i_ads_provider.h"
 
 namespace rf {

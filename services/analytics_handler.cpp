@@ -1,6 +1,6 @@
 #include "services/analytics_handler.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "services/data_folder.h"
 #include "services/event_params_provider.h"
 #include "services/progression_provider.h"

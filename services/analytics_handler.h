@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/i_init_system.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "services/i_analytics.h"
 
 namespace rf {

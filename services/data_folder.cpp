@@ -1,7 +1,7 @@
 #include "services/data_folder.h"
 
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 

@@ -4,7 +4,7 @@
 // fail, custom events as design events.
 #include <string>
 
-#include "platform/analytics/progression_analytics.h"
+#include "services/analytics/progression_analytics.h"
 #include "services/i_analytics.h"
 
 namespace rf {

@@ -2,7 +2,7 @@
 // How the event-SDK providers report: obtain the shared reporter, report, send at once.
 #include <string>
 
-#include "platform/analytics/event_reporter.h"
+#include "services/analytics/event_reporter.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Drives its own TimeService from the engine's per-frame step with the frame's scaled
 // delta (zero while the time scale is zero).
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "services/time_service.h"
 
 namespace rf {

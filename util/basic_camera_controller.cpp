@@ -1,6 +1,6 @@
 #include "util/basic_camera_controller.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "util/input_normalized.h"
 
 namespace rf {

@@ -2,7 +2,7 @@
 // Pans its object in the horizontal plane while the pointer is dragged, against the
 // drag and at Speed world units per second whatever the drag's length; the height
 // never changes.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "base/math_types.h"
 
 namespace rf {

@@ -1,7 +1,7 @@
 #pragma once
 // A debug tool: F12 saves the current frame as a PNG in the data folder's screenshots/
 // folder (frame number in the name). Does nothing where no renderer draws.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Component helpers that act on the component's scene object.
-#include "platform/scene_object.h"
+#include "kernel/scene_object.h"
 
 namespace rf::ComponentExtensionMethods {
 

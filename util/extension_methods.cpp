@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "base/log.h"
-#include "platform/physics3d/layer_table.h"
-#include "platform/scene_object.h"
+#include "kernel/layer_table.h"
+#include "kernel/scene_object.h"
 #include "util/scene_object_extension_methods.h"
 
 namespace rf::ExtensionMethods {

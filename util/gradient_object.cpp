@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/engine.h"
-#include "platform/level_error.h"
-#include "platform/level_loader.h"
+#include "kernel/engine.h"
+#include "kernel/level_error.h"
+#include "kernel/level_loader.h"
 
 namespace rf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer helpers.
-#include "platform/input.h"
+#include "input/input.h"
 #include "base/math_types.h"
 
 namespace rf::InputExtensionMethods {

@@ -1,6 +1,6 @@
 #include "util/input_normalized.h"
 
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf::InputNormalized {
 

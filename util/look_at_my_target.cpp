@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/transform.h"
+#include "kernel/transform.h"
 
 namespace rf::LookAtMyTarget {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/material.h"
+#include "kernel/render/material.h"
 
 namespace rf::MaterialExtensionMethods {
 

@@ -1,8 +1,8 @@
 #include "util/renderer_extension_methods.h"
 
-#include "platform/camera.h"
-#include "platform/physics3d/frustum.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/camera.h"
+#include "kernel/frustum.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf::RendererExtensionMethods {
 

@@ -1,6 +1,6 @@
 #include "util/restart_scene_util_system.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A system component with no fields and no steps of its own; levels place it where a
 // restart tool is expected.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

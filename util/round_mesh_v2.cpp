@@ -1,6 +1,6 @@
 #include "util/round_mesh_v2.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "util/round_mesh.h"
 
 namespace rf {

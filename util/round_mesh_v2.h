@@ -2,8 +2,8 @@
 // Feeds a material, every frame, the centre of a rounded shape (the local position of
 // Center), a power and an offset: the vector "_Center" and the floats "_Power" and
 // "_Offset".
-#include "platform/behaviour.h"
-#include "platform/render/material.h"
+#include "kernel/behaviour.h"
+#include "kernel/render/material.h"
 
 namespace rf {
 

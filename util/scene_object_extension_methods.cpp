@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf::SceneObjectExtensionMethods {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Scene object helpers: components by kind, and whole sets of children.
-#include "platform/scene_object.h"
+#include "kernel/scene_object.h"
 
 namespace rf::SceneObjectExtensionMethods {
 

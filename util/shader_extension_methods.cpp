@@ -1,6 +1,6 @@
 #include "util/shader_extension_methods.h"
 
-#include "platform/render/material.h"
+#include "kernel/render/material.h"
 
 namespace rf::ShaderExtensionMethods {
 namespace {

@@ -1,6 +1,6 @@
 #include "util/time_scaler.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

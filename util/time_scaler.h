@@ -1,7 +1,7 @@
 #pragma once
 // A debug control of the global time scale. Tools call OnValueChangedCallback when they
 // change timeScale (0 to 1); level data may bind it to a button. Nothing calls it in play.
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

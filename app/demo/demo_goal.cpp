@@ -1,8 +1,8 @@
 #include "app/demo/demo_goal.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "platform/physics/collider.h"
+#include "kernel/physics/collider.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The demo scenes' goal: a trigger that reports a win when a body enters it.
-#include "platform/behaviour.h"
-#include "platform/scene_object.h"
+#include "kernel/behaviour.h"
+#include "kernel/scene_object.h"
 
 namespace rf {
 

@@ -7,7 +7,7 @@
 
 #include "app/verify/fairness_gates.h"
 #include "flow/chapters.h"
-#include "platform/render/sdl_backend.h"
+#include "render/sdl_backend.h"
 
 namespace rf {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/verify/difficulty_curve.h"
 #include "app/verify/level_stats.h"
-#include "platform/render/draw_list.h"
+#include "render/draw_list.h"
 
 namespace rf {
 

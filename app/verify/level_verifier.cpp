@@ -14,7 +14,7 @@
 #include "flow/level_stars.h"
 #include "flow/solution_scripts.h"
 #include "gameplay/star.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf {
 namespace {

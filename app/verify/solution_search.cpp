@@ -18,8 +18,8 @@
 #include "app/verify/level_verifier.h"
 #include "base/private_folder.h"
 #include "gameplay/rope.h"
-#include "platform/camera.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/camera.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf {
 namespace {

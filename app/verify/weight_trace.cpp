@@ -4,8 +4,8 @@
 
 #include "app/headless_runner.h"
 #include "gameplay/weight.h"
-#include "platform/engine.h"
-#include "platform/transform.h"
+#include "kernel/engine.h"
+#include "kernel/transform.h"
 
 namespace rf {
 

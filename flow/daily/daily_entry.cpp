@@ -3,8 +3,8 @@
 #include "base/log.h"
 #include "flow/daily/daily_launcher.h"
 #include "flow/daily/daily_progress.h"
-#include "platform/class_builder.h"
-#include "platform/ui/text_label.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

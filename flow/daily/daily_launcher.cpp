@@ -7,7 +7,7 @@
 #include "base/file_system.h"
 #include "base/log.h"
 #include "flow/daily/daily_entry.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

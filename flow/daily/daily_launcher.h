@@ -12,7 +12,7 @@
 
 #include "flow/daily/daily_date.h"
 #include "flow/daily/daily_maker.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

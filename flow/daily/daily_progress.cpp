@@ -1,7 +1,7 @@
 #include "flow/daily/daily_progress.h"
 
 #include "flow/level_stars.h"
-#include "platform/preferences.h"
+#include "kernel/preferences.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #include "flow/editor/editor_entry.h"
 
 #include "flow/editor/editor_launcher.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

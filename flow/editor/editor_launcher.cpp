@@ -1,8 +1,8 @@
 #include "flow/editor/editor_launcher.h"
 
 #include "flow/editor/level_editor.h"
-#include "platform/class_builder.h"
-#include "platform/level_link.h"
+#include "kernel/class_builder.h"
+#include "kernel/level_link.h"
 
 namespace rf {
 

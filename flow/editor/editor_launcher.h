@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/editor/level_solver.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/engine.h"
+#include "kernel/render/sprite_renderer.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/image.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf {
 namespace {

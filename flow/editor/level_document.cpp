@@ -8,9 +8,9 @@
 #include <functional>
 #include <set>
 
-#include "platform/level_error.h"
-#include "platform/level_limits.h"
-#include "platform/level_loader.h"
+#include "kernel/level_error.h"
+#include "kernel/level_limits.h"
+#include "kernel/level_loader.h"
 
 namespace rf {
 namespace {

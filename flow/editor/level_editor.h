@@ -20,7 +20,7 @@
 #include "flow/editor/editor_view.h"
 #include "flow/editor/level_document.h"
 #include "flow/editor/level_solver.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

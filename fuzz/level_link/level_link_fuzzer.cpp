@@ -16,9 +16,9 @@
 #include "app/game_setup.h"
 #include "base/base64_url.h"
 #include "base/log.h"
-#include "platform/engine.h"
-#include "platform/level_error.h"
-#include "platform/level_link.h"
+#include "kernel/engine.h"
+#include "kernel/level_error.h"
+#include "kernel/level_link.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "app/game_setup.h"
 #include "base/log.h"
 #include "flow/editor/level_document.h"
-#include "platform/engine.h"
-#include "platform/level_error.h"
-#include "platform/level_loader.h"
+#include "kernel/engine.h"
+#include "kernel/level_error.h"
+#include "kernel/level_loader.h"
 
 namespace {
 

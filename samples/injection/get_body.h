@@ -2,7 +2,7 @@
 // Shows a Get field: the container hands it the rigid body of its own object, and its
 // first frame logs that object's name.
 #include "core/injected_mono.h"
-#include "platform/physics/body.h"
+#include "kernel/physics/body.h"
 
 namespace rf {
 

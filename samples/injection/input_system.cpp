@@ -1,6 +1,6 @@
 #include "samples/injection/input_system.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -3,7 +3,7 @@
 // the System template, where the container offers it to In fields.
 #include <memory>
 
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 #include "samples/injection/input_data.h"
 
 namespace rf {

@@ -1,6 +1,6 @@
 #include "samples/injection/player_controller.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "samples/sample_movement.h"
 
 namespace rf {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 
 namespace rf {

@@ -3,8 +3,8 @@
 // takes 20, interactable only while the balance covers it.
 #include "core/injected_mono.h"
 #include "flow/money_system.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text_label.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/pool.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "base/log.h"
 #include "samples/pool/pool_object_mono.h"
 

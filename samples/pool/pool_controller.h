@@ -1,8 +1,8 @@
 #pragma once
 // Space released: takes a PoolObjectMono from the program-wide pool (a new copy of
 // ObjectTemplate when the pool is empty) and puts it back 2 seconds later.
-#include "platform/behaviour.h"
-#include "platform/template.h"
+#include "kernel/behaviour.h"
+#include "kernel/template.h"
 
 namespace rf {
 

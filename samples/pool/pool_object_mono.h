@@ -1,7 +1,7 @@
 #pragma once
 // An object the pool sample hands out and takes back: hidden while it waits in the pool.
 #include "core/i_pool_object.h"
-#include "platform/behaviour.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

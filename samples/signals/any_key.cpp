@@ -1,6 +1,6 @@
 #include "samples/signals/any_key.h"
 
-#include "platform/input.h"
+#include "input/input.h"
 
 namespace rf {
 

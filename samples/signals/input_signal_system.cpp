@@ -1,7 +1,7 @@
 #include "samples/signals/input_signal_system.h"
 
 #include "core/signals/signal_bus.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "samples/signals/any_key.h"
 #include "samples/signals/input_signal_data.h"
 

@@ -1,6 +1,6 @@
 #include "samples/signals/player_signal_controller.h"
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "samples/sample_movement.h"
 
 namespace rf {

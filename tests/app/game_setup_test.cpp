@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/game_setup.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf::test {
 namespace {

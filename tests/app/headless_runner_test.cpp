@@ -8,7 +8,7 @@
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf::test {
 namespace {

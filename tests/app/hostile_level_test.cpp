@@ -12,9 +12,9 @@
 #include "app/game_setup.h"
 #include "base/log.h"
 #include "gameplay/rope.h"
-#include "platform/engine.h"
-#include "platform/level_limits.h"
-#include "platform/physics/body.h"
+#include "kernel/engine.h"
+#include "kernel/level_limits.h"
+#include "kernel/physics/body.h"
 #include "tests/support/heaviest_level.h"
 
 namespace rf::test {

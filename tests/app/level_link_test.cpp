@@ -1,4 +1,4 @@
-#include "platform/level_link.h"
+#include "kernel/level_link.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -14,8 +14,8 @@
 #include "base/log.h"
 #include "base/private_folder.h"
 #include "flow/solution_scripts.h"
-#include "platform/engine.h"
-#include "platform/level_loader.h"
+#include "kernel/engine.h"
+#include "kernel/level_loader.h"
 
 namespace rf::test {
 namespace {

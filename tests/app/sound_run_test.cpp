@@ -10,9 +10,9 @@
 
 #include "app/headless_runner.h"
 #include "flow/settings_handler.h"
-#include "platform/audio/audio.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "kernel/audio/audio.h"
+#include "kernel/engine.h"
+#include "kernel/preferences.h"
 
 namespace rf::test {
 namespace {

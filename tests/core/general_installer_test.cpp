@@ -7,8 +7,8 @@
 #include "core/injected_mono.h"
 #include "core/mono_di.h"
 #include "core/signals/signal_bus.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

@@ -8,9 +8,9 @@
 
 #include "core/signals/signal_bus.h"
 #include "core/wait_system.h"
-#include "platform/behaviour.h"
-#include "platform/class_builder.h"
-#include "platform/ui/button.h"
+#include "kernel/behaviour.h"
+#include "kernel/class_builder.h"
+#include "kernel/ui/button.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

@@ -1,7 +1,7 @@
 #include "core/camera_handler.h"
 #include "core/inject_camera_in_canvas.h"
 #include "core/mono_di.h"
-#include "platform/ui/canvas.h"
+#include "kernel/ui/canvas.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

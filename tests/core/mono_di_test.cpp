@@ -10,8 +10,8 @@
 #include "core/injected_mono.h"
 #include "core/signals/signal_bus.h"
 #include "core/single_mono.h"
-#include "platform/camera.h"
-#include "platform/class_builder.h"
+#include "kernel/camera.h"
+#include "kernel/class_builder.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

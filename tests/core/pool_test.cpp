@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/pool_with_so.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/class_builder.h"
+#include "kernel/behaviour.h"
+#include "kernel/class_builder.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

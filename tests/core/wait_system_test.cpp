@@ -6,7 +6,7 @@
 
 #include "core/injected_mono.h"
 #include "core/mono_di.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

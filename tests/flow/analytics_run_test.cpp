@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/scene_progression.h"
-#include "platform/analytics/progression_analytics.h"
+#include "services/analytics/progression_analytics.h"
 #include "play_fixture.h"
 
 namespace rf::test {

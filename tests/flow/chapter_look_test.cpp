@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "level_scene.h"
-#include "platform/audio/audio.h"
-#include "platform/camera.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/audio/audio.h"
+#include "kernel/camera.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf::test {
 namespace {

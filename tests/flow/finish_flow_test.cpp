@@ -4,7 +4,7 @@
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "level_scene.h"
-#include "platform/preferences.h"
+#include "kernel/preferences.h"
 
 namespace rf::test {
 namespace {

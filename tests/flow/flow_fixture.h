@@ -13,12 +13,12 @@
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "core/mono_di.h"
-#include "platform/analytics/event_reporter.h"
-#include "platform/camera.h"
-#include "platform/preferences.h"
-#include "platform/transform.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "services/analytics/event_reporter.h"
+#include "kernel/camera.h"
+#include "kernel/preferences.h"
+#include "kernel/transform.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

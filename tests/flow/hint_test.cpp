@@ -5,8 +5,8 @@
 #include "flow/hint_ghost.h"
 #include "flow/money_system.h"
 #include "gameplay/rope.h"
-#include "platform/input_script.h"
-#include "platform/ui/button.h"
+#include "input/input_script.h"
+#include "kernel/ui/button.h"
 #include "play_fixture.h"
 #include "services/ads_system.h"
 

@@ -6,12 +6,12 @@
 #include "flow/finish_view.h"
 #include "flow/level_map.h"
 #include "level_scene.h"
-#include "platform/access_settings.h"
-#include "platform/render/font_set.h"
-#include "platform/text/language_list.h"
-#include "platform/text/texts.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/access_settings.h"
+#include "render/font_set.h"
+#include "kernel/text/language_list.h"
+#include "kernel/text/texts.h"
+#include "kernel/ui/text_label.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf::test {
 namespace {

@@ -4,18 +4,18 @@
 
 #include "flow/language_choice.h"
 #include "flow/money_system.h"
-#include "platform/access_settings.h"
+#include "kernel/access_settings.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
 #include "flow/start_menu.h"
 #include "level_scene.h"
-#include "platform/audio/audio.h"
-#include "platform/browser.h"
-#include "platform/class_builder.h"
-#include "platform/preferences.h"
-#include "platform/text/language_list.h"
-#include "platform/text/texts.h"
-#include "platform/ui/text_label.h"
+#include "kernel/audio/audio.h"
+#include "device/browser.h"
+#include "kernel/class_builder.h"
+#include "kernel/preferences.h"
+#include "kernel/text/language_list.h"
+#include "kernel/text/texts.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf::test {
 namespace {

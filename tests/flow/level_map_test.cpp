@@ -8,7 +8,7 @@
 #include "flow/level_map.h"
 #include "flow/level_replay.h"
 #include "flow/scene_progression.h"
-#include "platform/ui/button.h"
+#include "kernel/ui/button.h"
 #include "play_fixture.h"
 
 namespace rf::test {

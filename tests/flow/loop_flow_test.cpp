@@ -12,8 +12,8 @@
 #include "flow/level_replay.h"
 #include "flow/scene_progression.h"
 #include "gameplay/weight.h"
-#include "platform/engine.h"
-#include "platform/ui/text_label.h"
+#include "kernel/engine.h"
+#include "kernel/ui/text_label.h"
 #include "play_fixture.h"
 
 namespace rf::test {

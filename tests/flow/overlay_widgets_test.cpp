@@ -14,10 +14,10 @@
 #include "flow/ui_progress_view.h"
 #include "flow/ui_progress_view_bar.h"
 #include "flow_fixture.h"
-#include "platform/analytics/progression_analytics.h"
-#include "platform/haptics.h"
-#include "platform/preferences.h"
-#include "platform/ui/animator.h"
+#include "services/analytics/progression_analytics.h"
+#include "device/haptics.h"
+#include "kernel/preferences.h"
+#include "kernel/ui/animator.h"
 
 namespace rf::test {
 namespace {

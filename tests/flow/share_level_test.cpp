@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "flow/share_level.h"
-#include "platform/level_compactor.h"
-#include "platform/level_link.h"
-#include "platform/level_loader.h"
+#include "kernel/level_compactor.h"
+#include "kernel/level_link.h"
+#include "kernel/level_loader.h"
 #include "play_fixture.h"
 
 namespace rf::test {

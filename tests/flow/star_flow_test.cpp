@@ -7,7 +7,7 @@
 #include "flow/star_reward.h"
 #include "flow/win_stars_view.h"
 #include "level_scene.h"
-#include "platform/preferences.h"
+#include "kernel/preferences.h"
 
 namespace rf::test {
 namespace {

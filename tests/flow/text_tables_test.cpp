@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/text/language_list.h"
-#include "platform/text/text_table.h"
+#include "kernel/text/language_list.h"
+#include "kernel/text/text_table.h"
 
 namespace rf {
 namespace {
@@ -54,7 +54,8 @@ std::vector<fs::path> Files(const std::vector<std::string>& folders, const std::
   return files;
 }
 
-const std::vector<std::string> kCodeFolders = {"app", "base", "core", "flow", "gameplay", "platform", "services", "util"};
+const std::vector<std::string> kCodeFolders = {"app",    "audio", "base",  "core",   "device",   "flow", "gameplay",
+                                               "hosts",  "input", "kernel", "render", "services", "util"};
 
 // Keys that scenes and code ask for by name, with where.
 std::map<std::string, std::string> AskedKeys() {

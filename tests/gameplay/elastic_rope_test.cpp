@@ -4,8 +4,8 @@
 #include "gameplay/elastic_rope.h"
 #include "gameplay/link_cut.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf::test {
 namespace {

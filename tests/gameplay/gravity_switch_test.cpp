@@ -6,8 +6,8 @@
 #include "gameplay/gravity_switch.h"
 #include "gameplay/weight_face.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
-#include "platform/physics/physics_world.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/physics_world.h"
 
 namespace rf::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/headless_runner.h"
 #include "base/private_folder.h"
 #include "gameplay/beer_can.h"
-#include "platform/engine.h"
-#include "platform/physics/body.h"
+#include "kernel/engine.h"
+#include "kernel/physics/body.h"
 
 namespace rf::test {
 namespace {

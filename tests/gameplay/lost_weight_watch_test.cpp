@@ -2,7 +2,7 @@
 // short of a finish, loses the level at once; one that hangs, waits for the start or has
 // already finished does not.
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
+#include "kernel/physics/body.h"
 
 namespace rf::test {
 namespace {

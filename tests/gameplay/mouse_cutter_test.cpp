@@ -9,12 +9,12 @@
 #include "gameplay/link.h"
 #include "gameplay/rope.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/trail_renderer.h"
-#include "platform/ui/ui_rect.h"
+#include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/render/particle_emitter.h"
+#include "kernel/render/sprite_renderer.h"
+#include "kernel/render/trail_renderer.h"
+#include "kernel/ui/ui_rect.h"
 
 namespace rf::test {
 namespace {

@@ -2,8 +2,8 @@
 // and the anchor that travels its loop.
 #include "gameplay/rope_movement.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/physics/body.h"
+#include "kernel/render/sprite_renderer.h"
 
 namespace rf::test {
 namespace {

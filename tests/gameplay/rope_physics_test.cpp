@@ -2,8 +2,8 @@
 // visible stretch and no jitter with a weight on three ropes, nor while it swings on one.
 #include "gameplay/rope.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf::test {
 namespace {

@@ -7,9 +7,9 @@
 #include "gameplay/rope_on_trigger.h"
 #include "gameplay/weight.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/line_renderer.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/render/line_renderer.h"
 
 namespace rf::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/signals/signal_bus.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 
 namespace rf::test {
 

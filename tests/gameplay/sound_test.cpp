@@ -4,8 +4,8 @@
 
 #include "gameplay/ventilator.h"
 #include "gameplay_fixture.h"
-#include "platform/audio/audio.h"
-#include "platform/physics/distance_joint.h"
+#include "kernel/audio/audio.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf::test {
 namespace {

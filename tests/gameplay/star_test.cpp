@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gameplay_fixture.h"
-#include "platform/audio/audio.h"
-#include "platform/render/particle_emitter.h"
+#include "kernel/audio/audio.h"
+#include "kernel/render/particle_emitter.h"
 
 namespace rf::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "gameplay/weight.h"
 #include "gameplay/weight_face.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
+#include "kernel/physics/body.h"
 
 namespace rf::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "gameplay/rope.h"
 #include "gameplay/weight.h"
 #include "gameplay_fixture.h"
-#include "platform/physics/body.h"
-#include "platform/physics/distance_joint.h"
-#include "platform/render/particle_emitter.h"
+#include "kernel/physics/body.h"
+#include "kernel/physics/distance_joint.h"
+#include "kernel/render/particle_emitter.h"
 
 namespace rf::test {
 namespace {

@@ -11,9 +11,9 @@
 #include "base/private_folder.h"
 #include "gameplay/weight.h"
 #include "levels/build_list.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/ui/text_label.h"
+#include "kernel/camera.h"
+#include "kernel/engine.h"
+#include "kernel/ui/text_label.h"
 
 namespace rf::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/headless_runner.h"
 #include "gameplay/weight.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf::test {
 namespace {

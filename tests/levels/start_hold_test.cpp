@@ -11,8 +11,8 @@
 #include "gameplay/rope_movement.h"
 #include "gameplay/rotate_object.h"
 #include "levels/build_list.h"
-#include "platform/engine.h"
-#include "platform/physics/body.h"
+#include "kernel/engine.h"
+#include "kernel/physics/body.h"
 
 namespace rf::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/money_system.h"
-#include "platform/preferences.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text_label.h"
+#include "kernel/preferences.h"
+#include "kernel/ui/button.h"
+#include "kernel/ui/text_label.h"
 #include "samples/money/money_example.h"
 #include "samples_fixture.h"
 

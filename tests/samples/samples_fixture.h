@@ -5,7 +5,7 @@
 
 #include "app/game_classes.h"
 #include "core/pool.h"
-#include "platform/level_loader.h"
+#include "kernel/level_loader.h"
 #include "samples/pool/pool_object_mono.h"
 #include "support/engine_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/injected_mono.h"
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "samples/signals/input_signal_data.h"
 #include "samples_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/mono_di.h"
-#include "platform/analytics/event_reporter.h"
-#include "platform/analytics/progression_analytics.h"
+#include "services/analytics/event_reporter.h"
+#include "services/analytics/progression_analytics.h"
 #include "services/logger_analytics.h"
 #include "services/progression_provider.h"
 #include "services/services_classes.h"

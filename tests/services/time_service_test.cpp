@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/class_builder.h"
+#include "kernel/class_builder.h"
 #include "services/services_classes.h"
 #include "services/time_service_mono.h"
 #include "support/engine_fixture.h"

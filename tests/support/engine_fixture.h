@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/level_loader.h"
+#include "kernel/engine.h"
+#include "kernel/level_loader.h"
 #include "base/log.h"
 
 namespace rf::test {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/level_limits.h"
+#include "kernel/level_limits.h"
 
 namespace rf::test {
 

@@ -14,8 +14,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/audio/mixer.h"
-#include "platform/audio/sound_clip.h"
+#include "audio/mixer.h"
+#include "audio/sound_clip.h"
 
 namespace rf {
 namespace {

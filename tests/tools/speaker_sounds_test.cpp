@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/mixer.h"
-#include "platform/audio/sound_clip.h"
-#include "platform/audio/synth/clip_figures.h"
-#include "platform/audio/synth/recipe.h"
-#include "platform/audio/synth/render.h"
+#include "audio/mixer.h"
+#include "audio/sound_clip.h"
+#include "audio/synth/clip_figures.h"
+#include "audio/synth/recipe.h"
+#include "audio/synth/render.h"
 
 namespace rf {
 namespace {

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "platform/render/renderer.h"
+#include "kernel/render/renderer.h"
 #include "support/engine_fixture.h"
 #include "util/capture_screen_shot.h"
 

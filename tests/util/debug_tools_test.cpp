@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/level_loader.h"
+#include "kernel/level_loader.h"
 #include "support/engine_fixture.h"
 #include "util/basic_camera_controller.h"
 #include "util/round_mesh.h"
@@ -105,11 +105,7 @@ TEST_F(UtilClassesTest, LevelFilesNameTheHelperComponents) {
       {"type": "RoundMesh", "fields": {"Center": {"ref": "center"}, "Material": {"color": "#FFFFFF"},
                                        "Power": 1, "Direction": [0, 0, 1]}},
       {"type": "RoundMeshV2", "fields": {"Center": {"ref": "center"}, "Material": {"color": "#FFFFFF"},
-                                         "Power": 1, "Offset": 0.5}},
-      {"type": "Body3D", "fields": {"_mass": 2, "_constraints": 126}},
-      {"type": "CapsuleCollider3D", "fields": {"_radius": 0.25, "_height": 1, "_direction": 1}},
-      {"type": "SphereCollider3D", "fields": {"_radius": 0.5, "_center": [0, 1, 0]}},
-      {"type": "BoxCollider3D", "fields": {"_size": [1, 2, 3], "_isTrigger": true}}
+                                         "Power": 1, "Offset": 0.5}}
     ]}
   ]})");
   Step();

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/level_error.h"
+#include "kernel/level_error.h"
 #include "support/engine_fixture.h"
 #include "util/gradient.h"
 #include "util/gradient_object.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
+#include "kernel/camera.h"
 #include "support/engine_fixture.h"
 #include "util/component_extension_methods.h"
 #include "util/scene_object_extension_methods.h"

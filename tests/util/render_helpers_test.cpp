@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/render/material.h"
-#include "platform/render/sprite_renderer.h"
+#include "kernel/camera.h"
+#include "kernel/render/material.h"
+#include "kernel/render/sprite_renderer.h"
 #include "support/engine_fixture.h"
 #include "util/material_extension_methods.h"
 #include "util/renderer_extension_methods.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/camera.h"
+#include "kernel/camera.h"
 #include "base/log.h"
-#include "platform/physics3d/layer_table.h"
+#include "kernel/layer_table.h"
 #include "support/engine_fixture.h"
 #include "util/extension_methods.h"
 #include "util/look_at_my_target.h"

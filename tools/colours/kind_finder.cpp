@@ -6,9 +6,9 @@
 
 #include "gameplay/beer_can.h"
 #include "gameplay/weight.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/render/drawable.h"
+#include "kernel/camera.h"
+#include "kernel/engine.h"
+#include "kernel/render/drawable.h"
 
 namespace rf::colours {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/bitmap.h"
+#include "render/bitmap.h"
 #include "tools/colours/colour_vision.h"
 #include "tools/colours/kind_finder.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/headless_runner.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 
 namespace rf::colours {
 

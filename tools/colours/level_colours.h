@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/bitmap.h"
+#include "render/bitmap.h"
 #include "tools/colours/kind_finder.h"
 
 namespace rf::colours {

@@ -12,7 +12,7 @@
 
 #include "app/game_setup.h"
 #include "base/log.h"
-#include "platform/engine.h"
+#include "kernel/engine.h"
 #include "tools/colours/colour_report.h"
 #include "tools/colours/kind_palette.h"
 #include "tools/colours/level_colours.h"

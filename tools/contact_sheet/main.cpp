@@ -12,8 +12,8 @@
 #include "flow/chapters.h"
 #include "flow/scene_progression.h"
 #include "base/log.h"
-#include "platform/preferences.h"
-#include "platform/render/bitmap.h"
+#include "kernel/preferences.h"
+#include "render/bitmap.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "app/verify/level_verifier.h"
 #include "base/log.h"
 #include "flow/scene_progression.h"
-#include "platform/preferences.h"
+#include "kernel/preferences.h"
 #include "gameplay/weight.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/render/bitmap.h"
+#include "kernel/camera.h"
+#include "kernel/engine.h"
+#include "render/bitmap.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/synth/clip_figures.h"
-#include "platform/audio/synth/recipe.h"
-#include "platform/audio/synth/render.h"
+#include "audio/synth/clip_figures.h"
+#include "audio/synth/recipe.h"
+#include "audio/synth/render.h"
 #include "wav_file.h"
 
 int main(int argc, char** argv) {

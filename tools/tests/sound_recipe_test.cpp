@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/synth/recipe.h"
-#include "platform/audio/synth/render.h"
+#include "audio/synth/recipe.h"
+#include "audio/synth/render.h"
 
 namespace rf::sound {
 namespace {

@@ -8,7 +8,7 @@
 #include "flow/daily/daily_date.h"
 #include "flow/daily/daily_progress.h"
 #include "flow/level_stars.h"
-#include "platform/preferences.h"
+#include "kernel/preferences.h"
 
 namespace rf::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "flow/editor/level_document.h"
-#include "platform/level_error.h"
-#include "platform/level_limits.h"
+#include "kernel/level_error.h"
+#include "kernel/level_limits.h"
 
 namespace rf::test {
 namespace {

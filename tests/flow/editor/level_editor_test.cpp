@@ -11,12 +11,12 @@
 #include "flow/editor/editor_launcher.h"
 #include "flow/flow_fixture.h"
 #include "flow/start_menu.h"
-#include "platform/audio/audio.h"
-#include "platform/level_compactor.h"
-#include "platform/level_limits.h"
-#include "platform/level_link.h"
-#include "platform/text/texts.h"
-#include "platform/ui/button.h"
+#include "kernel/audio/audio.h"
+#include "kernel/level_compactor.h"
+#include "kernel/level_limits.h"
+#include "kernel/level_link.h"
+#include "kernel/text/texts.h"
+#include "kernel/ui/button.h"
 
 namespace rf::test {
 namespace {
