@@ -7,11 +7,11 @@
 #include <emscripten.h>
 
 #include "app/game_setup.h"
-#include "flow/language_choice.h"
 #include "device/device_locales.h"
+#include "flow/language_choice.h"
+#include "hosts/browser/web_host.h"
 #include "kernel/preferences.h"
 #include "kernel/text/texts.h"
-#include "hosts/browser/web_host.h"
 #include "services/ads_system.h"
 #include "services/no_ads_provider.h"
 

@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "app/game_setup.h"
-#include "flow/language_choice.h"
 #include "device/device_locales.h"
+#include "flow/language_choice.h"
+#include "hosts/window/window_host.h"
 #include "kernel/preferences.h"
 #include "kernel/text/texts.h"
-#include "hosts/window/window_host.h"
 
 namespace rf {
 

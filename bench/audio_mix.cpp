@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/game_setup.h"
-#include "bench/ratio_reporter.h"
 #include "audio/mixer.h"
 #include "audio/sound_clip.h"
+#include "bench/ratio_reporter.h"
 #include "kernel/engine.h"
 
 namespace {

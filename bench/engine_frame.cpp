@@ -11,8 +11,8 @@
 
 #include "bench/world_mirror.h"
 
-#include "kernel/engine.h"
 #include "base/log.h"
+#include "kernel/engine.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/collider.h"
 #include "kernel/physics/distance_joint.h"

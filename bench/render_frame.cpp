@@ -20,22 +20,22 @@
 #include <string>
 #include <vector>
 
-#include "kernel/camera.h"
-#include "kernel/engine.h"
 #include "base/file_system.h"
 #include "base/log.h"
+#include "kernel/camera.h"
+#include "kernel/engine.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/collider.h"
 #include "kernel/physics/distance_joint.h"
-#include "render/bitmap.h"
 #include "kernel/render/line_renderer.h"
 #include "kernel/render/renderer.h"
-#include "render/sdl_backend.h"
 #include "kernel/render/sprite_renderer.h"
 #include "kernel/ui/button.h"
 #include "kernel/ui/canvas.h"
 #include "kernel/ui/image.h"
 #include "kernel/ui/text_label.h"
+#include "render/bitmap.h"
+#include "render/sdl_backend.h"
 
 namespace {
 

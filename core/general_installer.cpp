@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "core/signals/signal_bus.h"
 #include "kernel/engine.h"
-#include "base/log.h"
 #include "kernel/scene_object.h"
 
 namespace rf {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "kernel/class_builder.h"
 #include "base/log.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

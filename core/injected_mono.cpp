@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "core/mono_di.h"
 #include "core/signals/signal_bus.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 
 namespace rf {
 

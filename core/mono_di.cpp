@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 
+#include "base/log.h"
 #include "core/i_init_system.h"
 #include "core/injected_mono.h"
 #include "core/scene_object_utils.h"
 #include "core/single_mono.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 
 namespace rf {
 RF_DEFINE_CLASS(MonoDI, "MonoDI") {}

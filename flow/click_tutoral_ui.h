@@ -3,9 +3,9 @@
 // a second later) by its two signals, one of which also moves it on the interface.
 #include <string>
 
-#include "core/signals/i_signal.h"
-#include "core/injected_mono.h"
 #include "base/math_types.h"
+#include "core/injected_mono.h"
+#include "core/signals/i_signal.h"
 #include "kernel/routine.h"
 
 namespace rf {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "core/wait_system.h"
 #include "flow/finish_view.h"
 #include "flow/haptic_handler.h"
@@ -9,7 +10,6 @@
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 #include "services/analytics_handler.h"
 
 namespace rf {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "flow/daily/daily_date.h"
 #include "flow/scene_progression.h"
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 #include "kernel/ui/text_label.h"
 #include "util/string_utils.h"
 

@@ -1,9 +1,9 @@
 #include "flow/first_scene.h"
 
-#include "flow/scene_progression.h"
-#include "services/analytics/progression_analytics.h"
-#include "kernel/class_builder.h"
 #include "base/log.h"
+#include "flow/scene_progression.h"
+#include "kernel/class_builder.h"
+#include "services/analytics/progression_analytics.h"
 #include "services/data_folder.h"
 
 namespace rf {

@@ -1,7 +1,7 @@
 #include "flow/haptic_handler.h"
 
-#include "flow/settings_handler.h"
 #include "device/haptics.h"
+#include "flow/settings_handler.h"
 
 namespace rf {
 

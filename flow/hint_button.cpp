@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "kernel/access_settings.h"
 #include "flow/hint_ghost.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
+#include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
 #include "kernel/ui/button.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "flow/scene_progression.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 #include "kernel/ui/button.h"
 
 namespace rf {

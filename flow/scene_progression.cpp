@@ -6,12 +6,12 @@
 #include <limits>
 #include <random>
 
-#include "kernel/class_builder.h"
 #include "base/log.h"
-#include "kernel/preferences.h"
 #include "flow/chapter_gate.h"
 #include "flow/level_replay.h"
 #include "flow/level_retry.h"
+#include "kernel/class_builder.h"
+#include "kernel/preferences.h"
 #include "services/analytics_handler.h"
 
 namespace rf {

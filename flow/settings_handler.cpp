@@ -1,9 +1,9 @@
 #include "flow/settings_handler.h"
 
-#include "flow/haptic_handler.h"
-#include "device/haptics.h"
-#include "flow/ui_helper.h"
 #include "device/browser.h"
+#include "device/haptics.h"
+#include "flow/haptic_handler.h"
+#include "flow/ui_helper.h"
 #include "kernel/class_builder.h"
 #include "kernel/preferences.h"
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "device/share_sheet.h"
 #include "kernel/class_builder.h"
 #include "kernel/level_link.h"
 #include "kernel/level_loader.h"
-#include "device/share_sheet.h"
 #include "kernel/ui/text_label.h"
 
 namespace rf {

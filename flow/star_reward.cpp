@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "flow/level_stars.h"
 #include "flow/money_system.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 
 namespace rf {
 

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "kernel/access_settings.h"
 #include "core/signals/signal_bus.h"
+#include "kernel/access_settings.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
 #include "kernel/render/particle_emitter.h"

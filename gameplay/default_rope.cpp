@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "core/scene_object_utils.h"
 #include "gameplay/weight.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 
 namespace rf {
 

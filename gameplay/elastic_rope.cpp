@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kernel/class_builder.h"
 #include "gameplay/weight.h"
+#include "kernel/class_builder.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/distance_joint.h"
 #include "kernel/render/line_renderer.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "kernel/access_settings.h"
+#include "base/log.h"
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
+#include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 #include "kernel/physics/collider.h"
 #include "kernel/render/sprite_renderer.h"
 

@@ -3,8 +3,8 @@
 // then shrinks to nothing and hides. The bounce itself is the level's physics data.
 #include <string>
 
-#include "kernel/behaviour.h"
 #include "base/math_types.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

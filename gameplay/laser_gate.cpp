@@ -5,11 +5,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "kernel/access_settings.h"
 #include "gameplay/bubble.h"
 #include "gameplay/collider_distance.h"
 #include "gameplay/layers.h"
 #include "gameplay/link_cut.h"
+#include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
 #include "kernel/physics/collider.h"

@@ -13,8 +13,8 @@
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
 #include "kernel/physics/body.h"
-#include "kernel/physics/distance_joint.h"
 #include "kernel/physics/collider.h"
+#include "kernel/physics/distance_joint.h"
 
 namespace rf {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/signals/signal_bus.h"
-#include "gameplay/cut_signals.h"
 #include "flow/signals/rope_cut.h"
+#include "gameplay/cut_signals.h"
 #include "gameplay/link_cut.h"
 #include "gameplay/tappable.h"
 #include "kernel/audio/audio.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/log.h"
 #include "gameplay/link.h"
 #include "gameplay/wait_routine.h"
 #include "gameplay/weight.h"
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
 #include "kernel/load_context.h"
-#include "base/log.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/distance_joint.h"
 #include "kernel/render/line_renderer.h"

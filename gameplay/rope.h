@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "kernel/behaviour.h"
 #include "base/math_types.h"
+#include "kernel/behaviour.h"
 #include "kernel/render/material.h"
 #include "kernel/template.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/behaviour.h"
 #include "base/math_types.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

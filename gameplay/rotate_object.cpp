@@ -5,8 +5,8 @@
 #include "gameplay/weight.h"
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
-#include "kernel/physics/collider.h"
 #include "kernel/physics/body.h"
+#include "kernel/physics/collider.h"
 #include "kernel/transform.h"
 
 namespace rf {

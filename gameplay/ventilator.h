@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "kernel/behaviour.h"
 #include "base/math_types.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -6,13 +6,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "kernel/access_settings.h"
 #include "core/signals/signal_bus.h"
 #include "gameplay/beer_can.h"
 #include "gameplay/collider_distance.h"
 #include "gameplay/death_object.h"
 #include "gameplay/death_zone.h"
 #include "gameplay/weight.h"
+#include "kernel/access_settings.h"
 #include "kernel/camera.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // An orthographic camera looking down the z axis at its object's position.
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 
 namespace rf {
 

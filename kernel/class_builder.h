@@ -10,11 +10,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "kernel/behaviour.h"
 #include "base/class_info.h"
-#include "kernel/load_context.h"
 #include "base/math_types.h"
 #include "base/object.h"
+#include "kernel/behaviour.h"
+#include "kernel/load_context.h"
 #include "kernel/scene_callback.h"
 #include "kernel/scene_object.h"
 #include "kernel/template.h"

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "base/log.h"
 #include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/camera.h"
 #include "kernel/level_loader.h"
-#include "base/log.h"
 #include "kernel/preferences.h"
 #include "kernel/text/texts.h"
 

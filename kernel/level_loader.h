@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/class_info.h"
-#include "kernel/load_context.h"
-#include "base/object.h"
 #include "base/math_types.h"
+#include "base/object.h"
+#include "kernel/load_context.h"
 #include "kernel/template.h"
 
 namespace rf {

@@ -4,8 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "kernel/class_builder.h"
-#include "kernel/scene_object.h"
 #include "kernel/engine.h"
+#include "kernel/scene_object.h"
 
 namespace rf {
 

@@ -2,8 +2,8 @@
 // Position, rotation and scale of a scene object, relative to its parent.
 #include <vector>
 
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 
 namespace rf {
 

@@ -4,8 +4,8 @@
 // beside it answer ray casts. Gravity, when used, is the 2D world's, with z = 0.
 #include <optional>
 
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 #include "physics3d/body_constraints.h"
 
 namespace rf {

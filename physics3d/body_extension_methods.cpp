@@ -1,7 +1,7 @@
 #include "physics3d/body_extension_methods.h"
 
-#include "physics3d/body3d.h"
 #include "kernel/transform.h"
+#include "physics3d/body3d.h"
 
 namespace rf::BodyExtensionMethods {
 namespace {

@@ -4,8 +4,8 @@
 // inside a collider does not report it.
 #include <optional>
 
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 #include "physics3d/raycast_hit3d.h"
 
 namespace rf {

@@ -1,7 +1,7 @@
 #include "services/ads_system.h"
 
-#include "kernel/class_builder.h"
 #include "base/log.h"
+#include "kernel/class_builder.h"
 #include "services/fake_ads_provider.h"
 
 namespace rf {

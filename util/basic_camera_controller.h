@@ -2,8 +2,8 @@
 // Pans its object in the horizontal plane while the pointer is dragged, against the
 // drag and at Speed world units per second whatever the drag's length; the height
 // never changes.
-#include "kernel/behaviour.h"
 #include "base/math_types.h"
+#include "kernel/behaviour.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pointer helpers.
-#include "input/input.h"
 #include "base/math_types.h"
+#include "input/input.h"
 
 namespace rf::InputExtensionMethods {
 

@@ -2,8 +2,8 @@
 // Feeds a material, every frame, the centre of a rounded shape (the local position of
 // Center), a direction and a power: the vectors "_Center" and "_Direction" and the float
 // "_Power".
-#include "kernel/behaviour.h"
 #include "base/math_types.h"
+#include "kernel/behaviour.h"
 #include "kernel/render/material.h"
 
 namespace rf {

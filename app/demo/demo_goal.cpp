@@ -1,7 +1,7 @@
 #include "app/demo/demo_goal.h"
 
-#include "kernel/class_builder.h"
 #include "base/log.h"
+#include "kernel/class_builder.h"
 #include "kernel/physics/collider.h"
 
 namespace rf {

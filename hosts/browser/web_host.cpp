@@ -6,12 +6,12 @@
 #include <chrono>
 
 #include "base/file_system.h"
+#include "device/haptics.h"
+#include "hosts/browser/web_vibration.h"
 #include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/audio/sound_maker.h"
 #include "kernel/engine.h"
-#include "device/haptics.h"
-#include "hosts/browser/web_vibration.h"
 
 namespace rf {
 namespace {

@@ -7,12 +7,12 @@
 #include <iostream>
 #include <thread>
 
-#include "kernel/audio/audio.h"
 #include "audio/sdl_mixer_output.h"
-#include "device/browser.h"
-#include "kernel/engine.h"
-#include "device/haptics.h"
 #include "base/log.h"
+#include "device/browser.h"
+#include "device/haptics.h"
+#include "kernel/audio/audio.h"
+#include "kernel/engine.h"
 #include "kernel/render/renderer.h"
 #include "render/sdl_backend.h"
 

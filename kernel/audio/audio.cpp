@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "kernel/camera.h"
-#include "kernel/component.h"
 #include "audio/synth/recipe.h"
 #include "audio/synth/render.h"
+#include "base/log.h"
+#include "kernel/camera.h"
+#include "kernel/component.h"
 #include "kernel/engine.h"
 #include "kernel/transform.h"
-#include "base/log.h"
 
 namespace rf {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/log.h"
-#include "kernel/audio/audio.h"
 #include "audio/mixer.h"
 #include "audio/sound_clip.h"
 #include "audio/synth/render.h"
+#include "base/log.h"
+#include "kernel/audio/audio.h"
 
 namespace rf {
 

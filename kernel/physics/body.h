@@ -3,8 +3,8 @@
 // step; moving the transform in code moves the body. Between steps the transform shows
 // the pose interpolated between the last two steps, so motion is smooth at any frame
 // rate; Position() and Rotation() are the simulation's own.
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 
 class b2Body;
 

@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "base/log.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
-#include "base/log.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/shape_check.h"
 

@@ -3,8 +3,8 @@
 // their own when the object has none. A trigger reports overlaps instead of colliding.
 #include <vector>
 
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 
 class b2Fixture;
 class b2Body;

@@ -3,9 +3,9 @@
 // the world, without one). With automatic configuration, when the joint connects, the
 // connected anchor goes to the connected body's position (or, with no body, to the world
 // point under the anchor) and the distance is taken from the two anchors' world positions.
-#include "kernel/component.h"
 #include "base/math_types.h"
 #include "base/object.h"
+#include "kernel/component.h"
 
 class b2Joint;
 

@@ -2,11 +2,11 @@
 // The base of the world's renderers (sprites, lines, trails, particles): a shared
 // material with a per-renderer instance, a sorting order, and the drawing step that
 // the Renderer calls once a frame for every active, enabled one.
-#include "kernel/component.h"
 #include "base/math_types.h"
-#include "render/draw_list.h"
+#include "kernel/component.h"
 #include "kernel/render/material.h"
 #include "kernel/tween.h"
+#include "render/draw_list.h"
 
 namespace rf {
 

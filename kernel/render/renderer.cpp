@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "kernel/camera.h"
 #include "kernel/engine.h"
-#include "base/log.h"
 #include "kernel/render/drawable.h"
-#include "render/sdl_backend.h"
 #include "kernel/ui/graphic.h"
 #include "kernel/ui/ui_tree.h"
+#include "render/sdl_backend.h"
 
 namespace rf {
 

@@ -3,8 +3,8 @@
 // enabled and its object active: a pulse (a steady swell and shrink) or a tap (a quick
 // press in and out, then a rest). Disabling it puts the scale back as it was. With
 // reduced motion it holds the scale still.
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 
 namespace rf {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
-#include "base/log.h"
 #include "kernel/ui/graphic.h"
 
 namespace rf {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "kernel/component.h"
-#include "kernel/scene_callback.h"
 #include "base/math_types.h"
 #include "base/object.h"
+#include "kernel/component.h"
+#include "kernel/scene_callback.h"
 
 namespace rf {
 

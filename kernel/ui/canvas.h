@@ -4,8 +4,8 @@
 // canvas draws over everything; a camera canvas draws through its rendering camera,
 // after that camera's world and below every overlay canvas. Among canvases of one kind
 // a higher sorting order is in front.
-#include "kernel/component.h"
 #include "base/object.h"
+#include "kernel/component.h"
 
 namespace rf {
 

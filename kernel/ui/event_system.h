@@ -4,9 +4,9 @@
 // that button's click. A scene has one, on any object; the first active one is current.
 #include <vector>
 
-#include "kernel/component.h"
 #include "base/math_types.h"
 #include "base/object.h"
+#include "kernel/component.h"
 
 namespace rf {
 

@@ -3,11 +3,11 @@
 // element catches pointer hits, and a tint that a button lays over it to show its state.
 // An element without a layout rectangle gets one when it is created (in code, add the
 // rectangle before the element, or use the one it made through Rect()).
-#include "kernel/component.h"
 #include "base/math_types.h"
-#include "render/draw_list.h"
+#include "kernel/component.h"
 #include "kernel/tween.h"
 #include "kernel/ui/ui_rect.h"
+#include "render/draw_list.h"
 
 namespace rf {
 

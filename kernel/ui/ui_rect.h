@@ -10,8 +10,8 @@
 // span). The object's transform scale and z rotation turn and scale the element (and its
 // children) about its pivot; the transform's position is not used. A rectangle on the
 // canvas's own object is the canvas's area.
-#include "kernel/component.h"
 #include "base/math_types.h"
+#include "kernel/component.h"
 #include "render/draw_list.h"
 
 namespace rf {

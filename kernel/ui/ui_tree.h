@@ -4,8 +4,8 @@
 // front, pointer hits front to back.
 #include <vector>
 
-#include "render/draw_list.h"
 #include "kernel/ui/ui_rect.h"
+#include "render/draw_list.h"
 
 namespace rf {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "kernel/class_builder.h"
 #include "base/log.h"
+#include "kernel/class_builder.h"
 
 namespace rf {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "core/pool.h"
 #include "kernel/class_builder.h"
-#include "base/log.h"
 #include "samples/pool/pool_object_mono.h"
 
 namespace rf {

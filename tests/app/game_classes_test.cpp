@@ -1,8 +1,8 @@
 #include "app/game_classes.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace rf::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/scene_progression.h"
-#include "services/analytics/progression_analytics.h"
 #include "play_fixture.h"
+#include "services/analytics/progression_analytics.h"
 
 namespace rf::test {
 namespace {

@@ -2,10 +2,10 @@
 // background with the chapter's colours; a scene outside the build keeps its own.
 #include <fmt/format.h>
 
-#include "level_scene.h"
 #include "kernel/audio/audio.h"
 #include "kernel/camera.h"
 #include "kernel/render/sprite_renderer.h"
+#include "level_scene.h"
 
 namespace rf::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "flow/finish_view.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
-#include "level_scene.h"
 #include "kernel/preferences.h"
+#include "level_scene.h"
 
 namespace rf::test {
 namespace {

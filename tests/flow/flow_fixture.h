@@ -13,12 +13,12 @@
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "core/mono_di.h"
-#include "services/analytics/event_reporter.h"
 #include "kernel/camera.h"
 #include "kernel/preferences.h"
 #include "kernel/transform.h"
 #include "kernel/ui/text_label.h"
 #include "kernel/ui/ui_rect.h"
+#include "services/analytics/event_reporter.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

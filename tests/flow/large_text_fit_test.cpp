@@ -5,13 +5,13 @@
 
 #include "flow/finish_view.h"
 #include "flow/level_map.h"
-#include "level_scene.h"
 #include "kernel/access_settings.h"
-#include "render/font_set.h"
 #include "kernel/text/language_list.h"
 #include "kernel/text/texts.h"
 #include "kernel/ui/text_label.h"
 #include "kernel/ui/ui_rect.h"
+#include "level_scene.h"
+#include "render/font_set.h"
 
 namespace rf::test {
 namespace {

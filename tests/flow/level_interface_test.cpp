@@ -2,20 +2,20 @@
 // panel and the settings button and panel, pressed where they are drawn.
 #include <algorithm>
 
+#include "device/browser.h"
 #include "flow/language_choice.h"
 #include "flow/money_system.h"
-#include "kernel/access_settings.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
 #include "flow/start_menu.h"
-#include "level_scene.h"
+#include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
-#include "device/browser.h"
 #include "kernel/class_builder.h"
 #include "kernel/preferences.h"
 #include "kernel/text/language_list.h"
 #include "kernel/text/texts.h"
 #include "kernel/ui/text_label.h"
+#include "level_scene.h"
 
 namespace rf::test {
 namespace {

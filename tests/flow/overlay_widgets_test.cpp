@@ -2,22 +2,22 @@
 // haptic pulse and the boot routine's device settings.
 #include <memory>
 
+#include "device/haptics.h"
 #include "flow/click_tutoral_ui.h"
 #include "flow/counter_animation_with_step.h"
-#include "flow/signals/finish_signal.h"
 #include "flow/first_scene.h"
 #include "flow/haptic_handler.h"
 #include "flow/scene_progression.h"
 #include "flow/settings_handler.h"
+#include "flow/signals/finish_signal.h"
 #include "flow/signals/rope_cut.h"
 #include "flow/ui_progress_data.h"
 #include "flow/ui_progress_view.h"
 #include "flow/ui_progress_view_bar.h"
 #include "flow_fixture.h"
-#include "services/analytics/progression_analytics.h"
-#include "device/haptics.h"
 #include "kernel/preferences.h"
 #include "kernel/ui/animator.h"
+#include "services/analytics/progression_analytics.h"
 
 namespace rf::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "flow/star_counter.h"
 #include "flow/star_reward.h"
 #include "flow/win_stars_view.h"
-#include "level_scene.h"
 #include "kernel/preferences.h"
+#include "level_scene.h"
 
 namespace rf::test {
 namespace {

@@ -10,13 +10,13 @@
 
 #include "flow/editor/editor_launcher.h"
 #include "flow/flow_fixture.h"
-#include "render/font_set.h"
 #include "kernel/scene_object.h"
 #include "kernel/text/language_list.h"
 #include "kernel/text/texts.h"
 #include "kernel/ui/button.h"
 #include "kernel/ui/text_label.h"
 #include "kernel/ui/ui_rect.h"
+#include "render/font_set.h"
 
 namespace rf {
 namespace {

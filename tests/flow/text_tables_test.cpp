@@ -1,14 +1,13 @@
 // The shipped text tables against what the game shows: every language has the keys of
 // en.json with the same placeholders, every key the scenes and the code ask for exists,
 // and every key of the tables is asked for somewhere.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "kernel/text/language_list.h"
@@ -54,8 +53,8 @@ std::vector<fs::path> Files(const std::vector<std::string>& folders, const std::
   return files;
 }
 
-const std::vector<std::string> kCodeFolders = {"app",    "audio", "base",  "core",   "device",   "flow", "gameplay",
-                                               "hosts",  "input", "kernel", "render", "services", "util"};
+const std::vector<std::string> kCodeFolders = {"app",   "audio", "base",   "core",   "device",   "flow", "gameplay",
+                                               "hosts", "input", "kernel", "render", "services", "util"};
 
 // Keys that scenes and code ask for by name, with where.
 std::map<std::string, std::string> AskedKeys() {
@@ -106,8 +105,8 @@ TEST(TextTablesTest, EveryLanguageHasEnglishKeysWithTheSamePlaceholders) {
       EXPECT_EQ(Placeholders(*text), Placeholders(*english.Find(key))) << key << ": " << *text;
     }
     for (const std::string& key : table.Keys())
-      EXPECT_NE(english.Find(key), nullptr) << "assets/text/" << language.code << ".json has \"" << key
-                                            << "\", which en.json lacks";
+      EXPECT_NE(english.Find(key), nullptr)
+          << "assets/text/" << language.code << ".json has \"" << key << "\", which en.json lacks";
   }
 }
 
@@ -120,7 +119,8 @@ TEST(TextTablesTest, EveryFileOfTheFolderIsAKnownLanguage) {
 
 TEST(TextTablesTest, EveryAskedKeyExistsAndEveryKeyIsAsked) {
   const TextTable english = Table(LanguageList::kDefault);
-  for (const auto& [key, where] : AskedKeys()) EXPECT_NE(english.Find(key), nullptr) << where << " asks for \"" << key << "\"";
+  for (const auto& [key, where] : AskedKeys())
+    EXPECT_NE(english.Find(key), nullptr) << where << " asks for \"" << key << "\"";
   const std::set<std::string> mentioned = MentionedWords();
   for (const std::string& key : english.Keys()) {
     if (kReserved.count(key)) continue;

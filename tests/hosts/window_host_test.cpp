@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "base/private_folder.h"
-#include "kernel/audio/audio.h"
 #include "device/browser.h"
 #include "device/haptics.h"
-#include "kernel/render/renderer.h"
 #include "hosts/window/window_host.h"
+#include "kernel/audio/audio.h"
+#include "kernel/render/renderer.h"
 #include "support/engine_fixture.h"
 
 namespace rf {

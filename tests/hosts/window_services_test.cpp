@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/log.h"
 #include "device/browser.h"
 #include "device/haptics.h"
-#include "base/log.h"
 
 namespace rf {
 namespace {

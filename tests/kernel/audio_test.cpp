@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "kernel/audio/audio.h"
 #include "audio/sdl_mixer_output.h"
+#include "kernel/audio/audio.h"
 #include "kernel/audio/sound_player.h"
 #include "kernel/camera.h"
 #include "support/engine_fixture.h"

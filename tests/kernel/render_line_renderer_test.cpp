@@ -4,9 +4,9 @@
 
 #include "kernel/camera.h"
 #include "kernel/render/line_renderer.h"
-#include "render/polyline_mesh.h"
 #include "kernel/render/renderer.h"
 #include "kernel/test_scene.h"
+#include "render/polyline_mesh.h"
 #include "support/engine_fixture.h"
 
 namespace rf {

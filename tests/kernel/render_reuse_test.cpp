@@ -9,11 +9,11 @@
 
 #include "kernel/camera.h"
 #include "kernel/render/renderer.h"
-#include "render/shape_mesh.h"
 #include "kernel/render/sprite_renderer.h"
-#include "render/static_prefix.h"
 #include "kernel/test_scene.h"
 #include "kernel/ui/text_label.h"
+#include "render/shape_mesh.h"
+#include "render/static_prefix.h"
 #include "support/engine_fixture.h"
 
 namespace rf {

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "kernel/camera.h"
-#include "render/bitmap.h"
 #include "kernel/render/renderer.h"
 #include "kernel/render/sprite_renderer.h"
+#include "kernel/test_scene.h"
 #include "kernel/ui/canvas.h"
 #include "kernel/ui/image.h"
 #include "kernel/ui/text_label.h"
-#include "kernel/test_scene.h"
+#include "render/bitmap.h"
 #include "support/engine_fixture.h"
 
 namespace rf {

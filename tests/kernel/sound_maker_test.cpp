@@ -6,10 +6,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "kernel/audio/audio.h"
-#include "kernel/audio/sound_maker.h"
 #include "audio/synth/recipe.h"
 #include "audio/synth/render.h"
+#include "kernel/audio/audio.h"
+#include "kernel/audio/sound_maker.h"
 #include "support/engine_fixture.h"
 
 namespace rf {

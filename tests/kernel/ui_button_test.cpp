@@ -3,10 +3,10 @@
 #include "kernel/behaviour.h"
 #include "kernel/class_builder.h"
 #include "kernel/level_error.h"
+#include "kernel/test_scene.h"
 #include "kernel/ui/button.h"
 #include "kernel/ui/graphic.h"
 #include "support/engine_fixture.h"
-#include "kernel/test_scene.h"
 
 namespace rf {
 namespace {

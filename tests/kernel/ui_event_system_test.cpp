@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "kernel/camera.h"
+#include "kernel/test_scene.h"
 #include "kernel/ui/event_system.h"
 #include "kernel/ui/graphic.h"
 #include "kernel/ui/text_label.h"
 #include "support/engine_fixture.h"
-#include "kernel/test_scene.h"
 
 namespace rf {
 namespace {

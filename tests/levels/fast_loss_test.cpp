@@ -10,10 +10,10 @@
 #include "app/headless_runner.h"
 #include "base/private_folder.h"
 #include "gameplay/weight.h"
-#include "levels/build_list.h"
 #include "kernel/camera.h"
 #include "kernel/engine.h"
 #include "kernel/ui/text_label.h"
+#include "levels/build_list.h"
 
 namespace rf::test {
 namespace {

@@ -10,9 +10,9 @@
 #include "base/private_folder.h"
 #include "gameplay/rope_movement.h"
 #include "gameplay/rotate_object.h"
-#include "levels/build_list.h"
 #include "kernel/engine.h"
 #include "kernel/physics/body.h"
+#include "levels/build_list.h"
 
 namespace rf::test {
 namespace {

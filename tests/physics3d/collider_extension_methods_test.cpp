@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "kernel/layer_table.h"
 #include "physics3d/box_collider3d.h"
 #include "physics3d/capsule_collider3d.h"
-#include "kernel/layer_table.h"
+#include "physics3d/collider_extension_methods.h"
 #include "physics3d/sphere_collider3d.h"
 #include "support/engine_fixture.h"
-#include "physics3d/collider_extension_methods.h"
 
 namespace rf::test {
 namespace {

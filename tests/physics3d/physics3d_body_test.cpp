@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "physics3d/body3d.h"
-#include "kernel/frustum.h"
 #include "kernel/camera.h"
+#include "kernel/frustum.h"
+#include "physics3d/body3d.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {

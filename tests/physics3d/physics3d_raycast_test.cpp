@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "kernel/layer_table.h"
 #include "kernel/physics/physics_world.h"
 #include "physics3d/box_collider3d.h"
 #include "physics3d/capsule_collider3d.h"
-#include "kernel/layer_table.h"
 #include "physics3d/physics3d.h"
 #include "physics3d/ray_shapes.h"
 #include "physics3d/sphere_collider3d.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "base/log.h"
 #include "kernel/engine.h"
 #include "kernel/level_loader.h"
-#include "base/log.h"
 
 namespace rf::test {
 

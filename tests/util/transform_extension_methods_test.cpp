@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/camera.h"
 #include "base/log.h"
+#include "kernel/camera.h"
 #include "kernel/layer_table.h"
 #include "support/engine_fixture.h"
 #include "util/extension_methods.h"

@@ -9,9 +9,9 @@
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
+#include "base/log.h"
 #include "flow/chapters.h"
 #include "flow/scene_progression.h"
-#include "base/log.h"
 #include "kernel/preferences.h"
 #include "render/bitmap.h"
 

@@ -14,10 +14,10 @@
 #include "app/verify/level_verifier.h"
 #include "base/log.h"
 #include "flow/scene_progression.h"
-#include "kernel/preferences.h"
 #include "gameplay/weight.h"
 #include "kernel/camera.h"
 #include "kernel/engine.h"
+#include "kernel/preferences.h"
 #include "render/bitmap.h"
 
 namespace {
