@@ -33,15 +33,30 @@ void ShareLevel::Share() {
     Say("share.no_link");
     return;
   }
-  std::string why;
-  if (ShareSheet::Share(_link, why)) {
-    Say(ShareSheet::HasShareSheet() ? "share.shared" : "share.copied");
-    return;
+  // Nothing is said until the share sheet or the clipboard has answered.
+  if (TextLabel* note = _note.Get()) note->SetText("");
+  _handoff.emplace(_link);
+  Report();
+}
+
+void ShareLevel::OnFrame() { Report(); }
+
+void ShareLevel::Report() {
+  if (!_handoff) return;
+  const ShareSheet::Outcome outcome = _handoff->Poll();
+  switch (outcome.state) {
+    case ShareSheet::State::Pending: return;
+    case ShareSheet::State::Shared: Say("share.shared"); break;
+    case ShareSheet::State::Copied: Say("share.copied"); break;
+    case ShareSheet::State::Closed:
+    case ShareSheet::State::Refused:
+      // The link is not lost: the log has it whole.
+      Log::Info(fmt::format("The level's link: {}", _link));
+      Log::Warning(fmt::format("The level's link was not handed on: {}", outcome.why));
+      Say(outcome.state == ShareSheet::State::Closed ? "share.not_shared" : "share.not_copied");
+      break;
   }
-  // The link is not lost: the log has it whole.
-  Log::Info(fmt::format("The level's link: {}", _link));
-  Log::Warning(fmt::format("The level's link was not copied: {}", why));
-  Say("share.not_copied");
+  _handoff.reset();
 }
 
 }  // namespace rf

@@ -190,6 +190,7 @@ void LevelEditor::Commit() {
 
 void LevelEditor::OnFrame() {
   ++_frame;
+  ReportShare();
   Engine& engine = GetEngine();
   // A layout the loader refused (a limit, a broken reference) is taken back.
   if (engine.LoadFailures().size() > _failuresSeen) {
@@ -428,14 +429,27 @@ void LevelEditor::Share() {
     _view.SetMessage(Say("editor.no_link", {e.what()}));
     return;
   }
-  std::string why;
-  if (ShareSheet::Share(_link, why)) {
-    _view.SetMessage(Say("editor.link_copied", {std::to_string(_link.size())}));
-    return;
+  _view.SetMessage("");
+  _handoff.emplace(_link);
+  ReportShare();
+}
+
+void LevelEditor::ReportShare() {
+  if (!_handoff) return;
+  const ShareSheet::Outcome outcome = _handoff->Poll();
+  const std::string characters = std::to_string(_link.size());
+  switch (outcome.state) {
+    case ShareSheet::State::Pending: return;
+    case ShareSheet::State::Shared: _view.SetMessage(Say("editor.link_shared", {characters})); break;
+    case ShareSheet::State::Copied: _view.SetMessage(Say("editor.link_copied", {characters})); break;
+    case ShareSheet::State::Closed:
+    case ShareSheet::State::Refused:
+      // The link is not lost: the log has it whole.
+      Log::Info(fmt::format("The level's link: {}", _link));
+      _view.SetMessage(Say("editor.link_not_copied", {outcome.why}));
+      break;
   }
-  // The link is not lost: the log has it whole.
-  Log::Info(fmt::format("The level's link: {}", _link));
-  _view.SetMessage(Say("editor.link_not_copied", {why}));
+  _handoff.reset();
 }
 
 void LevelEditor::Exit() {

@@ -20,6 +20,7 @@
 #include "flow/editor/editor_view.h"
 #include "flow/editor/level_document.h"
 #include "flow/editor/level_solver.h"
+#include "device/share_sheet.h"
 #include "kernel/behaviour.h"
 
 namespace rf {
@@ -68,7 +69,8 @@ class LevelEditor : public Behaviour {
   void Redo();
   void DeleteSelection();
   void Save();
-  // Makes the layout's link and hands it on (the clipboard, a page's share sheet).
+  // Makes the layout's link and hands it on (the clipboard, a page's share sheet); the
+  // message says what became of it once that is known.
   void Share();
   // The last link made.
   const std::string& Link() const { return _link; }
@@ -103,6 +105,8 @@ class LevelEditor : public Behaviour {
   void ShowSelection();
   void UpdateSolver();
   void ShowPlayResult();
+  // Says what became of the link handed on, once that is known.
+  void ReportShare();
   // Goes back from a layout the loader refused, saying why.
   void TakeBackRefused(const std::string& why);
   Vector2 ToWorld(Vector2 screen) const;
@@ -121,6 +125,7 @@ class LevelEditor : public Behaviour {
   std::string _savedText;  // the file's bytes as last read or written
   std::optional<size_t> _selected;
   std::string _link;
+  std::optional<ShareSheet> _handoff;
 
   Drag _drag = Drag::None;
   PropKind _placing = PropKind::Weight;

@@ -48,39 +48,79 @@ test('DAILY on a fixed date plays the bytes the native generator makes for it', 
   await context.close();
 });
 
-test('SHARE on the win view hands the level\'s address to the share sheet, else the clipboard', async () => {
+// What the page's share sheet and clipboard do with a link, switched between taps:
+// 'take' it, the player 'close's the sheet, the browser 'refuse's, or there is 'none'.
+function fakeShareTargets() {
+  window.shared = [];
+  window.shareMode = { sheet: 'take', clipboard: 'take' };
+  const refusal = (name) => Promise.reject(new DOMException(name === 'AbortError' ? 'Share canceled' : 'Not allowed', name));
+  Object.defineProperty(navigator, 'share', {
+    configurable: true,
+    get: () => (window.shareMode.sheet === 'none' ? undefined : (data) => {
+      if (window.shareMode.sheet === 'close') return refusal('AbortError');
+      if (window.shareMode.sheet === 'refuse') return refusal('NotAllowedError');
+      window.shared.push({ via: 'share', url: data.url });
+      return Promise.resolve();
+    }),
+  });
+  Object.defineProperty(navigator, 'clipboard', {
+    configurable: true,
+    value: {
+      writeText: (text) => {
+        if (window.shareMode.clipboard === 'refuse') return refusal('NotAllowedError');
+        window.shared.push({ via: 'clipboard', url: text });
+        return Promise.resolve();
+      },
+    },
+  });
+}
+
+test('SHARE on the win view hands the level\'s address on and says so only once the share sheet or the clipboard took it', async () => {
   const level = levels()[0];
   const events = parseScript(readFileSync(solutionPath(level), 'utf8'));
-  for (const sheet of [true, false]) {
-    const context = await site.browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
-    await context.addInitScript((withSheet) => {
-      window.shared = [];
-      Object.defineProperty(navigator, 'share', {
-        configurable: true,
-        value: withSheet ? (data) => { window.shared.push({ via: 'share', url: data.url }); return Promise.resolve(); } : undefined,
-      });
-      Object.defineProperty(navigator, 'clipboard', {
-        configurable: true,
-        value: { writeText: (text) => { window.shared.push({ via: 'clipboard', url: text }); return Promise.resolve(); } },
-      });
-    }, sheet);
-    const page = await context.newPage();
-    const player = await TouchPlayer.open(page, site.url + 'index.html?test');
-    await player.play(events);
-    await player.advanceToLevelFrame(lastFrame(events) + 240);
+  const context = await site.browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+  await context.addInitScript(fakeShareTargets);
+  const page = await context.newPage();
+  const refusals = [];
+  page.on('console', (m) => { if (/link was not handed on/.test(m.text())) refusals.push(m.text()); });
+  const player = await TouchPlayer.open(page, site.url + 'index.html?test');
+  await player.play(events);
+  await player.advanceToLevelFrame(lastFrame(events) + 240);
+  const cases = [
+    { sheet: 'take', clipboard: 'take', via: 'share' },
+    { sheet: 'none', clipboard: 'take', via: 'clipboard' },
+    { sheet: 'refuse', clipboard: 'take', via: 'clipboard' },  // a sheet that fails hands it to the clipboard
+    { sheet: 'close', clipboard: 'take', says: /the share sheet was closed/ },
+    { sheet: 'none', clipboard: 'refuse', says: /the clipboard refused it/ },
+  ];
+  let address = null;
+  for (const c of cases) {
+    const what = `sheet ${c.sheet}, clipboard ${c.clipboard}`;
+    await page.evaluate((mode) => { window.shareMode = mode; window.shared = []; }, { sheet: c.sheet, clipboard: c.clipboard });
+    refusals.length = 0;
     await tap(player, shareButton);
+    await player.advance(3);  // the answer comes a moment later
+    await page.locator('#canvas').screenshot({ path: join(shots, `share-${c.sheet}-${c.clipboard}.png`) });
     const shared = await page.evaluate(() => window.shared);
-    assert.equal(shared.length, 1, JSON.stringify(shared));
-    assert.equal(shared[0].via, sheet ? 'share' : 'clipboard');
-    assert.match(shared[0].url, /^http:\/\/[^#]+\/index\.html#level=1[A-Za-z0-9_-]+$/);
-
-    // The address plays the shared level, from the link.
-    const linked = await context.newPage();
-    await linked.goto(shared[0].url.replace('index.html#', 'index.html?test#'));
-    await linked.waitForFunction(() => window.ropefallTest && window.ropefallTest.sceneLoads > 0, null, { timeout: 120000 });
-    assert.equal(await linked.evaluate(() => window.ropefallTest.scenePath), 'assets/level-link.json');
-    await context.close();
+    if (c.via) {
+      assert.equal(shared.length, 1, `${what}: ${JSON.stringify(shared)}`);
+      assert.equal(shared[0].via, c.via, what);
+      assert.match(shared[0].url, /^http:\/\/[^#]+\/index\.html#level=1[A-Za-z0-9_-]+$/, what);
+      assert.deepEqual(refusals, [], `${what}: a link handed on is not a refusal`);
+      address = shared[0].url;
+    } else {
+      assert.deepEqual(shared, [], what);
+      assert.equal(refusals.length, 1, `${what}: ${JSON.stringify(refusals)}`);
+      assert.match(refusals[0], c.says, what);
+    }
   }
+
+  // The address plays the shared level, from the link.
+  const linked = await context.newPage();
+  await linked.goto(address.replace('index.html#', 'index.html?test#'));
+  await linked.waitForFunction(() => window.ropefallTest && window.ropefallTest.sceneLoads > 0, null, { timeout: 120000 });
+  assert.equal(await linked.evaluate(() => window.ropefallTest.scenePath), 'assets/level-link.json');
+  await context.close();
 });
 
 test('a damaged level link says why on the page, not a loading bar', async () => {
