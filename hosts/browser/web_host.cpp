@@ -5,9 +5,11 @@
 
 #include <chrono>
 
+#include "audio/sdl_mixer_output.h"
 #include "base/file_system.h"
 #include "device/haptics.h"
 #include "hosts/browser/web_vibration.h"
+#include "input/input.h"
 #include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/audio/sound_maker.h"
@@ -33,6 +35,11 @@ EM_JS(void, scene_loaded, (int index, const char* path), {
   if (Module.ropefallSceneLoaded) Module.ropefallSceneLoaded(index, UTF8ToString(path));
 });
 EM_JS(void, persist, (), { if (Module.ropefallPersist) Module.ropefallPersist(); });
+// Within the touch's grace, the context the device just made may start at once.
+EM_JS(void, resume_sound, (), {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === "suspended" && !Module.ropefallPaused) context.resume().catch(function() {});
+});
 EM_JS(int, device_reduced_motion, (), {
   if (typeof Module.ropefallReducedMotion === 'boolean') return Module.ropefallReducedMotion ? 1 : 0;
   return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
@@ -44,6 +51,7 @@ WindowOptions PageWindow() {
   options.width = canvas_width();
   options.height = canvas_height();
   options.highDpi = false;  // the page's pixel ratio is in the size it asks for
+  options.openSound = false;
   return options;
 }
 
@@ -69,6 +77,20 @@ WebHost::~WebHost() {
 void WebHost::Start() { emscripten_set_main_loop_arg(&WebHost::Tick, this, 0, 0); }
 
 void WebHost::Tick(void* self) { static_cast<WebHost*>(self)->RunFrame(); }
+
+void WebHost::MakeSounds(void* self) {
+  auto& host = *static_cast<WebHost*>(self);
+  host._soundsQueued = false;
+  if (host._sounds->Work(kSoundBudget)) return;
+  const std::chrono::duration<double, std::milli> took = FramePacer::Clock::now() - host._soundsBegun;
+  sounds_made(static_cast<int>(host._sounds->Made()), static_cast<int>(host._frames - 1), took.count());
+}
+
+void WebHost::OpenSound() {
+  _soundOpen = true;
+  _engine.GetAudio().OpenOutput(&SdlMixerOutput::Open);
+  resume_sound();
+}
 
 void WebHost::FollowPageSize() {
   Vector2 size = _window.Size();
@@ -96,12 +118,14 @@ void WebHost::RunFrame() {
   if (gate == 0) return;
   float realDelta = _pacer.BeginFrame(FramePacer::Clock::now());
   _window.Step(gate == 2 ? kFixedStep : realDelta);
+  const Input& input = _engine.GetInput();
+  if (!_soundOpen && (input.PointerReleased() || input.AnyKeyHeld())) OpenSound();
   if (++_frames == 1) {
     first_frame();
     _soundsBegun = FramePacer::Clock::now();
-  } else if (_sounds && !_sounds->Done() && !_sounds->Work(kSoundBudget)) {
-    const std::chrono::duration<double, std::milli> took = FramePacer::Clock::now() - _soundsBegun;
-    sounds_made(static_cast<int>(_sounds->Made()), static_cast<int>(_frames - 1), took.count());
+  } else if (_sounds && !_sounds->Done() && !_soundsQueued) {
+    _soundsQueued = true;
+    emscripten_async_call(&WebHost::MakeSounds, this, 0);
   }
 }
 

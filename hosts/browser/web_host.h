@@ -9,8 +9,10 @@
 // mouse work as in the window (the first finger is the pointer). The frame delta is the
 // real time between animation frames, capped as in the window. Every file the game writes
 // is handed to the page (Module.ropefallPersist) to be copied to the browser's storage.
-// The sounds are made from their recipes after the first frame, a few milliseconds a
-// frame. Haptic pulses are the browser's vibration, where it has one.
+// The sounds are made from their recipes after the first frame, a few milliseconds at a
+// time between frames (tasks of their own, so no frame waits for them), and the sound
+// device opens at the first touch or key: a page may not play before one, and opening it
+// costs the start a long wait. Haptic pulses are the browser's vibration, where it has one.
 //
 // What the page may define on Module, all optional:
 //   ropefallCanvasSize        [width, height] of the canvas's buffer in pixels (else the page's size)
@@ -45,6 +47,9 @@ class WebHost {
 
  private:
   static void Tick(void* self);
+  static void MakeSounds(void* self);
+  // Once, at the first touch or key.
+  void OpenSound();
   void RunFrame();
   void FollowPageSize();
   // Whether the page asks the game to stand still; a change pauses or resumes it.
@@ -57,6 +62,8 @@ class WebHost {
   long long _frames = 0;
   FramePacer::Clock::time_point _soundsBegun{};
   bool _paused = false;
+  bool _soundOpen = false;
+  bool _soundsQueued = false;  // a slice of sound making waits to run
 };
 
 }  // namespace rf

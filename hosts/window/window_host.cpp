@@ -70,7 +70,7 @@ WindowHost::WindowHost(Engine& engine, WindowOptions options) : _engine(engine),
   }
   Browser::SetOpener(&Browser::OpenWithSystem);
   Haptics::SetDevice(Haptics::MakeSdlDevice());
-  _engine.GetAudio().OpenOutput(&SdlMixerOutput::Open);
+  if (_options.openSound) _engine.GetAudio().OpenOutput(&SdlMixerOutput::Open);
   ApplyScreenSettings();
 }
 

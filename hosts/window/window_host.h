@@ -51,6 +51,8 @@ struct WindowOptions {
   bool vsync = true;
   // Points are pixels when off: a browser page sizes its canvas's buffer itself.
   bool highDpi = true;
+  // Off: the host opens the sound device itself later (a page, at the first touch).
+  bool openSound = true;
 };
 
 class WindowHost {

@@ -62,7 +62,7 @@ describe('the page played by touch', () => {
     const page = await context.newPage();
     const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     assert.equal(await player.scene(), 1, 'a new player starts at level 1');
-    assert.equal(await player.soundState(), 'suspended', 'no sound before the first touch');
+    assert.notEqual(await player.soundState(), 'running', 'no sound before the first touch');
     await player.play(events);
     assert.equal(await player.soundState(), 'running', 'sound after the first touch');
     await player.advanceToLevelFrame(winFrame);

@@ -118,8 +118,13 @@ describe('a page in the background', () => {
     const player = await TouchPlayer.open(page, site.url + 'index.html?test');
     assert.equal(await page.evaluate(() => window.persistCalls), 1, 'the storage is asked to be kept, once');
     assert.equal(await page.evaluate(() => window.ropefallStorageKept), true);
-    // Headless chromium lets the page's sound run at once.
-    await page.waitForFunction(() => window.Module.SDL2 && window.Module.SDL2.audioContext.state === 'running');
+    // The sound device opens at the first touch (a tap that starts the level).
+    const frame = (await player.levelFrame()) + 1;
+    const at = { x: 270, y: 480 };
+    await player.play([{ frame, kind: 'press', ...at }, { frame: frame + 1, kind: 'release', ...at }]);
+    await player.advanceToLevelFrame(frame + 3);
+    await page.waitForFunction(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
+                                     window.Module.SDL2.audioContext.state === 'running');
     const setHidden = (hidden) => page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
