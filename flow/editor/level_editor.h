@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "device/share_sheet.h"
 #include "flow/editor/edit_history.h"
 #include "flow/editor/editor_view.h"
 #include "flow/editor/level_document.h"
 #include "flow/editor/level_solver.h"
-#include "device/share_sheet.h"
 #include "kernel/behaviour.h"
 
 namespace rf {

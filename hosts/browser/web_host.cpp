@@ -1,9 +1,9 @@
 #include "hosts/browser/web_host.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
 #include <chrono>
+
+#include <emscripten.h>
 
 #include "audio/sdl_mixer_output.h"
 #include "base/file_system.h"

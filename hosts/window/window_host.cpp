@@ -1,11 +1,11 @@
 #include "hosts/window/window_host.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <thread>
+
+#include <SDL.h>
 
 #include "audio/sdl_mixer_output.h"
 #include "base/log.h"
@@ -125,9 +125,7 @@ void WindowHost::ReleaseAll() {
 void WindowHost::Handle(const SDL_Event& e) {
   Input& input = _engine.GetInput();
   switch (e.type) {
-    case SDL_QUIT:
-      _quit = true;
-      break;
+    case SDL_QUIT: _quit = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
       // Nothing stays held while the window is away, or the game would see a drag never end.
@@ -199,8 +197,7 @@ void WindowHost::Handle(const SDL_Event& e) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
