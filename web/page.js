@@ -105,7 +105,7 @@
       total += file(name).size || 1;
     }
     const percent = Math.min(100, (100 * done) / total);
-    bar.style.width = percent.toFixed(1) + '%';
+    bar.style.transform = 'scaleX(' + (percent / 100).toFixed(3) + ')';
     barBox.setAttribute('aria-valuenow', String(Math.floor(percent)));
   }
 
@@ -119,6 +119,7 @@
   // draw and answer meanwhile.
   const sliceMilliseconds = 8;
   const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+  const firstPaintWait = 250;  // ms the downloads wait at most for the cover's first paint
 
   // The file's bytes, or a DownloadError that says in plain words what went wrong.
   async function download(name) {
@@ -492,18 +493,35 @@
     });
   }
 
-  const data = download('ropefall.data');
-  const code = download('ropefall.wasm').then((bytes) =>
-    WebAssembly.compile(bytes).catch(() => {
-      throw new DownloadError(say('web.code_damaged', connection));
-    }));
-  Promise.all([code, data])
-    .then(([compiled, packed]) => {
-      wasm = compiled;
-      // The packed files' loader takes the bytes already here instead of fetching them.
-      Module.getPreloadedPackage = () => packed.buffer;
-      return loadScript();
-    })
-    .then(() => watchFrameRate())
-    .catch((e) => fail(e instanceof DownloadError ? e.message : say('web.start_failed', e.message)));
+  function start() {
+    const data = download('ropefall.data');
+    const code = download('ropefall.wasm').then((bytes) =>
+      WebAssembly.compile(bytes).catch(() => {
+        throw new DownloadError(say('web.code_damaged', connection));
+      }));
+    Promise.all([code, data])
+      .then(([compiled, packed]) => {
+        wasm = compiled;
+        // The packed files' loader takes the bytes already here instead of fetching them.
+        Module.getPreloadedPackage = () => packed.buffer;
+        return loadScript();
+      })
+      .then(() => watchFrameRate())
+      .catch((e) => fail(e instanceof DownloadError ? e.message : say('web.start_failed', e.message)));
+  }
+  // The big files are taken in once the cover is on the screen (the preloads in the head
+  // fetch them meanwhile), so its first paint waits on none of their work; a hidden page,
+  // which paints nothing, starts at once.
+  let begun = false;
+  const begin = () => {
+    if (begun) return;
+    begun = true;
+    start();
+  };
+  if (document.hidden) {
+    begin();
+  } else {
+    requestAnimationFrame(() => setTimeout(begin, 0));
+    setTimeout(begin, firstPaintWait);
+  }
 })();
