@@ -19,7 +19,7 @@ namespace rf {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
-// Sound making per frame: well inside a 60 Hz frame on a phone.
+// Sound making in one task between frames: well inside a 60 Hz frame on a phone.
 constexpr auto kSoundBudget = std::chrono::milliseconds(4);
 
 // clang-format off
