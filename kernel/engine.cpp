@@ -1,12 +1,12 @@
 #include "kernel/engine.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <unordered_set>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "kernel/access_settings.h"
@@ -80,8 +80,26 @@ SceneObject* Engine::NewObject(const std::string& name) {
   return object;
 }
 
-void Engine::Adopt(SceneObject* object, SceneObject* parent) {
-  object->Link(parent);
+void Engine::Adopt(SceneObject* object, SceneObject* parent) { object->Link(parent); }
+
+SceneObject* Engine::NewInactive(const std::string& name, SceneObject* parent) {
+  SceneObject* object = NewObject(name);
+  object->_activeSelf = false;
+  Adopt(object, parent);
+  return object;
+}
+
+void Engine::SetWantsActive(SceneObject& object, bool active) { object._activeSelf = active; }
+
+void Engine::ActivateBuilt(const Built& roots) {
+  for (const auto& [object, wants] : roots) {
+    if (!object->IsAlive() || !wants) continue;
+    object->_activeSelf = true;
+    MarkActive(*object);
+  }
+  for (const auto& [object, wants] : roots) {
+    if (object->IsAlive() && object->ActiveInHierarchy()) RunActivation(*object);
+  }
 }
 
 SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) {
@@ -91,9 +109,7 @@ SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) 
   return object;
 }
 
-void Engine::AddRoot(SceneObject* object) {
-  (object->_keepAcrossLoads ? _keptRoots : _sceneRoots).push_back(object);
-}
+void Engine::AddRoot(SceneObject* object) { (object->_keepAcrossLoads ? _keptRoots : _sceneRoots).push_back(object); }
 
 void Engine::RemoveRoot(SceneObject* object) {
   std::erase(_sceneRoots, object);

@@ -14,6 +14,7 @@
 #include "input/input.h"
 #include "kernel/physics/physics_world.h"
 #include "kernel/routine.h"
+#include "kernel/scene_builder.h"
 #include "kernel/scene_object.h"
 #include "kernel/step_list.h"
 #include "kernel/template.h"
@@ -30,9 +31,9 @@ class Texts;
 class Behaviour;
 
 struct EngineOptions {
-  std::string assetsRoot;  // folder that holds assets/; paths in level files are relative to it
-  std::string dataDir;     // the player's data folder (preferences, analytics, saves)
-  std::string soundRoot;   // folder that holds sounds/, the generated sounds
+  std::string assetsRoot;    // folder that holds assets/; paths in level files are relative to it
+  std::string dataDir;       // the player's data folder (preferences, analytics, saves)
+  std::string soundRoot;     // folder that holds sounds/, the generated sounds
   std::string soundRecipes;  // where sounds/NAME.wav is missing, NAME.json here makes it (none: silence)
   unsigned seed = 1;
   int screenWidth = 540;
@@ -50,7 +51,7 @@ struct ScreenSettings {
 // drawing, interface layer); generated from the classes' definitions.
 void RegisterKernelClasses(ClassRegistry& registry);
 
-class Engine {
+class Engine : private SceneBuilder {
  public:
   explicit Engine(EngineOptions options);
   ~Engine();
@@ -152,7 +153,9 @@ class Engine {
   Audio& GetAudio() { return *_audio; }
   std::mt19937& Random() { return _random; }
   ScreenSettings& Screen() { return _screen; }
-  Vector2 ScreenSize() const { return {static_cast<float>(_options.screenWidth), static_cast<float>(_options.screenHeight)}; }
+  Vector2 ScreenSize() const {
+    return {static_cast<float>(_options.screenWidth), static_cast<float>(_options.screenHeight)};
+  }
   void SetScreenSize(int width, int height);
   const EngineOptions& Options() const { return _options; }
   std::string AssetPath(const std::string& relative) const;
@@ -161,7 +164,7 @@ class Engine {
   struct ScenePlay {
     int index;
     std::string path;
-    std::string outcome;  // empty until one is reported
+    std::string outcome;                 // empty until one is reported
     std::map<std::string, int> tallies;  // counts the scene keeps for summaries ("stars")
   };
   void ReportOutcome(const std::string& outcome);
@@ -184,10 +187,12 @@ class Engine {
   // Drawing runs here in the frame; hosts with a renderer set it.
   void SetDrawHook(std::function<void()> draw) { _draw = std::move(draw); }
 
+  // How the level loader builds a file's objects before any of them runs.
+  SceneBuilder& Builder() { return *this; }
+
  private:
   friend class SceneObject;
   friend class Component;
-  friend class LevelLoader;
   friend class PhysicsWorld;
 
   struct RoutineEntry {
@@ -206,6 +211,11 @@ class Engine {
   // Drops the kept answers that could hold component.
   void Touched(const Component& component);
   void TreeChanged();
+
+  SceneObject* NewInactive(const std::string& name, SceneObject* parent) override;
+  void SetWantsActive(SceneObject& object, bool active) override;
+  void ActivateBuilt(const Built& roots) override;
+  void Discard(SceneObject* object) override { DestroyNow(object); }
 
   SceneObject* NewObject(const std::string& name);
   void Adopt(SceneObject* object, SceneObject* parent);
@@ -262,7 +272,7 @@ class Engine {
   // Set by whatever can let a waiting component start (a creation, an enable, an
   // activation): until then the waiting list is not walked again.
   bool _pendingMayStart = false;
-  std::vector<Component*> _firstFrameBatch;    // the ones being started now
+  std::vector<Component*> _firstFrameBatch;  // the ones being started now
   StepList _frameSteps{Component::kFrameStep};
   StepList _lateFrameSteps{Component::kLateFrameStep};
   StepList _physicsSteps{Component::kPhysicsStepStep};

@@ -1,9 +1,9 @@
 #include "kernel/load_context.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "kernel/engine.h"
 #include "kernel/level_limits.h"
@@ -79,7 +79,8 @@ void LoadContext::CheckContained(const fs::path& chosen, const std::string& path
     auto [rootEnd, realAt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
     if (rootEnd == realRoot.end() || (std::next(rootEnd) == realRoot.end() && rootEnd->empty())) return;
   }
-  Fail("\"" + path + "\" leads out of the assets folder and the level's own folder through a symbolic link; "
+  Fail("\"" + path +
+       "\" leads out of the assets folder and the level's own folder through a symbolic link; "
        "level data names files in the assets folder or its own folder");
 }
 
@@ -99,9 +100,9 @@ void LoadContext::CountRopeLinks(int links, const Template& link) {
   if (links < 1 || !link) return;  // such a rope makes no links
   _tally->ropeLinks += links;
   if (_tally->ropeLinks > LevelLimits::kRopeLinks)
-    Fail(fmt::format("the ropes of one load make at most {} links; this level needs {} so far",
-                     LevelLimits::kRopeLinks, _tally->ropeLinks));
-  CountBodies(links * LevelLoader(_engine).CopyCost(link).bodies);
+    Fail(fmt::format("the ropes of one load make at most {} links; this level needs {} so far", LevelLimits::kRopeLinks,
+                     _tally->ropeLinks));
+  CountBodies(links * LevelLoader(_engine).CopyCost(link, *this).bodies);
 }
 
 }  // namespace rf

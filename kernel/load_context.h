@@ -50,6 +50,10 @@ class LoadContext {
   const Tally& Counted() const { return *_tally; }
   // Template copies count against the file that placed them.
   void ShareCountWith(LoadContext& outer) { _tally = outer._tally; }
+  // How many template copies deep this file is read: 0 for a file read on its own.
+  int TemplateDepth() const { return _templateDepth; }
+  // This file is a template that the outer file places: one copy deeper.
+  void NestIn(const LoadContext& outer) { _templateDepth = outer._templateDepth + 1; }
 
  private:
   // Fails unless the path, through any symbolic links, ends in the assets folder or
@@ -64,6 +68,7 @@ class LoadContext {
   std::vector<std::pair<std::string, std::function<void(LoadContext&)>>> _later;
   Tally* _tally;
   Tally _ownTally;
+  int _templateDepth = 0;
 };
 
 }  // namespace rf

@@ -85,7 +85,6 @@ class SceneObject : public Object {
  private:
   friend class Engine;
   friend class Component;
-  friend class LevelLoader;
   Component* Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
   // The only code that edits parent and child links: Link puts the object last among

@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "app/game_setup.h"
 #include "base/log.h"
@@ -31,7 +29,8 @@ std::string Repeat(const std::string& text, int times) {
 std::string One(const std::string& object) { return R"({"objects": [)" + object + "]}"; }
 
 std::string WithComponent(const std::string& type, const std::string& fields, const std::string& extra = "") {
-  return One(R"({"name": "x")" + extra + R"(, "components": [{"type": ")" + type + R"(", "fields": {)" + fields + "}}]}");
+  return One(R"({"name": "x")" + extra + R"(, "components": [{"type": ")" + type + R"(", "fields": {)" + fields +
+             "}}]}");
 }
 
 struct HostileLevel {
@@ -47,7 +46,8 @@ struct HostileLevel {
 std::vector<HostileLevel> Cases() {
   const std::string deepChildren = One(Repeat(R"({"children": [)", 150) + "{}" + Repeat("]}", 150));
   return {
-      {"a null template", One(R"({"template": null})"), "hostile.json: objects[0].template: expected a template path, got null"},
+      {"a null template", One(R"({"template": null})"),
+       "hostile.json: objects[0].template: expected a template path, got null"},
       {"a position past a float", One(R"({"position": [1e39, 0]})"),
        "hostile.json: objects[0].position: expected a number from -1e+06 to 1e+06, got 1e+39"},
       {"a rotation past a float", One(R"({"rotation": 1e39})"), "hostile.json: objects[0].rotation: expected a number"},
@@ -58,8 +58,17 @@ std::vector<HostileLevel> Cases() {
        "hostile.json: objects[0].components[0].fields._mass: expected a number"},
       {"a number past a double", One(R"({"position": [1e400, 0]})"),
        "hostile.json: line 1 column 28: not valid JSON: number overflow parsing '1e400'"},
+      {"a number past a double whose digits a name holds before it",
+       One(R"({"name": "1e400"}, {"position": [1e400, 0]})"),
+       "hostile.json: line 1 column 47: not valid JSON: number overflow parsing '1e400'"},
+      {"a file cut short", R"({"objects": [)",
+       "hostile.json: line 1 column 14: not valid JSON: the text ends before its value does"},
+      {"a stray bracket", One("}"), "hostile.json: line 1 column 14: not valid JSON: unexpected '}'"},
+      {"an id on a component", One(R"({"components": [{"type": "Body", "id": "b"}]})"),
+       "hostile.json: objects[0].components[0]: unknown key \"id\""},
       {"children nested past the limit", deepChildren, "hostile.json: line 1 column 448: nests deeper than 64 levels"},
-      {"a name that is a number", One(R"({"name": -1})"), "hostile.json: objects[0]: \"name\" expects a text, got the number -1"},
+      {"a name that is a number", One(R"({"name": -1})"),
+       "hostile.json: objects[0]: \"name\" expects a text, got the number -1"},
       {"an id that is a list", One(R"({"id": ["a"]})"), "hostile.json: objects[0]: \"id\" expects a text, got a list"},
       {"an override that is not an object",
        One(R"({"template": "assets/templates/weight.json", "overrides": {"Weight": 5}})"),
@@ -165,11 +174,14 @@ TEST_F(HostileLevelTest, ShapesBeyondThePhysicsAreLeftOutWithAMessageNamingTheOb
                collider + "]}");
   };
   const std::vector<HostileLevel> cases = {
-      {"a circle whose inertia overflows", body(R"({"type": "CircleCollider", "fields": {"_radius": 1e6}})", R"(, "scale": 1e6)"),
+      {"a circle whose inertia overflows",
+       body(R"({"type": "CircleCollider", "fields": {"_radius": 1e6}})", R"(, "scale": 1e6)"),
        "The collider on \"thing\" reaches beyond 100000 units from its body"},
-      {"a box whose inertia overflows", body(R"({"type": "BoxCollider", "fields": {"_size": [1e6, 1e6]}})", R"(, "scale": 1e6)"),
+      {"a box whose inertia overflows",
+       body(R"({"type": "BoxCollider", "fields": {"_size": [1e6, 1e6]}})", R"(, "scale": 1e6)"),
        "The collider on \"thing\" reaches beyond 100000 units"},
-      {"a small circle far from its body", body(R"({"type": "CircleCollider", "fields": {"_radius": 0.01, "_offset": [50000, 0]}})"),
+      {"a small circle far from its body",
+       body(R"({"type": "CircleCollider", "fields": {"_radius": 0.01, "_offset": [50000, 0]}})"),
        "The collider on \"thing\" sits too far from its body for its size"},
       {"a polygon whose points weld into a line",
        body(R"({"type": "PolygonCollider", "fields": {"_points": [[0, 0], [0.001, 0], [100, 100]]}})"),
@@ -205,7 +217,8 @@ TEST_F(HostileLevelTest, SymbolicLinksOutOfTheLevelsFolderAreRefusedUnopened) {
   const std::vector<std::pair<std::string, std::string>> refused = {
       {One(R"({"template": "passwd.json"})"), "hostile.json: objects[0].template: \"passwd.json\" " + leads},
       {One(R"({"template": "elsewhere.json"})"), "hostile.json: objects[0].template: \"elsewhere.json\" " + leads},
-      {One(R"({"template": "away/elsewhere.json"})"), "hostile.json: objects[0].template: \"away/elsewhere.json\" " + leads},
+      {One(R"({"template": "away/elsewhere.json"})"),
+       "hostile.json: objects[0].template: \"away/elsewhere.json\" " + leads},
       {WithComponent("SpriteRenderer", R"("_shape": "Image", "_image": "passwd.json")"),
        "hostile.json: objects[0].components[0].fields._image: \"passwd.json\" " + leads},
   };
@@ -215,7 +228,8 @@ TEST_F(HostileLevelTest, SymbolicLinksOutOfTheLevelsFolderAreRefusedUnopened) {
     engine->LoadScenePathNow(Write("hostile.json", text));
     ASSERT_EQ(engine->LoadFailures().size(), failures + 1);
     const std::string error = engine->LoadFailures().back();
-    EXPECT_EQ(error.substr(folder.string().size() + 1), message + "; level data names files in the assets folder or its own folder");
+    EXPECT_EQ(error.substr(folder.string().size() + 1),
+              message + "; level data names files in the assets folder or its own folder");
   }
   engine->LoadScenePathNow(Write("fine.json", One(R"({"template": "alias.json"})")));
   ASSERT_EQ(engine->SceneRoots().size(), 1u);
@@ -233,7 +247,8 @@ TEST_F(HostileLevelTest, TheHeaviestLevelWithinTheLimitsLoadsAndOneMoreIsRefused
     if (root->Name().find(" line") == std::string::npos)  // the ropes' drawing, made as they run
       objects += root->GetComponentsInChildren<Transform>(true).size();
   }
-  EXPECT_EQ(objects, static_cast<size_t>(LevelLimits::kObjects + LevelLimits::kRopeLinks)) << "the file's and the links";
+  EXPECT_EQ(objects, static_cast<size_t>(LevelLimits::kObjects + LevelLimits::kRopeLinks))
+      << "the file's and the links";
   EXPECT_EQ(Count(Body::StaticClass()), LevelLimits::kBodies);
   int links = 0;
   for (Rope* rope : engine->FindActive<Rope>()) links += static_cast<int>(rope->ConnectedLinks().size());
@@ -242,11 +257,15 @@ TEST_F(HostileLevelTest, TheHeaviestLevelWithinTheLimitsLoadsAndOneMoreIsRefused
   const int ropes = kHeaviestRopes, loose = kHeaviestLooseBodies;
   const std::string oneLinkMore = Load("link.json", RopeLevel(ropes + 1, kHeaviestRopeLinks, 0));
   EXPECT_EQ(oneLinkMore.rfind(fmt::format("link.json: objects[{}]: the ropes of one load make at most {} links",
-                                          ropes + 1, LevelLimits::kRopeLinks), 0), 0u)
+                                          ropes + 1, LevelLimits::kRopeLinks),
+                              0),
+            0u)
       << oneLinkMore;
   const std::string oneBodyMore = Load("body.json", RopeLevel(ropes, kHeaviestRopeLinks, loose + 1));
   EXPECT_EQ(oneBodyMore.rfind(fmt::format("body.json: objects[{}]: one load builds at most {} bodies",
-                                          ropes + loose + 1, LevelLimits::kBodies), 0), 0u)
+                                          ropes + loose + 1, LevelLimits::kBodies),
+                              0),
+            0u)
       << oneBodyMore;
   EXPECT_EQ(Count(Body::StaticClass()), LevelLimits::kBodies) << "the refused files left the level as it was";
 }
@@ -258,7 +277,8 @@ TEST_F(HostileLevelTest, EachObjectCountsOnceWhereverItComesFrom) {
   Write("fan0.json", R"({"object": {}})");
   for (int k = 1; k <= 10; ++k)
     Write(fmt::format("fan{}.json", k),
-          fmt::format(R"({{"object": {{"children": [{{"template": "fan{0}.json"}}, {{"template": "fan{0}.json"}}]}}}})", k - 1));
+          fmt::format(R"({{"object": {{"children": [{{"template": "fan{0}.json"}}, {{"template": "fan{0}.json"}}]}}}})",
+                      k - 1));
   struct Case {
     const char* name;
     std::string level;
@@ -289,6 +309,16 @@ TEST_F(HostileLevelTest, EachObjectCountsOnceWhereverItComesFrom) {
 }
 
 // An error inside a template names the level file, then each template down to the place.
+TEST_F(HostileLevelTest, ATemplateThatPlacesItselfStopsAtTheNestingLimit) {
+  Write("self.json", R"({"object": {"template": "self.json"}})");
+  engine->LoadScenePathNow(Write("hostile.json", One(R"({"template": "self.json"})")));
+  ASSERT_EQ(engine->LoadFailures().size(), 1u);
+  EXPECT_NE(engine->LoadFailures().back().find("templates nest too deeply (does one include itself?)"),
+            std::string::npos)
+      << engine->LoadFailures().back();
+  EXPECT_TRUE(engine->SceneRoots().empty());
+}
+
 TEST_F(HostileLevelTest, AnErrorInsideATemplateNamesTheChainOfFiles) {
   Write("inner.json", R"({"object": {"children": [{"name": "a"}, {"name": "b", "bogus": 1}]}})");
   Write("outer.json", R"({"object": {"children": [{"template": "inner.json"}]}})");
