@@ -66,22 +66,30 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   app.add_option("--screenshot-at", out.headless.screenshotAt, "Headless: frames to save as PNG")->check(WholeFrom(1));
   app.add_option("--screenshot-dir", out.headless.screenshotDir, "Headless: folder for the PNG screenshots");
   app.add_flag("--stop-at-outcome", out.headless.stopAtOutcome, "Headless: stop once the first scene is won or lost");
+  app.add_flag("--frame-work", out.headless.frameWork,
+               "Headless: also print the time the frames took, the first left out (\"frame work MS ms\")");
 
   auto* verify = app.add_subcommand("verify", "Replay every level's solution and check the levels");
   auto* search = verify->add_option("--search", out.searchLevel, "Search for a winning input script for this level");
-  verify->add_option("--level", out.checkLevel, "Check (or with --stats measure) only this level (build index or scene name)")
+  verify
+      ->add_option("--level", out.checkLevel,
+                   "Check (or with --stats measure) only this level (build index or scene name)")
       ->excludes(search);
   verify->add_flag("--stats", out.stats, "Measure every level's difficulty: print the table, write the plot")
       ->excludes(search);
   verify->add_option("--plot", out.plotPath, "With --stats: the plot's PNG file (default docs/difficulty.png)");
-  auto* trace = verify->add_option("--trace", out.traceIndex, "Print where this level's target weight is at every frame")
-                    ->check(CLI::PositiveNumber)
-                    ->excludes(search);
-  verify->add_option("--script", out.scriptPath,
-                     "With --trace: the input script to play; with --stats: map only this script of the level "
-                     "(for three stars when its name ends in .stars.input)")
+  auto* trace =
+      verify->add_option("--trace", out.traceIndex, "Print where this level's target weight is at every frame")
+          ->check(CLI::PositiveNumber)
+          ->excludes(search);
+  verify
+      ->add_option("--script", out.scriptPath,
+                   "With --trace: the input script to play; with --stats: map only this script of the level "
+                   "(for three stars when its name ends in .stars.input)")
       ->check(CLI::ExistingFile);
-  verify->add_option("--frames", out.traceFrames, "With --trace: frames to run")->check(CLI::PositiveNumber)->needs(trace);
+  verify->add_option("--frames", out.traceFrames, "With --trace: frames to run")
+      ->check(CLI::PositiveNumber)
+      ->needs(trace);
   verify->add_option("--jobs", out.verifyJobs, "Check the levels on this many threads (default: one per core)")
       ->check(CLI::Range(1u, 1024u))
       ->excludes(search)

@@ -83,6 +83,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
                                       options.screenshotAt.end();
     if (shot) renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
     engine->Frame(kFrame);
+    if (frame > 1) result.frameWorkSeconds += engine->FrameWorkSeconds();
     if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
     result.frames = frame;
     if (afterFrame) afterFrame(*engine, frame);
@@ -112,6 +113,10 @@ void PrintSummary(const HeadlessResult& result, std::ostream& out) {
   }
   for (const auto& [name, count] : result.sounds) out << "sound " << name << " " << count << "\n";
   out << "log info " << result.logInfo << " warning " << result.logWarning << " error " << result.logError << "\n";
+}
+
+void PrintFrameWork(const HeadlessResult& result, std::ostream& out) {
+  out << fmt::format("frame work {:.3f} ms\n", result.frameWorkSeconds * 1e3);
 }
 
 }  // namespace rf

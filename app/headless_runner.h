@@ -22,6 +22,7 @@ struct HeadlessOptions {
   std::string scenePath;       // runs this file instead of the build list's scene
   std::string levelLink;       // runs this level link instead (kernel/level_link.h)
   bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
+  bool frameWork = false;      // also print the frames' work time after the summary
   bool music = true;           // false: the player's music switch is off for the run, so the track is never read
   bool edit = false;           // runs the level editor instead, on editPath, the level link or a new level
   std::string editPath;
@@ -50,6 +51,9 @@ struct HeadlessResult {
   std::vector<std::string> loadFailures;
   // Screenshots asked for that could not be saved (each is in the log); the run failed.
   int screenshotFailures = 0;
+  // The time the frames took inside the engine, the first frame left out (it starts the
+  // scene): what a run's frames cost, without the program's start or its summary.
+  double frameWorkSeconds = 0;
 };
 
 // Throws on a run that cannot start (bad input script, missing build list, a level link
@@ -58,6 +62,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
 // Where the screenshot of a frame goes: FOLDER/frame-00120.png.
 std::string ScreenshotPath(const std::string& folder, long frame);
 void PrintSummary(const HeadlessResult& result, std::ostream& out);
+// "frame work MILLISECONDS", the result's frame work.
+void PrintFrameWork(const HeadlessResult& result, std::ostream& out);
 // Reads back a summary's scene line, "scene INDEX PATH: OUTCOME[ stars K]"; none for
 // any other line.
 std::optional<SceneRecord> ParseSceneLine(const std::string& line);

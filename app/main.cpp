@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Headless: {
         auto result = rf::RunHeadless(line.headless);
         rf::PrintSummary(result, std::cout);
+        if (line.headless.frameWork) rf::PrintFrameWork(result, std::cout);
         if (!result.loadFailures.empty())
           std::cerr << "ropefall: the run stopped because a scene could not be loaded\n";
         if (result.screenshotFailures > 0)

@@ -7,7 +7,7 @@
 //   index.html?scene-index=N         play, starting at build index N
 //   index.html#level=TEXT            play a level link (ropefall link encode FILE)
 //   index.html#edit[=TEXT]           the level editor, on a new level or a level link's
-//   index.html?headless&scene-index=N&input=URL&frames=F[&seed=S]
+//   index.html?headless&scene-index=N&input=URL&frames=F[&seed=S][&frame-work]
 //                                    the headless runner: its summary lines go to the
 //                                    console, then the title becomes "ropefall: done"
 //   ...&test                         frames on the fixed 1/60 s step, held and advanced by
@@ -271,6 +271,7 @@
     if (params.has('input')) args.push('--input', '/input.txt');
     if (params.has('frames')) args.push('--frames', params.get('frames'));
     if (params.has('seed')) args.push('--seed', params.get('seed'));
+    if (params.has('frame-work')) args.push('--frame-work');
     return args;
   }
 

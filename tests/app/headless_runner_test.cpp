@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
+#include "app/headless_runner.h"
 
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "app/game_setup.h"
-#include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "kernel/engine.h"
 
@@ -94,6 +94,19 @@ TEST(HeadlessRunnerTest, TheSummaryListsFramesScenesAndLogCounts) {
             "frames 120\n"
             "scene -1 assets/demo/falling_body.json: win\n"
             "log info 2 warning 0 error 0\n");
+}
+
+TEST(HeadlessRunnerTest, TheFrameWorkLeavesOutTheFirstFrameAndReadsAsOneLine) {
+  HeadlessOptions options;
+  options.scenePath = "assets/demo/falling_body.json";
+  options.frames = 1;
+  EXPECT_EQ(RunHeadless(options).frameWorkSeconds, 0) << "the first frame starts the scene";
+  options.frames = 30;
+  const auto result = RunHeadless(options);
+  EXPECT_GT(result.frameWorkSeconds, 0);
+  std::ostringstream out;
+  PrintFrameWork(result, out);
+  EXPECT_TRUE(out.str().starts_with("frame work ") && out.str().ends_with(" ms\n")) << out.str();
 }
 
 TEST(HeadlessRunnerTest, ARunStopsAndFailsWhenASceneCannotBeLoaded) {

@@ -8,8 +8,8 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import {
-  compareImages, lastFrame, levels, parseScript, phoneAudioPolicy, readPng, runNative, runPage, servedPage, shots,
-  solutionPath,
+  compareImages, lastFrame, launchBrowser, levels, parseScript, phoneAudioPolicy, readPng, runNative, runPage, servedPage,
+  shots, solutionPath,
 } from './support.mjs';
 import { TouchPlayer } from './touch_player.mjs';
 
@@ -46,6 +46,12 @@ function recordVibration(context) {
       },
     });
   });
+}
+// The run's "frame work MS ms" line (--frame-work): its frames' time inside the program.
+function frameWork(lines) {
+  const line = lines.find((l) => /^frame work [0-9.]+ ms$/.test(l));
+  assert.ok(line, `no frame work line in:\n${lines.join('\n')}`);
+  return Number(line.split(' ')[2]);
 }
 function levelOneScript() {
   const events = parseScript(readFileSync(solutionPath(levels()[0]), 'utf8'));
@@ -154,30 +160,43 @@ describe('the page\'s headless runner', () => {
     }
   });
 
-  test('frame cost of level_05 against the native program', async () => {
-    // By name: the build order changes as levels are added and moved.
-    const level = levels().find((l) => l.name === 'level_05');
-    assert.ok(level, 'level_05 is not in the build list');
-    const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
-    // A run's frame work: the run of all frames less a run of one, so start-up counts for
-    // neither. The runs take turns and the least of each is kept, so a busy moment of the
-    // machine weighs on neither side alone.
-    const query = (n) => `scene-index=${level.index}&frames=${n}&input=${site.solutionsUrl}${level.name}.input`;
-    const args = (n) => ['--scene-index', String(level.index), '--frames', String(n), '--input', solutionPath(level)];
-    const least = { webAll: Infinity, webOne: Infinity, nativeAll: Infinity, nativeOne: Infinity };
-    // On a busy machine a round can make the one-frame run look dearer than the whole;
-    // more rounds are taken then, up to three times as many.
-    for (let i = 0; i < 21 && (i < 7 || least.webAll <= least.webOne || least.nativeAll <= least.nativeOne); i++) {
-      least.webAll = Math.min(least.webAll, (await runPage(site.browser, site.url, query(frames))).milliseconds);
-      least.nativeAll = Math.min(least.nativeAll, runNative(args(frames)).milliseconds);
-      least.webOne = Math.min(least.webOne, (await runPage(site.browser, site.url, query(1))).milliseconds);
-      least.nativeOne = Math.min(least.nativeOne, runNative(args(1)).milliseconds);
+  test('frame cost of the levels against the native program', async () => {
+    // V8 first runs a page's WebAssembly as quickly made code, each function compiled at its
+    // first call, and optimizes the hot functions in the background over the first seconds
+    // (longer on a busy machine): a run of a few seconds measures that warm-up more than
+    // the game. So the figure is taken in a browser that optimizes all the code before the
+    // run, as the page runs once warm; the first run's figure, as a page starts, beside it.
+    // Each side times its own frames (the first, which starts the scene, left out), so the
+    // program's start weighs on neither. The runs take turns and the least of each is kept,
+    // so a busy moment of the machine weighs on no side alone.
+    const optimizing = await launchBrowser(['--js-flags=--no-liftoff --no-wasm-lazy-compilation']);
+    let worst = 0, worstFirst = 0;
+    try {
+      // By name: the build order changes as levels are added and moved.
+      for (const name of ['level_04', 'level_05', 'level_15']) {
+        const level = levels().find((l) => l.name === name);
+        assert.ok(level, `${name} is not in the build list`);
+        const frames = lastFrame(parseScript(readFileSync(solutionPath(level), 'utf8'))) + settleFrames;
+        const query = `scene-index=${level.index}&frames=${frames}&input=${site.solutionsUrl}${level.name}.input&frame-work`;
+        const args = ['--scene-index', String(level.index), '--frames', String(frames), '--input', solutionPath(level),
+                      '--frame-work'];
+        let web = Infinity, first = Infinity, nat = Infinity;
+        for (let i = 0; i < 7; i++) {
+          web = Math.min(web, frameWork((await runPage(optimizing, site.url, query)).lines));
+          first = Math.min(first, frameWork((await runPage(site.browser, site.url, query)).lines));
+          nat = Math.min(nat, frameWork(runNative(args).lines));
+        }
+        assert.ok(web > 0 && first > 0 && nat > 0);
+        const perFrame = (ms) => (ms / (frames - 1)).toFixed(4);
+        console.log(`${name} (${frames} frames): web frame ${perFrame(web)} ms (first run ${perFrame(first)} ms), ` +
+                    `native frame ${perFrame(nat)} ms`);
+        worst = Math.max(worst, web / nat);
+        worstFirst = Math.max(worstFirst, first / nat);
+      }
+    } finally {
+      await optimizing.close();
     }
-    const web = least.webAll - least.webOne;
-    const nat = least.nativeAll - least.nativeOne;
-    console.log(`web frame ${(web / (frames - 1)).toFixed(3)} ms, native frame ${(nat / (frames - 1)).toFixed(3)} ms ` +
-                `(${level.name}, ${frames} frames)`);
-    console.log(`ratio web_frame_vs_native ${(web / nat).toFixed(2)}`);
-    assert.ok(web > 0 && nat > 0);
+    console.log(`ratio web_frame_vs_native ${worst.toFixed(2)}`);
+    console.log(`ratio web_first_run_frame_vs_native ${worstFirst.toFixed(2)}`);
   });
 });

@@ -74,11 +74,11 @@ export function chromiumPath() {
   throw new Error('no chromium on PATH; install Debian\'s chromium or set ROPEFALL_CHROMIUM');
 }
 
-export function launchBrowser() {
+export function launchBrowser(extraArgs = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync', '--disable-quic'],
+           '--no-first-run', '--disable-sync', '--disable-quic', ...extraArgs],
   });
 }
 
