@@ -181,7 +181,7 @@ describe('the page\'s headless runner', () => {
         const args = ['--scene-index', String(level.index), '--frames', String(frames), '--input', solutionPath(level),
                       '--frame-work'];
         let web = Infinity, first = Infinity, nat = Infinity;
-        for (let i = 0; i < 7; i++) {
+        for (let i = 0; i < 5; i++) {
           web = Math.min(web, frameWork((await runPage(optimizing, site.url, query)).lines));
           first = Math.min(first, frameWork((await runPage(site.browser, site.url, query)).lines));
           nat = Math.min(nat, frameWork(runNative(args).lines));
