@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/game_classes.h"
@@ -39,6 +40,12 @@ void ConfigureGameAudio(Engine& engine) {
                          [e] { return SettingsHandler::IsMusic(e->Prefs()); });
 }
 
+std::string SoundRecipeFolder(const Engine& engine) {
+  const EngineOptions& options = engine.Options();
+  if (!options.soundRecipes.empty()) return options.soundRecipes;
+  return (std::filesystem::path(options.assetsRoot) / "assets" / "sound_recipes").string();
+}
+
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   // Writes that a crash or a kill interrupted leave their new files; the old ones hold.
   if (!options.dataDir.empty()) FileSystem::RemoveStaleTemporaries(options.dataDir);
@@ -46,6 +53,11 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
   RegisterAppClasses(engine->Registry());
   ConfigureGamePhysics(*engine);
   ConfigureGameAudio(*engine);
+#ifndef __EMSCRIPTEN__
+  // The effects' files are read before the first frame, so that no first play reads one in
+  // its frame; the page makes its sounds between frames instead.
+  engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
+#endif
   engine->LoadBuildList();
 #ifdef __EMSCRIPTEN__
   // A page has neither the threads nor the processes the search runs on: it plays the

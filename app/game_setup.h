@@ -29,4 +29,8 @@ void ConfigureGamePhysics(Engine& engine);
 // The player's SOUND and MUSIC switches, asked at every sound and every frame.
 void ConfigureGameAudio(Engine& engine);
 
+// The folder of the sound recipes: what the page makes its sounds from, and natively the
+// list of the sounds the build made into files from them.
+std::string SoundRecipeFolder(const Engine& engine);
+
 }  // namespace rf

@@ -46,6 +46,9 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   }
   auto counts = Log::Counts();
   auto engine = CreateGameEngine(engineOptions);
+  // Also in the page, whose sounds are otherwise made from their recipes at their first
+  // play: a run's frames then cost what a native run's do.
+  engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
   // A run repeats on any machine: the device's language is not asked.
   LanguageChoice::Apply(*engine, options.language, {});
   if (!options.music) SettingsHandler::SetIsMusic(engine->Prefs(), false);

@@ -1,12 +1,12 @@
 #include "kernel/audio/audio.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "audio/synth/recipe.h"
 #include "audio/synth/render.h"
@@ -57,6 +57,36 @@ std::shared_ptr<const SoundClip> Audio::FromRecipe(const std::string& asset, std
     error = e.what();
     return nullptr;
   }
+}
+
+void Audio::PrepareEffects(const std::string& recipeFolder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(recipeFolder, error), end; !error && it != end; it.increment(error)) {
+    const std::filesystem::path& recipe = it->path();
+    if (recipe.extension() != ".json") continue;
+    const std::string asset = "sounds/" + recipe.stem().string() + ".wav";
+    if (_clips.count(asset) || _expected.count(asset) || !CanHave(asset)) continue;
+    try {
+      if (sound::ReadRecipe(recipe.string()).loop) continue;
+    } catch (const sound::RecipeError&) {
+      continue;
+    }
+    Clip(asset);
+  }
+}
+
+bool Audio::CanHave(const std::string& asset) const {
+  std::error_code ignored;
+  if (std::filesystem::exists(std::filesystem::path(_engine.Options().soundRoot) / asset, ignored)) return true;
+  const std::string& recipes = _engine.Options().soundRecipes;
+  return !recipes.empty() &&
+         std::filesystem::exists(
+             std::filesystem::path(recipes) / (std::filesystem::path(asset).stem().string() + ".json"), ignored);
+}
+
+bool Audio::IsReady(const std::string& asset) const {
+  auto found = _clips.find(asset);
+  return found != _clips.end() && found->second != nullptr;
 }
 
 void Audio::Expect(const std::string& asset) {

@@ -25,8 +25,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +86,14 @@ class Audio {
   void Provide(const std::string& asset, std::shared_ptr<const SoundClip> clip);
   bool IsExpected(const std::string& asset) const { return _expected.count(asset) > 0; }
 
+  // Reads or makes now each one-shot effect that the recipe folder lists, so that no first
+  // play does it inside a frame. The loops (the music among them) still wait for their
+  // first play, and a sound that cannot be had (no file, no recipe to make it from, or
+  // one being made) is left to its first play, which says so as before.
+  void PrepareEffects(const std::string& recipeFolder);
+  // The sound is read or made and ready to play.
+  bool IsReady(const std::string& asset) const;
+
   // Opens a device; a failure is logged once and leaves the game silent.
   bool OpenOutput(AudioOutputFactory factory);
   // After a device went away: the same factory once more, else silence (logged once).
@@ -114,6 +122,7 @@ class Audio {
   };
 
   std::shared_ptr<const SoundClip> Clip(const std::string& asset);
+  bool CanHave(const std::string& asset) const;
   std::shared_ptr<const SoundClip> FromRecipe(const std::string& asset, std::string& error) const;
   bool Start(const std::string& asset, float volume, float pitch, float spread, float pan);
   float Pan(const Vector3& where) const;

@@ -1,15 +1,16 @@
 // Sounds made on the device from their recipes, as the browser build makes them: silent
 // and unlogged until made, loops and music that start once they are there, a bad recipe
 // told once with its file, and a sound made on first use where neither file nor maker is.
-#include <gtest/gtest.h>
+#include "kernel/audio/sound_maker.h"
 
 #include <chrono>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "audio/synth/recipe.h"
 #include "audio/synth/render.h"
 #include "kernel/audio/audio.h"
-#include "kernel/audio/sound_maker.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -78,6 +79,26 @@ TEST_F(SoundMakerTest, WithoutFileOrMakerASoundIsMadeOnFirstUse) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "The sound \"sounds/missing.wav\" cannot be read"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "missing.json: cannot be read"));
+}
+
+TEST_F(SoundMakerTest, PreparingMakesTheEffectsNowAndLeavesLoopsAndBadRecipesToTheirFirstPlay) {
+  WriteRecipes();
+  WriteFile("recipes/broken.json", R"({"length": 0.1, "layers": [{"wave": "sine2", "duration": 0.05}]})");
+  GetAudio().PrepareEffects(Recipes());
+  EXPECT_TRUE(GetAudio().IsReady("sounds/tap.wav"));
+  EXPECT_FALSE(GetAudio().IsReady("sounds/drone.wav")) << "a loop, as the music, waits for its first play";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << "a bad recipe is told at its first play, as before";
+  EXPECT_TRUE(GetAudio().Play("sounds/tap.wav"));
+  EXPECT_FALSE(GetAudio().Play("sounds/broken.wav"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(SoundMakerTest, PreparingLeavesASoundBeingMadeToItsMaker) {
+  WriteRecipes();
+  SoundMaker maker(GetAudio(), Recipes());
+  GetAudio().PrepareEffects(Recipes());
+  EXPECT_FALSE(GetAudio().IsReady("sounds/tap.wav"));
+  EXPECT_TRUE(GetAudio().IsExpected("sounds/tap.wav"));
 }
 
 }  // namespace
