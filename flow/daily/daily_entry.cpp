@@ -25,8 +25,11 @@ void DailyEntry::OnFrame() {
   TextLabel* status = _status.Get();
   const DailyLauncher* launcher = DailyLauncher::Of(GetEngine());
   if (!status || !launcher) return;
-  const DailyStatus shown = launcher->Note().empty() ? DailyProgress(GetEngine().Prefs()).Status(launcher->Today())
-                                                    : DailyStatus{launcher->Note(), {}};
+  const DailyDate today = launcher->Today();
+  if (_day == today && _note == launcher->Note()) return;
+  _day = today;
+  _note = launcher->Note();
+  const DailyStatus shown = _note.empty() ? DailyProgress(GetEngine().Prefs()).Status(today) : DailyStatus{_note, {}};
   if (status->Key() != shown.key || status->KeyArgs() != shown.args) status->SetKey(shown.key, shown.args);
 }
 

@@ -2,6 +2,10 @@
 // The start menu's DAILY button: a click bound to Open plays today's daily level (the
 // installed DailyLauncher), and its status label says how the day stands ("NEW TODAY",
 // "STREAK 3", "★2 · STREAK 3") or what the launcher is doing ("MAKING...").
+#include <optional>
+#include <string>
+
+#include "flow/daily/daily_date.h"
 #include "kernel/behaviour.h"
 
 namespace rf {
@@ -19,6 +23,11 @@ class DailyEntry : public Behaviour {
 
  private:
   Ref<TextLabel> _status;
+  // What the status was read for: it is read again only when the day or the launcher's
+  // note changes (a day's record changes only in its level, and a scene load makes a new
+  // entry), so that a frame of the start menu builds no texts.
+  std::optional<DailyDate> _day;
+  std::string _note;
 };
 
 }  // namespace rf
