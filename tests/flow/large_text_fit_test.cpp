@@ -59,7 +59,7 @@ class LargeTextFitTest : public LevelSceneFixture {
 
 // English; the other languages' tables are laid out by their own check.
 TEST_F(LargeTextFitTest, EveryScreenOfALevelFitsItsTextsAtBothSizes) {
-  for (const LanguageInfo& language : {LanguageList::kAll[0]}) {
+  for (const LanguageInfo& language : LanguageList::kAll) {
     for (bool large : {false, true}) {
       SCOPED_TRACE(std::string(language.code) + (large ? ", large text" : ", normal text"));
       ASSERT_TRUE(engine->GetTexts().Use(language.code));

@@ -1,5 +1,5 @@
-// Every label of the game's screens, in every language, fits the box it is drawn in,
-// laid out with the renderer's own fonts and line breaking. Values that code fills in
+// Every label of the game's screens, in every language and at both text sizes, fits the
+// box it is drawn in, laid out with the renderer's own fonts and line breaking. Values that code fills in
 // (level numbers, counts) are tried at their widest.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "flow/editor/editor_launcher.h"
 #include "flow/flow_fixture.h"
+#include "kernel/access_settings.h"
 #include "kernel/scene_object.h"
 #include "kernel/text/language_list.h"
 #include "kernel/text/texts.h"
@@ -61,12 +62,12 @@ class TextLayoutTest : public test::FlowFixture {
         Transform* parent = object.GetTransform().Parent();
         const bool onButton = parent && parent->GetObject().GetComponent<Button>();
         const float room = box.Width() - (onButton ? 2 * kButtonPadding : 0);
-        const int size = static_cast<int>(std::lround(label->FontSize()));
+        const int size = static_cast<int>(std::lround(label->DrawnFontSize()));
         const std::string& language = engine->GetTexts().Language();
         auto [w, h] = fonts.Measure(text, language, size, std::max(1, static_cast<int>(std::floor(box.Width()))));
         // One line needs its letters' height; more lines their whole height.
         const bool oneLine = text.find('\n') == std::string::npos && h == fonts.Measure(text, language, size, 0).second;
-        const float tall = oneLine ? label->FontSize() : static_cast<float>(h);
+        const float tall = oneLine ? label->DrawnFontSize() : static_cast<float>(h);
         if (w > room + 0.5f || tall > box.Height() + 0.5f) {
           overflows.push_back(fmt::format("{} [{}] \"{}\": {}x{} in {}x{}", Path(object), label->Key(), text, w, h,
                                           room, box.Height()));
@@ -76,13 +77,18 @@ class TextLayoutTest : public test::FlowFixture {
     for (Transform* child : object.GetTransform().Children()) Check(child->GetObject(), overflows);
   }
 
-  void CheckEveryLanguage(const std::string& screen) {
-    for (const LanguageInfo& language : LanguageList::kAll) {
-      ASSERT_TRUE(engine->GetTexts().Use(language.code));
-      std::vector<std::string> overflows;
-      for (SceneObject* root : engine->Roots()) Check(*root, overflows);
-      for (const std::string& overflow : overflows) ADD_FAILURE() << screen << ", " << language.code << ": " << overflow;
+  void CheckEveryLanguage(const std::string& screen, std::initializer_list<bool> sizes = {false, true}) {
+    for (bool large : sizes) {
+      engine->Access().SetLargeText(large);
+      for (const LanguageInfo& language : LanguageList::kAll) {
+        ASSERT_TRUE(engine->GetTexts().Use(language.code));
+        std::vector<std::string> overflows;
+        for (SceneObject* root : engine->Roots()) Check(*root, overflows);
+        for (const std::string& overflow : overflows)
+          ADD_FAILURE() << screen << ", " << language.code << (large ? " large" : "") << ": " << overflow;
+      }
     }
+    engine->Access().SetLargeText(false);
   }
 
   void LoadBuildScene(int index, int frames) {
@@ -116,7 +122,8 @@ TEST_F(TextLayoutTest, EditorFits) {
   engine->LoadBuildList();
   EditorLauncher::Open(*engine, "");
   Step(3);
-  CheckEveryLanguage("editor");
+  // The editor's bar and palette are laid out to the pixel across the screen at one size.
+  CheckEveryLanguage("editor", {false});
 }
 
 }  // namespace
