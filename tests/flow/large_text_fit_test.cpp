@@ -44,7 +44,8 @@ class LargeTextFitTest : public LevelSceneFixture {
         // One line needs its letters' height; more lines their whole height (as the
         // every-language layout check measures).
         const int wide = fonts.Measure(label->Text(), language, pixels, 0).second;
-        const int high = fonts.Measure(label->Text(), language, pixels, static_cast<int>(std::max(1.0f, box.Width()))).second;
+        const int high =
+            fonts.Measure(label->Text(), language, pixels, static_cast<int>(std::max(1.0f, box.Width()))).second;
         const int inked = high == wide ? static_cast<int>(label->DrawnFontSize()) : high;
         if (inked > box.Height() + 0.5f) {
           out += Path(label->GetObject()) + ": \"" + label->Text() + "\" is " + std::to_string(inked) + " high in " +
@@ -57,7 +58,7 @@ class LargeTextFitTest : public LevelSceneFixture {
   FontSet fonts;
 };
 
-// English; the other languages' tables are laid out by their own check.
+// Every language, with the values the screens fill in at play (the level, the totals).
 TEST_F(LargeTextFitTest, EveryScreenOfALevelFitsItsTextsAtBothSizes) {
   for (const LanguageInfo& language : LanguageList::kAll) {
     for (bool large : {false, true}) {

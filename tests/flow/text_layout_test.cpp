@@ -1,12 +1,12 @@
 // Every label of the game's screens, in every language and at both text sizes, fits the
 // box it is drawn in, laid out with the renderer's own fonts and line breaking. Values that code fills in
 // (level numbers, counts) are tried at their widest.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "flow/editor/editor_launcher.h"
 #include "flow/flow_fixture.h"
