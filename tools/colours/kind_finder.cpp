@@ -15,10 +15,12 @@ namespace {
 
 const std::map<std::string, std::string>& Kinds() {
   static const std::map<std::string, std::string> kinds = {
-      {"DeathObject", "hazard"},        {"DeathZone", "hazard"},          {"LaserGate", "hazard"},
-      {"Star", "star"},                 {"JumpPlatform", "bounce pad"},   {"Ventilator", "fan"},
-      {"Bubble", "bubble"},             {"AirPuffer", "puffer"},          {"Portal", "portal"},
-      {"GravitySwitch", "gravity switch"}, {"RotateObject", "spinner"},   {"RopeOnTrigger", "rope trigger"},
+      {"DeathObject", "hazard"},      {"DeathZone", "hazard"},
+      {"LaserGate", "hazard"},        {"Star", "star"},
+      {"JumpPlatform", "bounce pad"}, {"Ventilator", "fan"},
+      {"Bubble", "bubble"},           {"AirPuffer", "puffer"},
+      {"Portal", "portal"},           {"GravitySwitch", "gravity switch"},
+      {"RotateObject", "spinner"},    {"RopeOnTrigger", "rope trigger"},
   };
   return kinds;
 }
@@ -44,8 +46,8 @@ Box ScreenBox(const Engine& engine, const SceneObject& object, int width, int he
   }
   if (x1 < x0) return {};
   // Screen y grows upward; the picture's rows go down.
-  Box box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height - y1)),
-          static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(height - y0))};
+  Box box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height - y1)), static_cast<int>(std::ceil(x1)),
+          static_cast<int>(std::ceil(height - y0))};
   box.x0 = std::clamp(box.x0, 0, width), box.x1 = std::clamp(box.x1, 0, width);
   box.y0 = std::clamp(box.y0, 0, height), box.y1 = std::clamp(box.y1, 0, height);
   return box;
@@ -64,7 +66,7 @@ std::vector<Spot> KindFinder::Find(const Engine& engine, int width, int height) 
   for (Component* c : engine.FindActive([](const Component&) { return true; })) {
     const std::string kind = KindOfComponent(*c);
     if (kind.empty()) continue;
-    Spot spot{kind, c->GetObject().Name(), ScreenBox(engine, c->GetObject(), width, height)};
+    Spot spot{kind, c->GetObject().Name(), ScreenBox(engine, c->GetObject(), width, height), &c->GetObject()};
     if (!spot.box.Empty()) spots.push_back(spot);
   }
   return spots;

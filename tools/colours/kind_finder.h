@@ -7,7 +7,8 @@
 
 namespace rf {
 class Engine;
-}
+class SceneObject;
+}  // namespace rf
 
 namespace rf::colours {
 
@@ -20,6 +21,7 @@ struct Spot {
   std::string kind;  // "target weight", "cup", "hazard", "fan"...
   std::string name;  // of the scene object
   Box box;
+  SceneObject* object = nullptr;  // valid only in the frame it was found in
 };
 
 class KindFinder {

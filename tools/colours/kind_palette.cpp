@@ -27,7 +27,8 @@ Bitmap KindPalette::Simulate(const Bitmap& picture, Vision vision) {
     const uint32_t key = out.rgba[i] << 16 | out.rgba[i + 1] << 8 | out.rgba[i + 2];
     auto it = seen.find(key);
     if (it == seen.end()) {
-      const Rgb s = ColourVision::Simulate({double(out.rgba[i]), double(out.rgba[i + 1]), double(out.rgba[i + 2])}, vision);
+      const Rgb s =
+          ColourVision::Simulate({double(out.rgba[i]), double(out.rgba[i + 1]), double(out.rgba[i + 2])}, vision);
       const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 255.0))); };
       it = seen.emplace(key, byte(s.r) << 16 | byte(s.g) << 8 | byte(s.b)).first;
     }
@@ -54,40 +55,47 @@ std::vector<Rgb> KindPalette::RowBackgrounds(const Bitmap& picture) {
   return rows;
 }
 
-std::vector<std::vector<Box>> KindPalette::Cuts(const std::vector<Spot>& spots) {
-  auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
-  auto overlap = [](const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
-  std::vector<std::vector<Box>> cuts(spots.size());
-  for (size_t i = 0; i < spots.size(); ++i) {
-    for (size_t j = 0; j < spots.size(); ++j) {
-      if (i != j && area(spots[j].box) < area(spots[i].box) && overlap(spots[i].box, spots[j].box))
-        cuts[i].push_back(spots[j].box);
+std::vector<std::vector<int>> KindPalette::OwnPixels(const Bitmap& with, const std::vector<Bitmap>& without,
+                                                     const std::vector<Box>& boxes) {
+  // Which thing changes each pixel most, and by how much (summed over the channels).
+  std::vector<int> owner(static_cast<size_t>(with.width * with.height), -1), change(owner.size(), 0);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (int y = boxes[i].y0; y < boxes[i].y1; ++y) {
+      for (int x = boxes[i].x0; x < boxes[i].x1; ++x) {
+        const size_t p = static_cast<size_t>(y * with.width + x);
+        int d = 0;
+        for (size_t c = 0; c < 3; ++c) d += std::abs(with.rgba[p * 4 + c] - without[i].rgba[p * 4 + c]);
+        if (d > change[p]) change[p] = d, owner[p] = static_cast<int>(i);
+      }
     }
   }
-  return cuts;
+  std::vector<std::vector<int>> own(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (int y = boxes[i].y0; y < boxes[i].y1; ++y) {
+      for (int x = boxes[i].x0; x < boxes[i].x1; ++x) {
+        if (owner[static_cast<size_t>(y * with.width + x)] == static_cast<int>(i)) own[i].push_back(y * with.width + x);
+      }
+    }
+  }
+  return own;
 }
 
-std::optional<Rgb> KindPalette::Signature(const Bitmap& picture, const Box& box, const std::vector<Rgb>& rows,
-                                          const std::vector<Box>& cut) {
-  auto inCut = [&](int x, int y) {
-    return std::any_of(cut.begin(), cut.end(), [&](const Box& c) { return x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1; });
-  };
+std::optional<Rgb> KindPalette::Signature(const Bitmap& picture, const std::vector<int>& own,
+                                          const std::vector<Rgb>& rows) {
   struct Sum {
     double r = 0, g = 0, b = 0, distance = 0;
     int count = 0;
   };
   std::map<int, Sum> buckets;
-  for (int y = box.y0; y < box.y1; ++y) {
-    const Lab background = ColourVision::ToLab(rows[static_cast<size_t>(y)]);
-    for (int x = box.x0; x < box.x1; ++x) {
-      if (inCut(x, y)) continue;
-      const Rgb c = At(picture, x, y);
-      const double distance = ColourVision::DeltaE76(ColourVision::ToLab(c), background);
-      if (distance < kBackgroundDistance) continue;
-      Sum& s = buckets[Bucket(c)];
-      s.r += c.r, s.g += c.g, s.b += c.b, s.distance += distance;
-      ++s.count;
-    }
+  for (int pixel : own) {
+    const int x = pixel % picture.width, y = pixel / picture.width;
+    const Rgb c = At(picture, x, y);
+    const double distance =
+        ColourVision::DeltaE76(ColourVision::ToLab(c), ColourVision::ToLab(rows[static_cast<size_t>(y)]));
+    if (distance < kBackgroundDistance) continue;
+    Sum& s = buckets[Bucket(c)];
+    s.r += c.r, s.g += c.g, s.b += c.b, s.distance += distance;
+    ++s.count;
   }
   const Sum* best = nullptr;
   for (const auto& [key, s] : buckets) {

@@ -1,11 +1,12 @@
 #pragma once
-// The colour a kind of thing shows on a screenshot. Within a thing's screen box the
-// pixels near the background (CIE76 below kBackgroundDistance from the commonest colour
-// of their row) are left out; the rest fall into buckets of similar colour, and the
-// thing's colour is the bucket with the most pixels times distance from the background:
-// the body that stands out, not a small highlight (the eyes, a glint) nor a faint fill.
-// Pixels inside the boxes in `cut` (smaller things in front of or inside this one: a
-// star in a bubble's box) are left out too.
+// The colour a kind of thing shows on a screenshot. A thing's own pixels are those that
+// change when it alone is not drawn, so another thing inside or across its box (a laser
+// across a waiting rope) lends it none; a pixel two things change (a star seen through
+// a bubble) is the one's that changes it most. Of those, the pixels near
+// the background (CIE76 below kBackgroundDistance from the commonest colour of their
+// row) are left out; the rest fall into buckets of similar colour, and the thing's
+// colour is the bucket with the most pixels times distance from the background: the
+// body that stands out, not a small highlight (the eyes, a glint) nor a faint fill.
 #include <optional>
 #include <vector>
 
@@ -23,11 +24,12 @@ class KindPalette {
   static Bitmap Simulate(const Bitmap& picture, Vision vision);
   // The commonest colour of each row, top first.
   static std::vector<Rgb> RowBackgrounds(const Bitmap& picture);
-  // The thing's colour in the box, or none where nothing in it stands out.
-  static std::optional<Rgb> Signature(const Bitmap& picture, const Box& box, const std::vector<Rgb>& rows,
-                                      const std::vector<Box>& cut = {});
-  // For each spot, the boxes of the smaller spots that overlap it.
-  static std::vector<std::vector<Box>> Cuts(const std::vector<Spot>& spots);
+  // For each thing, the pixels of its box (y * width + x) that are its own: `without[i]`
+  // is the picture drawn without thing i.
+  static std::vector<std::vector<int>> OwnPixels(const Bitmap& with, const std::vector<Bitmap>& without,
+                                                 const std::vector<Box>& boxes);
+  // The thing's colour from its own pixels, or none where nothing of it stands out.
+  static std::optional<Rgb> Signature(const Bitmap& picture, const std::vector<int>& own, const std::vector<Rgb>& rows);
 };
 
 }  // namespace rf::colours

@@ -1,8 +1,8 @@
 // The colour check's maths against published figures, its reading of a picture, and the
 // shipped palette on a few levels as each colour vision sees them.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "tools/colours/colour_report.h"
 #include "tools/colours/colour_vision.h"
@@ -47,48 +47,68 @@ TEST(ColourVisionTest, EachDeficiencyLosesItsOwnAxisAndKeepsGreys) {
   }
 }
 
-// A dark picture with an orange disc (white eyes on it) and a small yellow star inside
-// the disc's box.
-Bitmap Picture() {
+// A dark picture with an orange disc (white eyes on it) and a red bar drawn over it,
+// across the disc's box; either can be left out.
+Bitmap Picture(bool disc, bool bar) {
   Bitmap b;
-  b.width = 60, b.height = 40;
+  b.width = 120, b.height = 40;
   b.rgba.resize(static_cast<size_t>(b.width * b.height * 4));
   for (int y = 0; y < b.height; ++y) {
     for (int x = 0; x < b.width; ++x) {
       uint8_t* p = &b.rgba[static_cast<size_t>((y * b.width + x) * 4)];
       p[0] = 30, p[1] = 34, p[2] = static_cast<uint8_t>(53 + y / 4), p[3] = 255;  // a gradient down
       const int dx = x - 20, dy = y - 20;
-      if (dx * dx + dy * dy < 15 * 15) p[0] = 255, p[1] = 122, p[2] = 69;
-      if ((x == 15 || x == 25) && y == 16) p[0] = p[1] = p[2] = 255;
-      if (x >= 30 && x < 34 && y >= 18 && y < 22) p[0] = 255, p[1] = 209, p[2] = 102;
+      if (disc && dx * dx + dy * dy < 15 * 15) p[0] = 255, p[1] = 122, p[2] = 69;
+      if (disc && (x == 15 || x == 25) && y == 16) p[0] = p[1] = p[2] = 255;
+      if (bar && x < 50 && y >= 18 && y < 26) p[0] = 215, p[1] = 38, p[2] = 61;
     }
   }
   return b;
 }
 
-TEST(KindPaletteTest, AThingsColourIsItsBodyNotItsHighlightsNorWhatSitsInItsBox) {
-  const Bitmap picture = Picture();
-  const std::vector<Spot> spots = {{"target weight", "Weight", {4, 4, 36, 36}}, {"star", "Star", {30, 18, 34, 22}}};
+TEST(KindPaletteTest, AThingsColourIsItsBodyNotItsHighlightsNorWhatCrossesItsBox) {
+  const Bitmap picture = Picture(true, true);
+  const std::vector<Spot> spots = {{"target weight", "Weight", {4, 4, 36, 36}}, {"hazard", "Laser", {0, 18, 50, 26}}};
   const auto rows = KindPalette::RowBackgrounds(picture);
   EXPECT_NEAR(rows[30].b, 53 + 30 / 4, 0.5) << "each row's own background";
-  const auto cuts = KindPalette::Cuts(spots);
-  ASSERT_EQ(cuts[0].size(), 1u) << "the star is cut out of the weight's box";
-  EXPECT_TRUE(cuts[1].empty());
-  const auto weight = KindPalette::Signature(picture, spots[0].box, rows, cuts[0]);
+  const auto own =
+      KindPalette::OwnPixels(picture, {Picture(false, true), Picture(true, false)}, {spots[0].box, spots[1].box});
+  const std::vector<int>& disc = own[0];
+  const std::vector<int>& bar = own[1];
+  EXPECT_EQ(bar.size(), 50u * 8) << "the whole bar, drawn over the disc";
+  for (int pixel : disc) EXPECT_FALSE(pixel / picture.width >= 18 && pixel / picture.width < 26) << "under the bar";
+  const auto weight = KindPalette::Signature(picture, disc, rows);
   ASSERT_TRUE(weight);
   EXPECT_NEAR(weight->r, 255, 1);
   EXPECT_NEAR(weight->g, 122, 1);
-  const auto star = KindPalette::Signature(picture, spots[1].box, rows, cuts[1]);
-  ASSERT_TRUE(star);
-  EXPECT_NEAR(star->g, 209, 1);
-  EXPECT_FALSE(KindPalette::Signature(picture, {50, 0, 60, 10}, rows)) << "background alone";
+  const auto laser = KindPalette::Signature(picture, bar, rows);
+  ASSERT_TRUE(laser);
+  EXPECT_NEAR(laser->g, 38, 1);
+  EXPECT_TRUE(KindPalette::OwnPixels(picture, {picture}, {{50, 0, 60, 10}})[0].empty()) << "nothing of its own";
+  EXPECT_FALSE(KindPalette::Signature(picture, {0, 1, 2}, rows)) << "background alone";
 
   ColourReport report;
-  const auto closest = report.Add("test", Vision::Normal, spots, {weight, star});
+  const auto closest = report.Add("test", Vision::Normal, spots, {weight, laser});
   ASSERT_TRUE(closest);
-  EXPECT_EQ(closest->kindA, "star");
+  EXPECT_EQ(closest->kindA, "hazard");
   EXPECT_EQ(closest->kindB, "target weight");
   EXPECT_FALSE(report.Add("test", Vision::Normal, {spots[0], spots[0]}, {weight, weight})) << "one kind: no pair";
+}
+
+// A pixel both change (a star seen through a bubble's thin fill) is the star's: hiding
+// the star changes it most.
+TEST(KindPaletteTest, APixelTwoThingsChangeIsTheOnesThatChangesItMost) {
+  auto pixel = [](uint8_t r, uint8_t g, uint8_t b) {
+    Bitmap one;
+    one.width = 1, one.height = 1;
+    one.rgba = {r, g, b, 255};
+    return one;
+  };
+  const Bitmap seen = pixel(226, 234, 180), noBubble = pixel(255, 240, 160), noStar = pixel(60, 80, 100);
+  const Box box{0, 0, 1, 1};
+  const auto own = KindPalette::OwnPixels(seen, {noBubble, noStar}, {box, box});
+  EXPECT_TRUE(own[0].empty()) << "the bubble";
+  EXPECT_EQ(own[1], std::vector<int>{0}) << "the star";
 }
 
 // The kinds a player decides by: which weight, which cup, what kills, what counts.
@@ -102,9 +122,8 @@ TEST(ShippedPaletteTest, TheKindsAPlayerDecidesByStayApartForEveryColourVision) 
     for (Vision vision : ColourVision::kAll) {
       const Bitmap seen = KindPalette::Simulate(shot.picture, vision);
       const auto rows = KindPalette::RowBackgrounds(seen);
-      const auto cuts = KindPalette::Cuts(shot.spots);
       std::vector<std::optional<Rgb>> colours;
-      for (size_t i = 0; i < shot.spots.size(); ++i) colours.push_back(KindPalette::Signature(seen, shot.spots[i].box, rows, cuts[i]));
+      for (const std::vector<int>& own : shot.own) colours.push_back(KindPalette::Signature(seen, own, rows));
       ColourReport report;
       report.Add(shot.path, vision, shot.spots, colours);
       for (const auto& [pair, c] : report.ByPair()) {
