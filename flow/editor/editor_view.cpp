@@ -1,10 +1,11 @@
 #include "flow/editor/editor_view.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "kernel/access_settings.h"
 #include "kernel/engine.h"
 #include "kernel/render/sprite_renderer.h"
 #include "kernel/ui/button.h"
@@ -16,12 +17,13 @@ namespace rf {
 namespace {
 
 constexpr float kScreenWidth = 540;
-constexpr float kButtonGap = 4;
 constexpr float kWorldHalfWidth = 4.5f, kWorldHalfHeight = 8.0f;
 constexpr int kMarksOrder = 200;  // over every prop
 constexpr size_t kSolverChars = 56, kMessageChars = 60;
 
 constexpr float kBarFontSize = 10;
+constexpr float kCaptionFontSize = 10;
+constexpr float kPaletteGap = 8;  // between the bar and the palette
 
 struct BarButton {
   EditorView::Action action;
@@ -30,14 +32,14 @@ struct BarButton {
   const char* colour;
 };
 constexpr std::array<BarButton, 9> kBar = {{{EditorView::Action::Play, "PLAY", "editor.play", "#4C6FFF"},
-                                           {EditorView::Action::Undo, "UNDO", "editor.undo", "#2E3552"},
-                                           {EditorView::Action::Redo, "REDO", "editor.redo", "#2E3552"},
-                                           {EditorView::Action::Delete, "DEL", "editor.delete", "#2E3552"},
-                                           {EditorView::Action::Grid, "GRID", "editor.grid", "#2E3552"},
-                                           {EditorView::Action::Save, "SAVE", "editor.save", "#2E3552"},
-                                           {EditorView::Action::Share, "SHARE", "editor.share", "#2E3552"},
-                                           {EditorView::Action::Props, "PROPS", "editor.props", "#2E3552"},
-                                           {EditorView::Action::Exit, "EXIT", "editor.exit", "#2E3552"}}};
+                                            {EditorView::Action::Undo, "UNDO", "editor.undo", "#2E3552"},
+                                            {EditorView::Action::Redo, "REDO", "editor.redo", "#2E3552"},
+                                            {EditorView::Action::Delete, "DEL", "editor.delete", "#2E3552"},
+                                            {EditorView::Action::Grid, "GRID", "editor.grid", "#2E3552"},
+                                            {EditorView::Action::Save, "SAVE", "editor.save", "#2E3552"},
+                                            {EditorView::Action::Share, "SHARE", "editor.share", "#2E3552"},
+                                            {EditorView::Action::Props, "PROPS", "editor.props", "#2E3552"},
+                                            {EditorView::Action::Exit, "EXIT", "editor.exit", "#2E3552"}}};
 
 // The palette tile's caption.
 const char* CaptionKey(PropKind kind) {
@@ -119,12 +121,9 @@ SpriteShape IconShape(PropKind kind) {
     case PropKind::Star:
     case PropKind::Rope:
     case PropKind::WaitingRope:
-    case PropKind::MovingAnchor:
-      return SpriteShape::Circle;
-    case PropKind::Spikes:
-      return SpriteShape::Triangle;
-    default:
-      return SpriteShape::RoundedRectangle;
+    case PropKind::MovingAnchor: return SpriteShape::Circle;
+    case PropKind::Spikes: return SpriteShape::Triangle;
+    default: return SpriteShape::RoundedRectangle;
   }
 }
 
@@ -139,20 +138,38 @@ std::string OneLine(const std::string& text, size_t chars) {
 
 }  // namespace
 
-Vector2 EditorView::TileCentre(size_t index) {
-  const float row = static_cast<float>(index / kTilesPerRow), col = static_cast<float>(index % kTilesPerRow);
-  const float left = 0.5f * (kScreenWidth - kTilesPerRow * kTile - (kTilesPerRow - 1) * kTileGap);
-  return {left + 0.5f * kTile + col * (kTile + kTileGap), kPaletteTop - 0.5f * kTile - row * (kTile + kTileGap)};
+EditorView::Layout EditorView::Layout::For(bool largeText) {
+  // Nine 10-pixel captions across the screen leave no room for a quarter more.
+  if (largeText) return {5, 44, 72, 7, 20};
+  return {kBar.size(), 50, 56, 9, 16};
+}
+
+float EditorView::Layout::PaletteTop() const {
+  const size_t rows = (kBar.size() + buttonsPerRow - 1) / buttonsPerRow;
+  return kBarTop - static_cast<float>(rows) * barRowHeight - static_cast<float>(rows - 1) * kGap - kPaletteGap;
+}
+
+Vector2 EditorView::TileCentre(size_t index) const {
+  const float perRow = static_cast<float>(_layout.tilesPerRow), tile = _layout.tile, gap = Layout::kTileGap;
+  const float row = static_cast<float>(index / _layout.tilesPerRow),
+              col = static_cast<float>(index % _layout.tilesPerRow);
+  const float left = 0.5f * (kScreenWidth - perRow * tile - (perRow - 1) * gap);
+  return {left + 0.5f * tile + col * (tile + gap), _layout.PaletteTop() - 0.5f * tile - row * (tile + gap)};
+}
+
+size_t EditorView::PaletteRows() const {
+  return (PropPalette::All().size() + _layout.tilesPerRow - 1) / _layout.tilesPerRow;
 }
 
 void EditorView::Build(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed) {
+  _layout = Layout::For(engine.Access().LargeText());
   BuildBar(engine, root, pressed);
   BuildPalette(engine, root);
   _status = Ref<SceneObject>(engine.CreateObject("Editor status", &root));
   SceneObject* solver = engine.CreateObject("Solver line", _status.Get());
   // Under the palette's last row.
-  const float rows = static_cast<float>((PropPalette::All().size() + kTilesPerRow - 1) / kTilesPerRow);
-  const float statusY = kPaletteTop - rows * (kTile + kTileGap) - 14;
+  const float rows = static_cast<float>(PaletteRows());
+  const float statusY = _layout.PaletteTop() - rows * (_layout.tile + Layout::kTileGap) - 14;
   Place(*solver, {kScreenWidth / 2, statusY}, {kScreenWidth - 20, 26});
   _solver = Ref<TextLabel>(Label(engine, *solver, "", 18));
   SceneObject* message = engine.CreateObject("Editor message", _status.Get());
@@ -163,18 +180,20 @@ void EditorView::Build(Engine& engine, SceneObject& root, const std::function<vo
 
 void EditorView::BuildBar(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed) {
   _bar = Ref<SceneObject>(engine.CreateObject("Editor bar", &root));
-  const float width = (kScreenWidth - 2 * kButtonGap - (kBar.size() - 1) * kButtonGap) / kBar.size();
-  const float y = kBarTop - kBarHeight / 2;
+  const float perRow = static_cast<float>(_layout.buttonsPerRow), gap = Layout::kGap, high = _layout.barRowHeight;
+  const float width = (kScreenWidth - 2 * gap - (perRow - 1) * gap) / perRow;
   for (size_t i = 0; i < kBar.size(); ++i) {
-    const Vector2 centre = {kButtonGap + width / 2 + static_cast<float>(i) * (width + kButtonGap), y};
+    const float row = static_cast<float>(i / _layout.buttonsPerRow),
+                col = static_cast<float>(i % _layout.buttonsPerRow);
+    const Vector2 centre = {gap + width / 2 + col * (width + gap), Layout::kBarTop - high / 2 - row * (high + gap)};
     Button* button = MakeButton(engine, *_bar, fmt::format("Editor {} button", kBar[i].label), kBar[i].key,
-                                kBar[i].colour, centre, {width, kBarHeight});
+                                kBar[i].colour, centre, {width, high});
     const Action action = kBar[i].action;
     button->AddListener([pressed, action] { pressed(action); });
     _buttons.emplace_back(button);
   }
-  Button* edit = MakeButton(engine, root, "Editor EDIT button", "editor.edit", "#4C6FFF", {50, kBarTop - 90},
-                            {84, kBarHeight});
+  Button* edit =
+      MakeButton(engine, root, "Editor EDIT button", "editor.edit", "#4C6FFF", {50, Layout::kBarTop - 90}, {84, high});
   edit->AddListener([pressed] { pressed(Action::Play); });
   _edit = Ref<Button>(edit);
   edit->GetObject().SetActive(false);
@@ -185,7 +204,7 @@ void EditorView::BuildPalette(Engine& engine, SceneObject& root) {
   const auto& props = PropPalette::All();
   for (size_t i = 0; i < props.size(); ++i) {
     SceneObject* tile = engine.CreateObject(fmt::format("Palette {}", props[i].label), _palette.Get());
-    Place(*tile, TileCentre(i), {kTile, kTile});
+    Place(*tile, TileCentre(i), {_layout.tile, _layout.tile});
     auto* back = tile->AddComponent<Image>();
     back->SetShape(SpriteShape::RoundedRectangle);
     back->SetCornerRadius(8);
@@ -204,10 +223,10 @@ void EditorView::BuildPalette(Engine& engine, SceneObject& root) {
     auto* captionRect = caption->AddComponent<UiRect>();
     captionRect->SetAnchors({0, 0}, {1, 0});
     captionRect->SetAnchoredPosition({0, 10});
-    captionRect->SetSize({0, 16});
+    captionRect->SetSize({0, _layout.captionHeight});
     auto* label = caption->AddComponent<TextLabel>();
     label->SetKey(CaptionKey(props[i].kind));
-    label->SetFontSize(10);
+    label->SetFontSize(kCaptionFontSize);
     label->SetRaycastTarget(false);
   }
 }
@@ -255,16 +274,15 @@ std::optional<PropKind> EditorView::TileAt(Vector2 screen) const {
   const auto& props = PropPalette::All();
   for (size_t i = 0; i < props.size(); ++i) {
     const Vector2 d = glm::abs(screen - TileCentre(i));
-    if (d.x <= kTile / 2 && d.y <= kTile / 2) return props[i].kind;
+    if (d.x <= _layout.tile / 2 && d.y <= _layout.tile / 2) return props[i].kind;
   }
   return std::nullopt;
 }
 
 bool EditorView::OnInterface(Vector2 screen) const {
-  if (screen.y >= kBarTop - kBarHeight) return true;
+  if (screen.y >= _layout.PaletteTop() + kPaletteGap) return true;
   if (!_paletteShown || _playing) return false;
-  const size_t rows = (PropPalette::All().size() + kTilesPerRow - 1) / kTilesPerRow;
-  return screen.y >= kPaletteTop - rows * (kTile + kTileGap);
+  return screen.y >= _layout.PaletteTop() - static_cast<float>(PaletteRows()) * (_layout.tile + Layout::kTileGap);
 }
 
 void EditorView::ShowPalette(bool shown) {

@@ -22,14 +22,24 @@ class TextLabel;
 
 class EditorView {
  public:
-  // Design-area pixels (540x960, origin at the bottom left).
-  static constexpr float kBarTop = 958;
-  static constexpr float kBarHeight = 50;
-  static constexpr float kTile = 56;
-  static constexpr float kTileGap = 3.5f;
-  static constexpr int kTilesPerRow = 9;
-  static constexpr float kPaletteTop = 900;
   static constexpr float kGridStep = 0.5f;  // world units between grid lines
+
+  // Where the bar and the palette go, in design-area pixels (540x960, origin at the
+  // bottom left). Large text takes two rows of bar buttons and wider tiles, so each
+  // caption, a quarter larger, still fits its button.
+  struct Layout {
+    size_t buttonsPerRow;
+    float barRowHeight;
+    float tile;
+    size_t tilesPerRow;
+    float captionHeight;
+    float PaletteTop() const;  // under the bar's last row
+
+    static constexpr float kBarTop = 958;
+    static constexpr float kGap = 4;
+    static constexpr float kTileGap = 3.5f;
+    static Layout For(bool largeText);
+  };
 
   // Bar buttons, left to right.
   enum class Action { Play, Undo, Redo, Delete, Grid, Save, Share, Props, Exit };
@@ -67,7 +77,8 @@ class EditorView {
   void BuildBar(Engine& engine, SceneObject& root, const std::function<void(Action)>& pressed);
   void BuildPalette(Engine& engine, SceneObject& root);
   void BuildMarks(Engine& engine, SceneObject& root);
-  static Vector2 TileCentre(size_t index);
+  Vector2 TileCentre(size_t index) const;
+  size_t PaletteRows() const;
 
   std::vector<Ref<Button>> _buttons;
   Ref<Button> _edit;
@@ -77,6 +88,7 @@ class EditorView {
   std::string _solverText, _messageText;
   bool _paletteShown = true;
   bool _playing = false;
+  Layout _layout = Layout::For(false);
 };
 
 }  // namespace rf

@@ -118,13 +118,19 @@ TEST_F(TextLayoutTest, BootScreenFits) {
   CheckEveryLanguage("boot");
 }
 
-TEST_F(TextLayoutTest, EditorFits) {
+// The editor lays itself out for the text size it opens with.
+class EditorLayoutTest : public TextLayoutTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EditorLayoutTest, EditorFits) {
+  engine->Access().SetLargeText(GetParam());
   engine->LoadBuildList();
   EditorLauncher::Open(*engine, "");
   Step(3);
-  // The editor's bar and palette are laid out to the pixel across the screen at one size.
-  CheckEveryLanguage("editor", {false});
+  CheckEveryLanguage("editor", {GetParam()});
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, EditorLayoutTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Large" : "Normal"; });
 
 }  // namespace
 }  // namespace rf
