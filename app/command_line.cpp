@@ -1,12 +1,13 @@
 #include "app/command_line.h"
 
-#include <CLI/CLI.hpp>
-
-#include "kernel/text/language_list.h"
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/verify/served_child.h"
+#include "kernel/text/language_list.h"
 
 namespace rf {
 namespace {
@@ -65,6 +66,9 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   app.add_option("--seed", out.headless.seed, "Headless: seed of the engine's random numbers");
   app.add_option("--screenshot-at", out.headless.screenshotAt, "Headless: frames to save as PNG")->check(WholeFrom(1));
   app.add_option("--screenshot-dir", out.headless.screenshotDir, "Headless: folder for the PNG screenshots");
+  bool serveRuns = false;
+  // ChildGame's run servers: not for people, so not in the help.
+  app.add_flag(ServedChild::kServeFlag, serveRuns)->group("");
   app.add_flag("--stop-at-outcome", out.headless.stopAtOutcome, "Headless: stop once the first scene is won or lost");
   app.add_flag("--frame-work", out.headless.frameWork,
                "Headless: also print the time the frames took, the first left out (\"frame work MS ms\")");
@@ -121,6 +125,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
              : encode->parsed()   ? CommandLine::Mode::LinkEncode
              : generate->parsed() ? CommandLine::Mode::Generate
              : daily->parsed()    ? CommandLine::Mode::Daily
+             : serveRuns          ? CommandLine::Mode::ServeRuns
              : headless           ? CommandLine::Mode::Headless
                                   : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;

@@ -9,7 +9,7 @@
 namespace rf {
 
 struct CommandLine {
-  enum class Mode { Window, Headless, Verify, LinkEncode, Generate, Daily } mode = Mode::Window;
+  enum class Mode { Window, Headless, Verify, LinkEncode, Generate, Daily, ServeRuns } mode = Mode::Window;
   HeadlessOptions headless;
   std::string dataDir;
   // --language LANG: the texts' language for this run (a LanguageList code; empty: the

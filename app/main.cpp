@@ -8,6 +8,7 @@
 #include "app/link_command.h"
 #include "app/verify/level_stats_command.h"
 #include "app/verify/level_verifier.h"
+#include "app/verify/run_server.h"
 #include "app/verify/solution_search.h"
 #include "app/verify/weight_trace.h"
 #include "app/window_game.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
       case rf::CommandLine::Mode::Generate:
         return rf::RunGenerate(line.generateSeed, line.generateDifficulty, line.outDir, std::cout, std::cerr);
       case rf::CommandLine::Mode::Daily: return rf::RunDaily(line.dailyDate, line.outDir, std::cout, std::cerr);
+      case rf::CommandLine::Mode::ServeRuns: return rf::RunServer::Serve();
       case rf::CommandLine::Mode::Window:
 #ifdef __EMSCRIPTEN__
         return rf::RunBrowserGame(line.dataDir, line.language, line.sceneIndex, line.scenePath, line.levelLink,

@@ -1,70 +1,70 @@
 #include "app/verify/child_game.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <sstream>
-#include <vector>
 
-extern char** environ;
+#include <nlohmann/json.hpp>
 
 namespace rf {
 
-ChildGame::ChildGame() {
+ChildGame::ChildGame(std::string program) : _exe(std::move(program)) {
+  if (!_exe.empty()) return;
   std::error_code error;
   auto path = std::filesystem::read_symlink("/proc/self/exe", error);
   _exe = error ? "ropefall" : path.string();
 }
 
 SceneRecord ChildGame::Play(int buildIndex, const std::string& inputPath, long frames) const {
-  return Run({_exe, "--headless", "--scene-index", std::to_string(buildIndex), "--input", inputPath, "--frames",
-              std::to_string(frames)},
-             buildIndex);
+  return Run(buildIndex, "", inputPath, frames, false);
 }
 
 SceneRecord ChildGame::PlayUntilOutcome(int buildIndex, const std::string& scenePath, const std::string& inputPath,
                                         long frames) const {
-  std::vector<std::string> args = {_exe, "--headless", "--input", inputPath, "--frames", std::to_string(frames),
-                                   "--stop-at-outcome"};
-  // A scene file outside the build list plays under no build index.
-  const bool file = !scenePath.empty();
-  args.insert(args.end(), {file ? "--scene" : "--scene-index", file ? scenePath : std::to_string(buildIndex)});
-  return Run(std::move(args), file ? kOutsideBuildList : buildIndex);
+  return Run(buildIndex, scenePath, inputPath, frames, true);
 }
 
-SceneRecord ChildGame::Run(std::vector<std::string> args, int buildIndex) const {
-  const SceneRecord broken{buildIndex, "", SceneRecord::kCrashed, 0};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return broken;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, _exe.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  if (spawned != 0) return broken;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return broken;
-  std::vector<SceneRecord> scenes;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (auto scene = ParseSceneLine(line)) scenes.push_back(*scene);
+std::unique_ptr<ServedChild> ChildGame::Take() const {
+  {
+    std::lock_guard lock(_mutex);
+    if (!_idle.empty()) {
+      auto child = std::move(_idle.back());
+      _idle.pop_back();
+      return child;
+    }
   }
-  return FirstPlayOf(scenes, buildIndex);
+  return std::make_unique<ServedChild>(_exe);
+}
+
+void ChildGame::Keep(std::unique_ptr<ServedChild> child) const {
+  std::lock_guard lock(_mutex);
+  _idle.push_back(std::move(child));
+}
+
+SceneRecord ChildGame::Run(int buildIndex, const std::string& scenePath, const std::string& inputPath, long frames,
+                           bool stopAtOutcome) const {
+  // A scene file outside the build list plays under no build index.
+  const bool file = !scenePath.empty();
+  const int index = file ? kOutsideBuildList : buildIndex;
+  SceneRecord record{index, "", SceneRecord::kCrashed, 0};
+  const nlohmann::json request = {
+      {"index", file ? 0 : buildIndex},
+      {"scene", file ? std::filesystem::absolute(scenePath).lexically_normal().string() : ""},
+      {"input", inputPath},
+      {"frames", frames},
+      {"stop", stopAtOutcome}};
+  auto child = Take();
+  const auto reply = child->Ask(request.dump());
+  // A child that died is dropped; the next run starts another.
+  if (!reply) return record;
+  Keep(std::move(child));
+  try {
+    const auto answer = nlohmann::json::parse(*reply);
+    record.outcome = answer.at("outcome").get<std::string>();
+    record.stars = answer.at("stars").get<int>();
+    record.path = answer.value("path", std::string());
+  } catch (const nlohmann::json::exception&) {
+    record.outcome = SceneRecord::kCrashed;
+  }
+  return record;
 }
 
 }  // namespace rf

@@ -1,7 +1,5 @@
 #include "app/verify/solution_search.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,6 +10,8 @@
 #include <numeric>
 #include <sstream>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "app/headless_runner.h"
 #include "app/verify/child_game.h"
@@ -83,10 +83,10 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index, const st
   return tracks;
 }
 
-std::vector<std::vector<size_t>> SolutionSearch::Orders(size_t n) {
+std::vector<std::vector<size_t>> SolutionSearch::Orders(size_t n, bool everyRope) {
   // Orders of every non-empty subset of the ropes, fewest cuts first.
   std::vector<std::vector<size_t>> orders;
-  for (size_t k = 1; k <= n; ++k) {
+  for (size_t k = everyRope ? std::max<size_t>(n, 1) : 1; k <= n; ++k) {
     std::vector<bool> mask(n, false);
     std::fill(mask.begin(), mask.begin() + static_cast<long>(k), true);
     do {
@@ -105,7 +105,7 @@ std::vector<std::vector<size_t>> SolutionSearch::Orders(size_t n) {
 std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const std::vector<RopeTrack>& ropes) const {
   const std::vector<long> starts = {20, 45, 80, 130, 200, 300};
   const std::vector<long> gaps = {10, 30, 60, 100};
-  const auto orders = Orders(ropes.size());
+  const auto orders = Orders(ropes.size(), _everyRope);
   std::vector<std::vector<Cut>> out;
   // Every cut but the last at a coarse start and pauses; the last one at `lastOffsets`
   // after the one before it (after frame 0 when it is the only cut).
@@ -137,8 +137,8 @@ std::vector<std::vector<SolutionSearch::Cut>> SolutionSearch::Candidates(const s
   // Second pass: the last cut on a fine grid. The last cut is usually the one that lets
   // a swing go as it turns, a window of ten frames or so that the coarse pauses step over.
   std::vector<long> fineStarts, fineGaps;
-  for (long f = kFineFirst; f <= kFineLast; f += kFineStep) fineStarts.push_back(f);
-  for (long f = kFineStep; f <= kFineGapLast; f += kFineStep) fineGaps.push_back(f);
+  for (long f = kFineFirst; f <= kFineLast; f += _fineStep) fineStarts.push_back(f);
+  for (long f = _fineStep; f <= kFineGapLast; f += _fineStep) fineGaps.push_back(f);
   for (const auto& order : orders) {
     if (order.size() == 1) {
       add(order, 0, fineStarts);
@@ -186,12 +186,13 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
     index = LevelVerifier::FindLevel(LevelVerifier::BuildList(), _level);
   } catch (const std::runtime_error&) {
     if (!std::filesystem::is_regular_file(_level))
-      throw std::runtime_error("\"" + _level + "\" is neither a level of the build list (a build index or a scene name) nor a scene file");
+      throw std::runtime_error(
+          "\"" + _level + "\" is neither a level of the build list (a build index or a scene name) nor a scene file");
     scenePath = std::filesystem::absolute(_level).lexically_normal().string();
   }
   auto ropes = Probe(index, scenePath);
-  progress << fmt::format("level {}: {} rope(s) seen in {} frames\n", scenePath.empty() ? std::to_string(index) : scenePath,
-                          ropes.size(), kProbeFrames);
+  progress << fmt::format("level {}: {} rope(s) seen in {} frames\n",
+                          scenePath.empty() ? std::to_string(index) : scenePath, ropes.size(), kProbeFrames);
   auto candidates = Candidates(ropes);
   progress << fmt::format("trying up to {} scripts in parallel\n", candidates.size());
 

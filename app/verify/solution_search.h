@@ -37,6 +37,18 @@ class SolutionSearch {
   // maxCandidates: the scripts tried at most (the simplest first).
   explicit SolutionSearch(std::string level, int stars = 0, size_t maxCandidates = kMaxCandidates)
       : _level(std::move(level)), _stars(stars), _maxCandidates(maxCandidates) {}
+  // Only orders that cut every rope: for a level whose weight cannot reach its cup on a
+  // rope, the others are runs wasted on a weight left hanging.
+  SolutionSearch& EveryRope() {
+    _everyRope = true;
+    return *this;
+  }
+  // The fine pass every `step` frames instead of kFineStep: a caller that wants windows of
+  // at least `step` + 1 frames misses none of them.
+  SolutionSearch& FineStep(long step) {
+    _fineStep = step;
+    return *this;
+  }
   // Throws std::runtime_error when `level` names neither a level nor a file.
   SearchResult Run(std::ostream& progress);
 
@@ -55,13 +67,15 @@ class SolutionSearch {
   };
 
   std::vector<RopeTrack> Probe(int index, const std::string& scenePath);
-  static std::vector<std::vector<size_t>> Orders(size_t n);
+  static std::vector<std::vector<size_t>> Orders(size_t n, bool everyRope);
   std::vector<std::vector<Cut>> Candidates(const std::vector<RopeTrack>& ropes) const;
   std::string Script(const std::vector<Cut>& cuts, const std::vector<RopeTrack>& ropes) const;
 
   std::string _level;
   int _stars = 0;
   size_t _maxCandidates = kMaxCandidates;
+  bool _everyRope = false;
+  long _fineStep = kFineStep;
 };
 
 }  // namespace rf

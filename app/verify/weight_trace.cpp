@@ -9,9 +9,13 @@
 
 namespace rf {
 
-WeightTrace TraceWeight(int buildIndex, const std::string& inputPath, long frames) {
+WeightTrace TraceWeight(int buildIndex, const std::string& inputPath, long frames, const std::string& scenePath) {
+  constexpr int kOutsideBuildList = -1;  // the index a scene file plays under
+  if (!scenePath.empty()) buildIndex = kOutsideBuildList;
   HeadlessOptions run;
-  run.sceneIndex = buildIndex;
+  run.sceneIndex = scenePath.empty() ? buildIndex : 0;
+  run.scenePath = scenePath;
+  run.music = false;
   run.inputPath = inputPath;
   run.frames = frames;
   WeightTrace trace;

@@ -15,8 +15,9 @@ struct WeightTrace {
   std::vector<Vector2> positions;  // world position by frame (index 0 = frame 1), up to the end
 };
 
-// inputPath may be empty (nothing is pressed).
-WeightTrace TraceWeight(int buildIndex, const std::string& inputPath, long frames);
+// inputPath may be empty (nothing is pressed). With `scenePath`, that scene file plays
+// instead, outside the build list (buildIndex is then ignored).
+WeightTrace TraceWeight(int buildIndex, const std::string& inputPath, long frames, const std::string& scenePath = "");
 // One line a frame, "FRAME X Y", then "outcome OUTCOME stars K".
 void PrintTrace(const WeightTrace& trace, std::ostream& out);
 
