@@ -20,6 +20,9 @@ constexpr double kFloorY = -10.5;   // below the screen: a miss ends there
 constexpr int kSideLimit = 32;      // tenths: props stay within x -3.2 to 3.2
 constexpr int kCupClearance = 15;   // tenths between the cup and a prop beside it
 constexpr int kRelayChance = 40;    // percent
+constexpr int kEasyRelayChance = 25;
+constexpr int kWaitingBelow = 25;  // tenths: a waiting rope hangs 2.5 to 4.0 below the weight
+constexpr double kWaitingLowest = -4.5;
 constexpr int kUnderSwingChance = 60;
 constexpr int kFanChance = 30;
 constexpr double kFanSide = 3.4;  // the fan's x, at the screen's edge
@@ -82,9 +85,9 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   json objects = Frame();
   // One cut scores about 1 + 60 / window and two about 2 + 60 / window: below 4 one
   // rope, from 6 sometimes three.
-  // A relay from 4 on: one rope, and a waiting rope on the way down that catches the
-  // weight for a second cut, in place of a second rope.
-  const bool relay = difficulty >= 4 && random.Chance(kRelayChance);
+  // A relay: one rope, and a waiting rope on the way down that catches the weight for a
+  // second cut; from 4 on in place of a second rope, from 2.5 now and then on its own.
+  const bool relay = random.Chance(difficulty >= 4 ? kRelayChance : difficulty >= 2.5 ? kEasyRelayChance : 0);
   const int ropes = relay || difficulty < 4 ? 1 : difficulty < 6 ? 2 : random.Between(2, 3);
   const double weightX = random.Tenths(-15, 15);
   const double weightY = random.Tenths(kWeightLowest, kWeightHighest);
@@ -130,7 +133,9 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   // What stands in the way grows with the difficulty: beside the cup, then above it.
   auto beside = [&] {
     const int side = cupTenths > 0 ? -1 : 1;
-    return (cupTenths + side * random.Between(kCupClearance + 10, kCupClearance + 30)) / 10.0;
+    const int x = cupTenths + side * random.Between(kCupClearance + 10, kCupClearance + 30);
+    // On the screen whole: past its edge, the other side of the cup.
+    return (std::abs(x) <= kSideLimit ? x : std::clamp(2 * cupTenths - x, -kSideLimit, kSideLimit)) / 10.0;
   };
   if (difficulty >= 2.5 && random.Chance(70)) {
     const bool wrongCup = random.Chance(50);
@@ -140,8 +145,9 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   if (relay) {
     // Between the weight and the cup, where a drop passes near it.
     const double t = random.Tenths(3, 7);
-    json waiting = At("assets/templates/rope_on_trigger.json", weightX + (cupX - weightX) * t, random.Tenths(-30, -10),
-                      "Waiting rope");
+    // Well below the weight, which would else hang in its reach from the start.
+    const double y = std::max(kWaitingLowest, weightY - random.Tenths(kWaitingBelow, kWaitingBelow + 15));
+    json waiting = At("assets/templates/rope_on_trigger.json", weightX + (cupX - weightX) * t, y, "Waiting rope");
     waiting["overrides"] = {{"RopeOnTrigger", {{"_linksCount", random.Between(4, 7)}}}};
     objects.push_back(waiting);
   } else if (difficulty >= 4 && random.Chance(60)) {

@@ -1,5 +1,6 @@
 #include "app/generate/star_path.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,10 +50,25 @@ TEST(StarPathTest, NoStarsWhenThePathIsTooShortToSpreadThem) {
   }
 }
 
-TEST(StarPathTest, ThePathBeforeTheFirstCutAndInsideTheCupCountsForNothing) {
-  // Swinging for 100 frames far to the side before the cut: none of that counts.
+TEST(StarPathTest, ASwingFarFromTheStartAndTheCutHoldsTheFirstStarTheWayDownTheOthers) {
+  // From x 0 out to x 2 and back before the cut at frame 101, then straight down.
   std::vector<Vector2> path;
-  for (int f = 1; f <= 100; ++f) path.push_back({f % 2 ? -3.0f : 3.0f, 1});
+  for (int f = 1; f <= 100; ++f) path.push_back({2.0f * static_cast<float>(50 - std::abs(f - 50)) / 50, 1});
+  for (const Vector2& p : Fall(0, 0.1f, 150)) path.push_back(p);
+  const auto stars = StarPath::Along(path, 101, kCupY);
+  ASSERT_TRUE(stars);
+  EXPECT_NEAR((*stars)[0].x, 2, 1e-6);
+  EXPECT_NEAR((*stars)[0].y, 1, 1e-6);
+  for (size_t s = 1; s < 3; ++s) {
+    EXPECT_EQ((*stars)[s].x, 0);
+    EXPECT_NEAR((*stars)[s].y, 0.9f - 6.2f * static_cast<float>(s) / 3, 0.2) << s;
+  }
+}
+
+TEST(StarPathTest, ASwingThatStaysNearTheStartOrTheCutHoldsNoStar) {
+  // Out to x 1 and back: never kSwingAway from both.
+  std::vector<Vector2> path;
+  for (int f = 1; f <= 100; ++f) path.push_back({static_cast<float>(50 - std::abs(f - 50)) / 50, 1});
   for (const Vector2& p : Fall(0, 0.1f, 150)) path.push_back(p);
   const auto stars = StarPath::Along(path, 101, kCupY);
   ASSERT_TRUE(stars);
