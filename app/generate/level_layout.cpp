@@ -119,7 +119,7 @@ json LevelLayout::Make(LevelRandom& random, double difficulty) {
   // anywhere.
   auto tenths = [](double x) { return static_cast<int>(std::lround(x * 10)); };
   int cupTenths = random.Between(-kSideLimit, kSideLimit);
-  if (difficulty < 2 || (ropes == 1 && difficulty < 2.5 && random.Chance(50))) {
+  if (difficulty < 2) {
     cupTenths = tenths(weightX) + random.Between(-6, 6);
   } else if (ropes == 1 && difficulty < 4) {
     cupTenths = tenths(2 * hookXs.front() - weightX) + random.Between(-8, 8);
