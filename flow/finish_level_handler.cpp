@@ -10,14 +10,11 @@
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"
 #include "kernel/class_builder.h"
-#include "services/analytics_handler.h"
 
 namespace rf {
 
 RF_DEFINE_CLASS(FinishLevelHandler, "FinishLevelHandler") {
   d.In("_sceneProgression", &FinishLevelHandler::_sceneProgression);
-  d.In("_analytics", &FinishLevelHandler::_analytics);
-  d.In("_progression", &FinishLevelHandler::_progression);
   d.In("_money", &FinishLevelHandler::_money);
   d.In("_wait", &FinishLevelHandler::_wait);
   d.Field("_success", &FinishLevelHandler::_success);
@@ -37,15 +34,12 @@ void FinishLevelHandler::OnFinishLevel(FinishSignal obj) {
   _wasCalled = true;
   // The player feels the level end, where the settings allow it.
   HapticHandler::SmallHaptic(GetEngine().Prefs());
+  if (obj.IsWin) UnlockNext();
   if (!_wait) {
-    if (obj.IsWin) UnlockNext();
     Log::Error(fmt::format("FinishLevelHandler on \"{}\" has no WaitSystem; the level's end is handled at once.",
                            GetObject().Name()));
     obj.IsWin ? Win(obj) : Lose();
-    return;
-  }
-  if (obj.IsWin) {
-    UnlockNext();
+  } else if (obj.IsWin) {
     _wait->WaitRoutine(_delayOnWin, WaitCallback(this, [this, obj] { Win(obj); }));
   } else {
     // The player is told at once, while the level waits to reload.
@@ -71,9 +65,7 @@ void FinishLevelHandler::Win(FinishSignal obj) {
   }
 }
 
-void FinishLevelHandler::Lose() {
-  if (_sceneProgression) _sceneProgression->ReloadScene();
-}
+void FinishLevelHandler::Lose() { OnPressReplay(); }
 
 void FinishLevelHandler::OnPressReplay() {
   if (_sceneProgression) _sceneProgression->ReloadScene();

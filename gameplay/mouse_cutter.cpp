@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/internal_check.h"
 #include "core/signals/signal_bus.h"
 #include "flow/signals/rope_cut.h"
 #include "gameplay/cut_signals.h"
@@ -29,42 +30,57 @@ void MouseCutter::OnFrame() {
   Camera* camera = GetEngine().MainCamera();
   if (!camera) return;
   const Input& input = GetInput();
-  auto pointerInWorld = [&] {
-    Vector2 p = input.PointerPosition();
-    return camera->ScreenToWorld({p.x, p.y, 0});
-  };
   TrailRenderer* trail = _trailRenderer.Get();
 
-  if (input.PointerPressed()) {
-    a = 0;
-    _lastPos = pointerInWorld();
-    // A press on a button or an open panel belongs to it, not to the rope behind.
-    _onInterface = !EventSystem::RaycastAll(GetEngine(), input.PointerPosition()).empty();
-    _tapTarget = Ref<Tappable>(_onInterface ? nullptr : TappableAt(_lastPos));
-    _pressPixels = input.PointerPosition();
-  }
+  if (input.PointerPressed()) BeginPress(PointerInWorld(*camera));
   if (_tapTarget && !StillTapping()) _tapTarget = Ref<Tappable>();  // it became a swipe
-  if (input.PointerReleased() && !_onInterface && _tapTarget) {
-    Tappable* target = _tapTarget.Get();
-    _tapTarget = Ref<Tappable>();
-    target->OnTap();
-  } else if (_tapTarget) {
-    // Waiting to see whether the press is a tap; the swipe, if it comes, starts at the press.
-  } else if (input.PointerHeld() && !_onInterface) {
-    ++a;
-    if (a >= kTrailFromHeldFrame && trail && !trail->Emitting()) SetTrailEmitting(*trail, true);
-    const Vector3 current = pointerInWorld();
-    if (trail) trail->GetTransform().SetPosition({current.x, current.y, -1});
-    Sweep(_lastPos, current, false);
-    _lastPos = {current.x, current.y, 0};
-  } else if (input.PointerReleased() && !_onInterface) {
-    // The last stretch of the swipe, release point included; after a press in this same
-    // frame (one poll can bring both) that is a tap on the press point.
-    const Vector3 current = pointerInWorld();
-    Sweep(input.PointerPressed() ? current : _lastPos, current, true);
-    _lastPos = {current.x, current.y, 0};
+  RF_ASSERT(!(_tapTarget && _onInterface));                         // a press on the interface has no prop
+  if (_tapTarget) {
+    // Until the release it may still become a swipe, which then starts at the press.
+    if (input.PointerReleased()) Tap();
+  } else if (!_onInterface) {
+    if (input.PointerHeld()) {
+      FollowHeldPointer(PointerInWorld(*camera), trail);
+    } else if (input.PointerReleased()) {
+      FinishSwipe(PointerInWorld(*camera), input.PointerPressed());
+    }
   }
   if (input.PointerReleased() && trail) SetTrailEmitting(*trail, false);
+}
+
+Vector3 MouseCutter::PointerInWorld(const Camera& camera) const {
+  const Vector2 p = GetInput().PointerPosition();
+  return camera.ScreenToWorld({p.x, p.y, 0});
+}
+
+void MouseCutter::BeginPress(Vector3 world) {
+  a = 0;
+  _lastPos = world;
+  _pressPixels = GetInput().PointerPosition();
+  _onInterface = !EventSystem::RaycastAll(GetEngine(), _pressPixels).empty();
+  _tapTarget = Ref<Tappable>(_onInterface ? nullptr : TappableAt(_lastPos));
+}
+
+void MouseCutter::Tap() {
+  Tappable* target = _tapTarget.Get();
+  _tapTarget = Ref<Tappable>();
+  target->OnTap();
+}
+
+void MouseCutter::FollowHeldPointer(Vector3 world, TrailRenderer* trail) {
+  ++a;
+  if (trail) {
+    if (a >= kTrailFromHeldFrame && !trail->Emitting()) SetTrailEmitting(*trail, true);
+    trail->GetTransform().SetPosition({world.x, world.y, -1});
+  }
+  Sweep(_lastPos, world, false);
+  _lastPos = {world.x, world.y, 0};
+}
+
+void MouseCutter::FinishSwipe(Vector3 world, bool pressedThisFrame) {
+  // One poll can bring a press and its release: that is a tap on the press point.
+  Sweep(pressedThisFrame ? world : _lastPos, world, true);
+  _lastPos = {world.x, world.y, 0};
 }
 
 Tappable* MouseCutter::TappableAt(Vector3 world) const {

@@ -5,15 +5,17 @@
 // circle cast finds at each sample. The frame of the release samples up to and including
 // the release point; a press and release in one frame is a tap there. A trail follows
 // the pointer from the fourth held frame on. A press on a tappable prop that stays put is
-// a tap for that prop and cuts nothing; once it moves on it is a swipe from the press.
+// a tap for that prop and cuts nothing; once it moves on it is a swipe from the press. A
+// press on a button or an open panel belongs to it: that hold neither taps nor cuts.
 #include <string>
 
+#include "base/math_types.h"
 #include "core/injected_mono.h"
 #include "gameplay/layers.h"
-#include "base/math_types.h"
 
 namespace rf {
 
+class Camera;
 class ParticleEmitter;
 class Tappable;
 class TrailRenderer;
@@ -34,7 +36,18 @@ class MouseCutter : public InjectedMono {
   void OnFrame() override;
 
  private:
-  // Tests one sample and cuts the link found there.
+  // A frame's steps, in this order.
+  // A new press: where it began and what it landed on.
+  void BeginPress(Vector3 world);
+  // The press on a prop ends where it began: the prop's tap.
+  void Tap();
+  // A held frame of a swipe: the trail follows, and the way since the last frame is cut.
+  void FollowHeldPointer(Vector3 world, TrailRenderer* trail);
+  // The release of a swipe: its last stretch is cut, the release point included.
+  void FinishSwipe(Vector3 world, bool pressedThisFrame);
+
+  Vector3 PointerInWorld(const Camera& camera) const;
+  // Tests one sample and cuts the link found there (the name says collisions).
   void CheckForColls(Vector3 mousePos);
   // Samples from `from` towards `to`, ten or more samples no farther apart than the cut
   // radius; `to` itself only when withEnd.
@@ -49,8 +62,8 @@ class MouseCutter : public InjectedMono {
   Ref<TrailRenderer> _trailRenderer;
   float _cutRadius = 0.05f;
   std::string _cutSound;
-  int a = 0;  // frames held since the last press, the press included
-  bool _removedTutor = false;
+  int a = 0;                   // frames held since the last press, the press included
+  bool _removedTutor = false;  // RemoveTutorial was fired, at the first cut
   Vector3 _lastPos{0, 0, 0};
   // The hold began on a button or an open panel: that press belongs to it, not to the ropes.
   bool _onInterface = false;
