@@ -1,10 +1,9 @@
 #include "util/extension_methods.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
-
-#include <functional>
 
 #include "base/log.h"
 #include "kernel/layer_table.h"
@@ -28,28 +27,24 @@ void ForEachChild(Transform& transform, bool recursive, const std::function<void
   }
 }
 
-void SetWorldCoordinate(Transform& transform, int axis, float value) {
-  Vector3 p = transform.Position();
-  p[axis] = value;
-  transform.SetPosition(p);
+// A vector of a transform that the setters below change one coordinate of.
+struct TransformVector {
+  Vector3 (Transform::*get)() const;
+  void (Transform::*set)(const Vector3&);
+};
+constexpr TransformVector kWorldPosition{&Transform::Position, &Transform::SetPosition};
+constexpr TransformVector kLocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
+constexpr TransformVector kLocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
+constexpr int kX = 0, kY = 1, kZ = 2;
+
+void SetCoordinate(Transform& transform, TransformVector vector, int axis, float value) {
+  Vector3 v = (transform.*vector.get)();
+  v[axis] = value;
+  (transform.*vector.set)(v);
 }
 
-void AddWorldCoordinate(Transform& transform, int axis, float amount) {
-  Vector3 p = transform.Position();
-  p[axis] += amount;
-  transform.SetPosition(p);
-}
-
-void SetLocalCoordinate(Transform& transform, int axis, float value) {
-  Vector3 p = transform.LocalPosition();
-  p[axis] = value;
-  transform.SetLocalPosition(p);
-}
-
-void SetScaleCoordinate(Transform& transform, int axis, float value) {
-  Vector3 s = transform.LocalScale();
-  s[axis] = value;
-  transform.SetLocalScale(s);
+void AddCoordinate(Transform& transform, TransformVector vector, int axis, float amount) {
+  SetCoordinate(transform, vector, axis, (transform.*vector.get)()[axis] + amount);
 }
 
 void SetEulerAngle(Transform& transform, int axis, float degrees) {
@@ -95,21 +90,21 @@ void SetChildLayers(Transform& transform, const std::string& layerName, bool rec
   ForEachChild(transform, recursive, [layer](Transform& child) { child.GetObject().SetLayer(layer); });
 }
 
-void AddX(Transform& transform, float x) { AddWorldCoordinate(transform, 0, x); }
-void AddY(Transform& transform, float y) { AddWorldCoordinate(transform, 1, y); }
-void AddZ(Transform& transform, float z) { AddWorldCoordinate(transform, 2, z); }
-void SetPositionX(Transform& transform, float x) { SetWorldCoordinate(transform, 0, x); }
-void SetPositionY(Transform& transform, float y) { SetWorldCoordinate(transform, 1, y); }
-void SetPositionZ(Transform& transform, float z) { SetWorldCoordinate(transform, 2, z); }
-void SetLocalPositionX(Transform& trans, float value) { SetLocalCoordinate(trans, 0, value); }
-void SetLocalPositionY(Transform& trans, float value) { SetLocalCoordinate(trans, 1, value); }
-void SetLocalPositionZ(Transform& trans, float value) { SetLocalCoordinate(trans, 2, value); }
-void SetScaleX(Transform& trans, float value) { SetScaleCoordinate(trans, 0, value); }
-void SetScaleY(Transform& trans, float value) { SetScaleCoordinate(trans, 1, value); }
-void SetScaleZ(Transform& trans, float value) { SetScaleCoordinate(trans, 2, value); }
-void SetEulerAnglesX(Transform& trans, float value) { SetEulerAngle(trans, 0, value); }
-void SetEulerAnglesY(Transform& trans, float value) { SetEulerAngle(trans, 1, value); }
-void SetEulerAnglesZ(Transform& trans, float value) { SetEulerAngle(trans, 2, value); }
+void AddX(Transform& transform, float x) { AddCoordinate(transform, kWorldPosition, kX, x); }
+void AddY(Transform& transform, float y) { AddCoordinate(transform, kWorldPosition, kY, y); }
+void AddZ(Transform& transform, float z) { AddCoordinate(transform, kWorldPosition, kZ, z); }
+void SetPositionX(Transform& transform, float x) { SetCoordinate(transform, kWorldPosition, kX, x); }
+void SetPositionY(Transform& transform, float y) { SetCoordinate(transform, kWorldPosition, kY, y); }
+void SetPositionZ(Transform& transform, float z) { SetCoordinate(transform, kWorldPosition, kZ, z); }
+void SetLocalPositionX(Transform& trans, float value) { SetCoordinate(trans, kLocalPosition, kX, value); }
+void SetLocalPositionY(Transform& trans, float value) { SetCoordinate(trans, kLocalPosition, kY, value); }
+void SetLocalPositionZ(Transform& trans, float value) { SetCoordinate(trans, kLocalPosition, kZ, value); }
+void SetScaleX(Transform& trans, float value) { SetCoordinate(trans, kLocalScale, kX, value); }
+void SetScaleY(Transform& trans, float value) { SetCoordinate(trans, kLocalScale, kY, value); }
+void SetScaleZ(Transform& trans, float value) { SetCoordinate(trans, kLocalScale, kZ, value); }
+void SetEulerAnglesX(Transform& trans, float value) { SetEulerAngle(trans, kX, value); }
+void SetEulerAnglesY(Transform& trans, float value) { SetEulerAngle(trans, kY, value); }
+void SetEulerAnglesZ(Transform& trans, float value) { SetEulerAngle(trans, kZ, value); }
 
 Vector3 EulerAngles(const Transform& transform) {
   // Every rotation has two triples, (x, y, z) and (x + 180, 180 - y, z + 180); glm gives
@@ -117,7 +112,9 @@ Vector3 EulerAngles(const Transform& transform) {
   // mirrored sprite) as turned about x. The triple with x within 90 keeps it as set.
   Vector3 e = glm::degrees(glm::eulerAngles(transform.Rotation()));
   if (std::abs(e.x) <= 90.0f) return e;
-  auto wrap = [](float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees <= -180.0f ? degrees + 360.0f : degrees; };
+  auto wrap = [](float degrees) {
+    return degrees > 180.0f ? degrees - 360.0f : degrees <= -180.0f ? degrees + 360.0f : degrees;
+  };
   return {wrap(e.x + 180.0f), wrap(180.0f - e.y), wrap(e.z + 180.0f)};
 }
 

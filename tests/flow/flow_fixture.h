@@ -2,12 +2,12 @@
 // A headless engine with every game class, for the level flow: scenes from files or
 // JSON text, input scripts fed frame by frame, interface elements found by name and
 // pressed where they are drawn, and the level starts read back from the analytics file.
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_classes.h"
 #include "app/game_setup.h"
@@ -91,6 +91,19 @@ class FlowFixture : public EngineFixture {
   }
   // The centre of an interface element on the screen.
   Vector2 ScreenCentre(const std::string& name) const { return Get<UiRect>(name).ScreenBounds().Center(); }
+
+  // Scenes loaded so far.
+  size_t Loads() const { return engine->History().size(); }
+  // Presses the win view's NEXT and checks that it loaded a scene; the first win of the
+  // last level shows the ending first, whose NEXT goes on.
+  void PressNextButton() {
+    const size_t loads = Loads();
+    Play(Tap(ScreenCentre("Next button")), 0, [&] { return Loads() > loads; });
+    if (Loads() == loads && Shown("End view")) {
+      Play(Tap(ScreenCentre("End next button")), 0, [&] { return Loads() > loads; });
+    }
+    ASSERT_EQ(Loads(), loads + 1) << "the next button loaded no scene";
+  }
   // Design-area pixels of a world point.
   Vector2 ScreenOf(Vector3 world) const {
     Vector3 s = engine->MainCamera()->WorldToScreen(world);

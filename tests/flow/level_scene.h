@@ -27,7 +27,6 @@ class LevelSceneFixture : public FlowFixture {
   }
   // Steps for that many seconds of engine time (scaled by the time scale).
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
-  size_t Loads() const { return engine->History().size(); }
 };
 
 }  // namespace rf::test

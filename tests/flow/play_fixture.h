@@ -33,13 +33,7 @@ class PlayFixture : public LevelSceneFixture {
         << "no win view; the scene's outcome is \"" << engine->SceneOutcome() << "\"";
   }
   void PressNext() {
-    const size_t loads = Loads();
-    Play(Tap(ScreenCentre("Next button")), 0, [&] { return Loads() > loads; });
-    // The first win of the last level shows the ending first; its NEXT goes on.
-    if (Loads() == loads && Shown("End view")) {
-      Play(Tap(ScreenCentre("End next button")), 0, [&] { return Loads() > loads; });
-    }
-    ASSERT_EQ(Loads(), loads + 1) << "the next button loaded no scene";
+    PressNextButton();
     Settle();
   }
   void Lose() {

@@ -24,7 +24,6 @@ class ShippedGameTest : public FlowFixture {
     text << in.rdbuf();
     return text.str();
   }
-  size_t Loads() const { return engine->History().size(); }
   void WaitForLoad(size_t loads, int frames) {
     ASSERT_TRUE(StepUntil([&] { return Loads() > loads; }, frames)) << "no scene was loaded";
   }
@@ -32,15 +31,6 @@ class ShippedGameTest : public FlowFixture {
   void WinWith(const std::string& level) {
     Play(Solution(level), 0);
     ASSERT_TRUE(StepUntil([&] { return Get<FinishView>("Win").IsShown(); }, 600)) << level << " showed no win view";
-  }
-  void PressNext() {
-    const size_t loads = Loads();
-    Play(Tap(ScreenCentre("Next button")), 0, [&] { return Loads() > loads; });
-    // The first win of the last level shows the ending first; its NEXT goes on.
-    if (Loads() == loads && Shown("End view")) {
-      Play(Tap(ScreenCentre("End next button")), 0, [&] { return Loads() > loads; });
-    }
-    ASSERT_EQ(Loads(), loads + 1) << "the next button loaded no scene";
   }
   std::string LevelLabel() const { return Get<TextLabel>("Level label").Text(); }
   // The scene file name of a build index, which names its solution.
@@ -78,7 +68,7 @@ TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
 
   WinWith(LevelName(1));
   EXPECT_EQ(Get<TextLabel>("Win level").Text(), "Level 1");
-  PressNext();
+  PressNextButton();
   EXPECT_EQ(engine->ActiveSceneIndex(), 2);
   EXPECT_EQ(LevelLabel(), "LEVEL 2");
 
@@ -100,7 +90,7 @@ TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
     ASSERT_EQ(engine->ActiveSceneIndex(), level);
     WinWith(LevelName(level));
     completes.push_back(level);
-    PressNext();
+    PressNextButton();
     starts.push_back(level + 1);
   }
   // Past the last level: a random one from build index 2 on, under the next level number.
