@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "base/internal_check.h"
 #include "base/log.h"
 #include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
@@ -578,6 +579,7 @@ void Engine::Frame(float unscaledDelta) {
     double& seconds;
     ~Measure() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
   } measure{start, _frameWorkSeconds};
+  RF_ASSERT(!_time._inPhysicsStep);  // each step of the last frame ended
   _time.Advance(unscaledDelta);
   _input.BeginFrame();
   RunFirstFrames();
@@ -621,6 +623,7 @@ void Engine::EnsureStarted(Component& c) {
 }
 
 void Engine::Start(Component& c) {
+  RF_ASSERT(!c._firstFrameDone);
   c._firstFrameDone = true;
   Guard(c, "OnFirstFrame", [&c] { c.OnFirstFrame(); });
   if (!c.IsAlive()) return;
@@ -634,6 +637,7 @@ void Engine::RunFirstFrames() {
   // after something could have changed that; a frame runs this up to 2 + 2 per step.
   if (_pendingFirstFrame.empty() || !_pendingMayStart) return;
   _pendingMayStart = false;
+  RF_ASSERT(_firstFrameBatch.empty());  // a batch never starts inside another
   // Two lists that trade places keep their storage: no allocation in a steady frame.
   std::swap(_pendingFirstFrame, _firstFrameBatch);
   for (Component* c : _firstFrameBatch) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/internal_check.h"
 #include "base/log.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
@@ -26,9 +27,7 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
 
-SceneObject* SceneObject::Parent() const {
-  return _transform->_parent ? &_transform->_parent->GetObject() : nullptr;
-}
+SceneObject* SceneObject::Parent() const { return _transform->_parent ? &_transform->_parent->GetObject() : nullptr; }
 
 void SceneObject::SetActive(bool active) {
   if (_activeSelf == active) return;
@@ -71,6 +70,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 
 void SceneObject::Link(SceneObject* parent) {
   _transform->ForgetWorld();
+  RF_ASSERT(!_transform->_parent);  // unlinked first
   if (parent) {
     _transform->_parent = parent->_transform;
     parent->_transform->_children.push_back(_transform);

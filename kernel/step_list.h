@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/internal_check.h"
 #include "kernel/component.h"
 
 namespace rf {
@@ -15,6 +16,7 @@ class StepList {
 
   void Add(Component* component) {
     if (component->_idleSteps & _step) return;
+    RF_ASSERT(std::find(_list.begin(), _list.end(), component) == _list.end());  // one call a step
     auto later = [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; };
     _list.insert(std::upper_bound(_list.begin(), _list.end(), component, later), component);
   }

@@ -1,8 +1,10 @@
 #include "kernel/transform.h"
 
 #include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "base/internal_check.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
 #include "kernel/scene_object.h"
@@ -98,9 +100,7 @@ void Transform::SetPose(const Vector3& position, const Quaternion& rotation) {
   Changed();
 }
 
-Vector3 Transform::LossyScale() const {
-  return _parent ? _parent->LossyScale() * _localScale : _localScale;
-}
+Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   return Vector3(WorldMatrix() * glm::vec4(local, 1.0f));
@@ -113,6 +113,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 int Transform::SiblingIndex() const {
   if (!_parent) return 0;
   auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+  RF_ASSERT(it != _parent->_children.end());  // a child is on its parent's list
   return static_cast<int>(it - _parent->_children.begin());
 }
 

@@ -1,10 +1,11 @@
 #include "kernel/physics/physics_world.h"
 
+#include <algorithm>
+
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
-
+#include "base/internal_check.h"
 #include "kernel/engine.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/collider.h"
@@ -32,7 +33,8 @@ struct PhysicsWorld::Listener : b2ContactListener {
       b2WorldManifold m;
       contact->GetWorldManifold(&m);
       pc.normal = FromB2(m.normal);
-      pc.point = contact->GetManifold()->pointCount > 0 ? FromB2(m.points[0]) : FromB2(contact->GetFixtureA()->GetBody()->GetPosition());
+      pc.point = contact->GetManifold()->pointCount > 0 ? FromB2(m.points[0])
+                                                        : FromB2(contact->GetFixtureA()->GetBody()->GetPosition());
       b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(ToB2(pc.point));
       b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(ToB2(pc.point));
       pc.relativeVelocity = FromB2(vb - va);
@@ -141,6 +143,9 @@ void PhysicsWorld::AddOverlap(const PendingContact& pc) {
   } else {
     _overlaps.insert(at, Overlap{key, pc.a, pc.b});
   }
+  // Lookups by key take the list sorted, one entry a pair.
+  RF_ASSERT(std::adjacent_find(_overlaps.begin(), _overlaps.end(),
+                               [](const Overlap& x, const Overlap& y) { return !(x.key < y.key); }) == _overlaps.end());
 }
 
 void PhysicsWorld::RemoveOverlap(PairKey key) {
@@ -235,6 +240,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Deliver() {
   // The scratch lists keep their storage from step to step: no allocation in a steady step.
+  RF_ASSERT(_delivering.empty());  // a delivery never runs inside another
   std::swap(_pending, _delivering);
   _pending.clear();
   auto& targets = _targets;

@@ -23,13 +23,22 @@ struct Bounds {
     min -= Vector3(r, r, 0);
     max += Vector3(r, r, 0);
   }
+  // Around start and the position (a member pointer) of every item, padded by r: a
+  // trail's points or a cloud of particles, with the object's own place.
+  template <class Items, class Position>
+  static Bounds Around(Vector3 start, const Items& items, Position position, float r) {
+    Bounds b{start, start};
+    for (const auto& item : items) b.Add(item.*position);
+    b.Pad(r);
+    return b;
+  }
 };
 
 // What a renderer draws into.
 struct DrawContext {
   DrawList& list;
-  Affine2 worldToScreen{1.0f};  // world units to design pixels (the main camera)
-  float feather = 1;            // width of soft edges, design pixels
+  Affine2 worldToScreen{1.0f};                            // world units to design pixels (the main camera)
+  float feather = 1;                                      // width of soft edges, design pixels
   float Scale() const { return ScaleOf(worldToScreen); }  // pixels per world unit
 };
 

@@ -50,7 +50,8 @@ void ParticleEmitter::Spawn() {
   p.lifetime = _lifetime;
   p.bornFrame = GetEngine().GetTime().FrameCount();
   // Room for the most there can be, once: no frame of a burst allocates.
-  if (_particles.capacity() < static_cast<size_t>(_maxParticles)) _particles.reserve(static_cast<size_t>(_maxParticles));
+  if (_particles.capacity() < static_cast<size_t>(_maxParticles))
+    _particles.reserve(static_cast<size_t>(_maxParticles));
   _particles.push_back(p);
 }
 
@@ -107,11 +108,8 @@ void ParticleEmitter::Draw(DrawContext& ctx) const {
 }
 
 Bounds ParticleEmitter::WorldBounds() const {
-  Vector3 here = GetTransform().Position();
-  Bounds b{here, here};
-  for (const Particle& p : _particles) b.Add(p.position);
-  b.Pad(std::max(_startSize, _endSize) * 0.5f);
-  return b;
+  return Bounds::Around(GetTransform().Position(), _particles, &Particle::position,
+                        std::max(_startSize, _endSize) * 0.5f);
 }
 
 }  // namespace rf

@@ -70,11 +70,7 @@ void TrailRenderer::Draw(DrawContext& ctx) const {
 }
 
 Bounds TrailRenderer::WorldBounds() const {
-  Vector3 here = GetTransform().Position();
-  Bounds b{here, here};
-  for (const Point& p : _points) b.Add(p.position);
-  b.Pad(std::max(_startWidth, _endWidth) * 0.5f);
-  return b;
+  return Bounds::Around(GetTransform().Position(), _points, &Point::position, std::max(_startWidth, _endWidth) * 0.5f);
 }
 
 }  // namespace rf
