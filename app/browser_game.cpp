@@ -15,9 +15,11 @@
 #include "services/ads_system.h"
 #include "services/no_ads_provider.h"
 
+// clang-format off
 EM_JS(void, show_failure, (const char* text), {
   if (Module.ropefallFail) Module.ropefallFail(UTF8ToString(text));
 });
+// clang-format on
 
 namespace rf {
 
