@@ -149,7 +149,8 @@ bool Mixer::IsPlaying(uint32_t voice) const {
 
 int Mixer::Voices(Bus bus) const {
   std::lock_guard lock(_lock);
-  return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [bus](const Voice& v) { return Heard(v) && v.bus == bus; }));
+  return static_cast<int>(
+      std::count_if(_voices.begin(), _voices.end(), [bus](const Voice& v) { return Heard(v) && v.bus == bus; }));
 }
 
 void Mixer::RenderVoice(Voice& v, float busStart, float busEnd, float* out, int frames) {

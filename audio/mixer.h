@@ -46,8 +46,8 @@ class Mixer {
     float pan = 0;  // -1 left edge to 1 right edge
     bool loop = false;
     Bus bus = Bus::Effects;
-    int scene = 0;           // effects of a scene stop with it
-    double fadeIn = 0;       // seconds
+    int scene = 0;      // effects of a scene stop with it
+    double fadeIn = 0;  // seconds
   };
   struct Result {
     Outcome outcome = Outcome::Dropped;
@@ -84,7 +84,7 @@ class Mixer {
     double step = 1;
     float volume = 1;
     float left = 1, right = 1;  // the place's gains
-    float gain = 0;  // the fade, ramping towards target
+    float gain = 0;             // the fade, ramping towards target
     float target = 1;
     float gainStep = 0;
     bool loop = false;

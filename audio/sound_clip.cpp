@@ -1,13 +1,13 @@
 #include "audio/sound_clip.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+
+#include <SDL.h>
 
 namespace rf {
 

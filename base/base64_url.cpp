@@ -12,7 +12,8 @@ constexpr int8_t kNotInAlphabet = -1;
 constexpr std::array<int8_t, 256> ValueTable() {
   std::array<int8_t, 256> table{};
   for (auto& v : table) v = kNotInAlphabet;
-  for (size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+  for (size_t i = 0; i < kAlphabet.size(); ++i)
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
   return table;
 }
 constexpr std::array<int8_t, 256> kValues = ValueTable();

@@ -37,8 +37,9 @@ const MethodInfo* ClassInfo::FindMethod(const std::string& method) const {
 void ClassRegistry::Add(const ClassInfo& info) {
   auto [it, added] = _byName.emplace(info.name, &info);
   if (added || it->second == &info) return;
-  throw DuplicateClassError("Two classes are named \"" + info.name + "\": " + ReadableTypeName(it->second->type.name()) +
-                            " is registered under that name, so " + ReadableTypeName(info.type.name()) +
+  throw DuplicateClassError("Two classes are named \"" + info.name +
+                            "\": " + ReadableTypeName(it->second->type.name()) + " is registered under that name, so " +
+                            ReadableTypeName(info.type.name()) +
                             " cannot be. Rename one of them in its RF_DEFINE_CLASS line.");
 }
 

@@ -2,13 +2,13 @@
 // Per-class description tables: a class's name in level files, its base, its fields
 // with their marks, its signal handlers and the methods that level data may bind to.
 // The level loader and the injection container both read these tables.
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace rf {
 
@@ -41,8 +41,8 @@ struct FieldInfo {
   // The object's run-time class is exactly the element type, or implements it when the
   // element type is an interface.
   std::function<bool(const Object&)> isExactOrImplements;
-  std::function<void(Object&, Object*)> assign;                          // Single
-  std::function<void(Object&, const std::vector<Object*>&)> assignAll;   // Array
+  std::function<void(Object&, Object*)> assign;                         // Single
+  std::function<void(Object&, const std::vector<Object*>&)> assignAll;  // Array
 };
 
 struct HandlerInfo {
@@ -62,7 +62,7 @@ class ClassInfo {
   std::string name;
   const ClassInfo* base = nullptr;
   std::type_index type = typeid(void);
-  bool isBehaviour = false;  // a game or framework class, not a built-in engine component
+  bool isBehaviour = false;                             // a game or framework class, not a built-in engine component
   std::function<std::unique_ptr<Component>()> factory;  // empty for abstract classes
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
@@ -82,13 +82,13 @@ class ClassInfo {
 }  // namespace rf
 
 // Declares a described class inside its body. Describe() lists its own members.
-#define RF_CLASS(Self, Base)                                                              \
- public:                                                                                  \
-  using BaseClass = Base;                                                                 \
-  static const ::rf::ClassInfo& StaticClass();                                            \
-  const ::rf::ClassInfo& Class() const override { return StaticClass(); }                \
-                                                                                          \
-  /* Lists the class's own members; runs once, when the table is first used. */             \
+#define RF_CLASS(Self, Base)                                                    \
+ public:                                                                        \
+  using BaseClass = Base;                                                       \
+  static const ::rf::ClassInfo& StaticClass();                                  \
+  const ::rf::ClassInfo& Class() const override { return StaticClass(); }       \
+                                                                                \
+  /* Lists the class's own members; runs once, when the table is first used. */ \
   static void Describe(::rf::ClassBuilder<Self>& d);
 
 // Defines the table in a source file; follow it with the body of Describe:
@@ -96,11 +96,11 @@ class ClassInfo {
 // Written at the start of a line in a library folder, it also puts the class in the
 // folder's generated Register<Folder>Classes list, which reaches the table through
 // ClassTable_<Self>() and so needs no header.
-#define RF_DEFINE_CLASS(Self, Name)                                                       \
-  const ::rf::ClassInfo& Self::StaticClass() {                                            \
-    static const ::rf::ClassInfo info = ::rf::BuildClass<Self>(Name);                    \
-    return info;                                                                          \
-  }                                                                                       \
+#define RF_DEFINE_CLASS(Self, Name)                                                           \
+  const ::rf::ClassInfo& Self::StaticClass() {                                                \
+    static const ::rf::ClassInfo info = ::rf::BuildClass<Self>(Name);                         \
+    return info;                                                                              \
+  }                                                                                           \
   [[maybe_unused]] const ::rf::ClassInfo& ClassTable_##Self() { return Self::StaticClass(); } \
   void Self::Describe([[maybe_unused]] ::rf::ClassBuilder<Self>& d)
 
@@ -119,9 +119,9 @@ ClassInfo PlainClass(const char* name) {
 }  // namespace rf
 
 // RF_DEFINE_CLASS for such a class; it needs no engine headers.
-#define RF_DEFINE_PLAIN_CLASS(Self, Name)                                                 \
-  const ::rf::ClassInfo& Self::StaticClass() {                                            \
-    static const ::rf::ClassInfo info = ::rf::PlainClass<Self>(Name);                    \
-    return info;                                                                          \
-  }                                                                                       \
+#define RF_DEFINE_PLAIN_CLASS(Self, Name)                             \
+  const ::rf::ClassInfo& Self::StaticClass() {                        \
+    static const ::rf::ClassInfo info = ::rf::PlainClass<Self>(Name); \
+    return info;                                                      \
+  }                                                                   \
   void Self::Describe(::rf::ClassBuilder<Self>&) {}

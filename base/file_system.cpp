@@ -1,15 +1,14 @@
 #include "base/file_system.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rf {
 namespace {
@@ -165,8 +164,7 @@ void FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
-    throw FileSystemError(path, "cannot write '" + path + "': cannot create a new file beside it: " +
-                                    ErrnoText(errno));
+    throw FileSystemError(path, "cannot write '" + path + "': cannot create a new file beside it: " + ErrnoText(errno));
   }
   Descriptor file(fd);
 

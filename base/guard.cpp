@@ -1,11 +1,11 @@
 #include "base/guard.h"
 
-#include <cxxabi.h>
-#include <fmt/format.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
+
+#include <fmt/format.h>
 
 #include "base/class_info.h"
 #include "base/log.h"

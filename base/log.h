@@ -1,12 +1,12 @@
 #pragma once
 // The engine's log: information, warning and error lines through spdlog, with a
 // capture that tests (and the headless summary) can read back.
-#include <fmt/format.h>
-
 #include <array>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace rf {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Vectors, rotations and colours shared by the whole engine.
+#include <string>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <string>
 
 namespace rf {
 

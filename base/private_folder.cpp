@@ -1,13 +1,12 @@
 #include "base/private_folder.h"
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "base/file_system.h"
@@ -39,7 +38,8 @@ int PrivateFolder::RemoveStale(const std::string& prefix) {
     if (!name.starts_with(start)) continue;
     const std::string rest = name.substr(start.size());
     const auto dash = rest.find('-');
-    if (dash == std::string::npos || dash == 0 || rest.substr(0, dash).find_first_not_of("0123456789") != std::string::npos)
+    if (dash == std::string::npos || dash == 0 ||
+        rest.substr(0, dash).find_first_not_of("0123456789") != std::string::npos)
       continue;
     struct stat info {};
     // lstat: a link named like ours is not followed, and is not ours.

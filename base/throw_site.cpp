@@ -1,8 +1,8 @@
 #include "base/throw_site.h"
 
 #include <cstdint>
-#include <typeinfo>
 #include <sstream>
+#include <typeinfo>
 
 // Clang links the address sanitizer's own stand-in for __cxa_throw into the program,
 // where a second one cannot sit; GCC's lives in libasan, which the one here calls on to.
@@ -13,8 +13,9 @@
 #endif
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(ROPEFALL_STATIC_ADDRESS_SANITIZER)
-#include <backward.hpp>
 #include <dlfcn.h>
+
+#include <backward.hpp>
 #define ROPEFALL_RECORDS_THROW_SITES 1
 #endif
 

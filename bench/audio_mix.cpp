@@ -1,13 +1,13 @@
 // The mixer's work for one frame's worth of sound (1/60 s) with eight voices playing,
 // against one headless frame of level_05 in play: the share of a frame the sound costs.
 // Goal: at most 0.10, so the sound never takes more than a tenth of the game's frame.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
 #include "audio/mixer.h"
@@ -21,7 +21,8 @@ constexpr int kFrameSamples = rf::Mixer::kRate / 60;
 
 std::shared_ptr<const rf::SoundClip> Load(const std::string& name) {
   std::string error;
-  auto clip = rf::SoundClip::LoadWav(std::string(ROPEFALL_SOUND_ROOT) + "/sounds/" + name + ".wav", rf::Mixer::kRate, error);
+  auto clip =
+      rf::SoundClip::LoadWav(std::string(ROPEFALL_SOUND_ROOT) + "/sounds/" + name + ".wav", rf::Mixer::kRate, error);
   if (!clip) throw std::runtime_error(name + ": " + error);
   return clip;
 }
@@ -63,7 +64,6 @@ void MixEightVoices(benchmark::State& state, bool resampled) {
 }
 BENCHMARK_CAPTURE(MixEightVoices, resampled, true);
 BENCHMARK_CAPTURE(MixEightVoices, interpolated, false);
-
 
 // Found in the build list by name, since the levels' order changes.
 constexpr const char* kLevel = "level_05";

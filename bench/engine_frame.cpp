@@ -9,9 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/world_mirror.h"
-
 #include "base/log.h"
+#include "bench/world_mirror.h"
 #include "kernel/engine.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/collider.h"
@@ -22,7 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kSpacing = 0.3f;
-constexpr int kSimulatedFrames = 60;  // one second: 60 frames, 50 physics steps
+constexpr int kSimulatedFrames = 60;     // one second: 60 frames, 50 physics steps
 constexpr int kVelocityIterations = 40;  // as the game sets them
 constexpr int kPositionIterations = 15;
 

@@ -1,19 +1,17 @@
 // The heaviest level the load limits allow against the heaviest shipped level (the most
 // bodies and rope links): the load (file read, build, ropes making their links, first
 // frame) and one frame of play after it, the physics running.
-#include <benchmark/benchmark.h>
-
-#include "bench/ratio_reporter.h"
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
 #include "base/private_folder.h"
+#include "bench/ratio_reporter.h"
 #include "kernel/engine.h"
 #include "tests/support/heaviest_level.h"
 

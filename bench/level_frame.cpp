@@ -16,9 +16,10 @@
 #include <memory>
 #include <new>
 #include <numeric>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
@@ -85,7 +86,9 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 struct Run {
   std::vector<double> engineFrames, rawFrames;  // seconds of each frame played
@@ -103,7 +106,8 @@ Run Play(int index, const std::string& name) {
   options.dataDir = folder.Path();
   auto engine = rf::CreateGameEngine(options);
   if (!rf::LoadStartScene(*engine, index, "") || !engine->LoadFailures().empty())
-    throw std::runtime_error("cannot start " + name + (engine->LoadFailures().empty() ? "" : ": " + engine->LoadFailures().front()));
+    throw std::runtime_error("cannot start " + name +
+                             (engine->LoadFailures().empty() ? "" : ": " + engine->LoadFailures().front()));
   const auto script = rf::InputScript::Load(std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + name + ".input");
   rf::WorldMirror mirror(engine->Physics());
   for (long frame = 1; frame <= kMaxFrames && engine->History().size() == 1; ++frame) {
@@ -218,19 +222,24 @@ int Measure(const std::vector<std::string>& names, const std::vector<std::string
     }
     const double engineSeconds = std::accumulate(engineQuickest.begin(), engineQuickest.end(), 0.0);
     const double rawSeconds = std::accumulate(rawQuickest.begin(), rawQuickest.end(), 0.0);
-    const double worstFrame = engineQuickest.empty() ? 0 : *std::max_element(engineQuickest.begin(), engineQuickest.end());
+    const double worstFrame =
+        engineQuickest.empty() ? 0 : *std::max_element(engineQuickest.begin(), engineQuickest.end());
     const double ratio = engineSeconds / std::max(rawSeconds, 1e-9);
     ratios.push_back(ratio);
     ++levels;
     if (allSame) ++same;
-    std::printf("%-14s %10.2f %10.2f %7.2f %10ld %10lld %9.2f %7d/%-7d %7d/%-7d%s\n", name.c_str(),
-                engineSeconds * 1e3, rawSeconds * 1e3, ratio, best.allocatingFrames, best.mostAllocations, worstFrame * 1e3, best.game.joints, best.raw.joints, best.game.contacts, best.raw.contacts,
+    std::printf("%-14s %10.2f %10.2f %7.2f %10ld %10lld %9.2f %7d/%-7d %7d/%-7d%s\n", name.c_str(), engineSeconds * 1e3,
+                rawSeconds * 1e3, ratio, best.allocatingFrames, best.mostAllocations, worstFrame * 1e3,
+                best.game.joints, best.raw.joints, best.game.contacts, best.raw.contacts,
                 allSame ? "" : "  (raw world differs)");
   }
-  std::printf("ratio level_frame_joint_count_match %.3f\n", levels ? static_cast<double>(same) / static_cast<double>(levels) : 0.0);
+  std::printf("ratio level_frame_joint_count_match %.3f\n",
+              levels ? static_cast<double>(same) / static_cast<double>(levels) : 0.0);
   std::printf("ratio level_frame_vs_raw_box2d %.3f\n", Median(ratios));
-  std::printf("ratio level_frame_vs_raw_box2d_worst %.3f\n", ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()));
-  std::printf("ratio level_frame_allocating_share %.4f\n", frames ? static_cast<double>(allocating) / static_cast<double>(frames) : 0.0);
+  std::printf("ratio level_frame_vs_raw_box2d_worst %.3f\n",
+              ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()));
+  std::printf("ratio level_frame_allocating_share %.4f\n",
+              frames ? static_cast<double>(allocating) / static_cast<double>(frames) : 0.0);
   if (tracing) PrintTraces();
   return 0;
 }

@@ -27,9 +27,8 @@ class PlayedLevel {
     options.dataDir = dataDir;
     _engine = CreateGameEngine(options);
     const auto& list = _engine->BuildList();
-    auto found = std::find_if(list.begin(), list.end(), [](const std::string& path) {
-      return std::filesystem::path(path).stem() == kLevel;
-    });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [](const std::string& path) { return std::filesystem::path(path).stem() == kLevel; });
     if (found == list.end()) throw std::runtime_error(std::string(kLevel) + " is not in the build list");
     _index = static_cast<int>(found - list.begin());
     Restart();

@@ -1,8 +1,6 @@
 #pragma once
 // Google Benchmark's table without colours, then the `ratio NAME VALUE` lines that
 // compare one benchmark with the baseline run beside it (below 1 is faster).
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -10,6 +8,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "base/log.h"
 

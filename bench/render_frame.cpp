@@ -3,13 +3,6 @@
 // ropes of 30 links (each link a sprite, each rope a line, weights, hooks and interface
 // labels). The scenes move between the timed draws, as in play, so nothing is drawn twice
 // the same. Build-only is the busy scene turned into a draw list without pixels.
-#include <benchmark/benchmark.h>
-
-#include "app/game_setup.h"
-#include "app/input_script.h"
-#include "bench/played_level.h"
-#include "bench/ratio_reporter.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,8 +13,14 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "app/game_setup.h"
+#include "app/input_script.h"
 #include "base/file_system.h"
 #include "base/log.h"
+#include "bench/played_level.h"
+#include "bench/ratio_reporter.h"
 #include "kernel/camera.h"
 #include "kernel/engine.h"
 #include "kernel/physics/body.h"
@@ -231,7 +230,6 @@ BENCHMARK(RopeLevelOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RopeLevelBuildOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScreenshotPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawPixelsWrite)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace
 

@@ -2,24 +2,23 @@
 // atomic replace with a flush to disk) against the same atomic replace done by hand with
 // the bytes already encoded (a new file beside the old, written, flushed, renamed over it,
 // the folder flushed), and against one plain write of the same bytes.
-#include <benchmark/benchmark.h>
-
-#include "bench/ratio_reporter.h"
-
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <random>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
+#include "base/log.h"
+#include "bench/ratio_reporter.h"
 #include "persistence/plain_file_interface.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_writer.h"
-#include "base/log.h"
 
 namespace {
 
@@ -114,7 +113,6 @@ BENCHMARK(BM_WriteFile)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicros
 BENCHMARK(BM_AtomicByHand)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteFsync)->Arg(10)->Arg(1000)->Arg(60000)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace
 

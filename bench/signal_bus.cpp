@@ -2,11 +2,6 @@
 // of one component against assigning the same fields by hand.
 #include "core/signals/signal_bus.h"
 
-#include <benchmark/benchmark.h>
-
-#include "bench/paired_ratio.h"
-#include "bench/ratio_reporter.h"
-
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -14,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "bench/paired_ratio.h"
+#include "bench/ratio_reporter.h"
 #include "core/general_installer.h"
 #include "core/injected_mono.h"
 #include "kernel/class_builder.h"
@@ -187,7 +186,6 @@ void AssignSixFieldsByHand(benchmark::State& state) {
 BENCHMARK(AssignSixFieldsByHand);
 BENCHMARK(InjectSixFields);
 
-
 }  // namespace
 }  // namespace rf
 
@@ -204,6 +202,7 @@ int main(int argc, char** argv) {
                   rf::PairedRatio([&](long t) { scene.FireTable(t); }, [&](long t) { scene.Direct(t); }));
     }
     reporter.PrintRatio("inject_six_fields_vs_by_hand", "InjectSixFields", "AssignSixFieldsByHand");
-    if (double inject = reporter.Time("InjectSixFields"); inject >= 0) std::printf("inject_six_fields_ns %.1f\n", inject);
+    if (double inject = reporter.Time("InjectSixFields"); inject >= 0)
+      std::printf("inject_six_fields_ns %.1f\n", inject);
   });
 }

@@ -1,9 +1,6 @@
 // Money labels and clock texts against a plain fmt::format of the same number,
 // and the minutes text with the device locale read per call against a fixed one.
-#include <benchmark/benchmark.h>
-
-#include "bench/ratio_reporter.h"
-#include <fmt/format.h>
+#include "util/string_utils.h"
 
 #include <array>
 #include <cstdint>
@@ -11,12 +8,14 @@
 #include <map>
 #include <string>
 
-#include "util/string_utils.h"
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "bench/ratio_reporter.h"
 
 namespace {
 
-constexpr std::array<std::int32_t, 8> kAmounts{5, 999, 1'234, 12'345, 999'999,
-                                               1'234'567, 1'250'000'000, -42'000};
+constexpr std::array<std::int32_t, 8> kAmounts{5, 999, 1'234, 12'345, 999'999, 1'234'567, 1'250'000'000, -42'000};
 constexpr std::array<float, 8> kFloats{5.7f, 999.5f, 1234.4f, 1e6f, 2e9f, 1.5e12f, 3e20f, -7e4f};
 
 void BaselineIntFormat(benchmark::State& state) {
@@ -67,7 +66,6 @@ BENCHMARK(BaselineClockFormat);
 BENCHMARK(ClockText);
 BENCHMARK(MinutesFixedCulture);
 BENCHMARK(MinutesDeviceLocale);
-
 
 }  // namespace
 

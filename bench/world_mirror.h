@@ -4,8 +4,6 @@
 // game's world, creating and destroying what the game created and destroyed since the
 // last call, in the game's order. Stepped as many times as the game stepped, it does the
 // game's physics without the game around it: the baseline of the frame benchmarks.
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +11,8 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "kernel/physics/collider.h"
 #include "kernel/physics/physics_world.h"
@@ -170,7 +170,9 @@ class WorldMirror {
     m.fixtures = std::move(now);
   }
 
-  static bool Near(b2Vec2 a, b2Vec2 b) { return std::abs(a.x - b.x) <= kPoseTolerance && std::abs(a.y - b.y) <= kPoseTolerance; }
+  static bool Near(b2Vec2 a, b2Vec2 b) {
+    return std::abs(a.x - b.x) <= kPoseTolerance && std::abs(a.y - b.y) <= kPoseTolerance;
+  }
 
   void Follow(b2Body& body, Mirrored& m) {
     b2Body& raw = *m.raw;

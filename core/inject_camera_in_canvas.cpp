@@ -23,9 +23,10 @@ void InjectCameraInCanvas::OnSyncStart() {
     camera = handler->Camera ? handler->Camera.Get() : handler->GetComponent<rf::Camera>();
   }
   if (!camera) {
-    Log::Error(fmt::format("InjectCameraInCanvas on \"{}\" found no CameraHandler with a camera in the scene; "
-                           "its canvas keeps the camera it had.",
-                           GetObject().Name()));
+    Log::Error(
+        fmt::format("InjectCameraInCanvas on \"{}\" found no CameraHandler with a camera in the scene; "
+                    "its canvas keeps the camera it had.",
+                    GetObject().Name()));
     return;
   }
   _canvas->SetWorldCamera(camera);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "base/log.h"
 #include "core/i_init_system.h"
 #include "core/injected_mono.h"

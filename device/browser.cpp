@@ -1,9 +1,9 @@
 #include "device/browser.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include <SDL.h>
 
 #include "base/log.h"
 
@@ -18,7 +18,8 @@ void Browser::SetOpener(Opener opener) { Installed() = std::move(opener); }
 
 bool Browser::IsAllowed(const std::string& url) {
   std::string lower(url.size(), ' ');
-  std::transform(url.begin(), url.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(url.begin(), url.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   size_t hostStart;
   if (lower.rfind("https://", 0) == 0) {
     hostStart = 8;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 namespace rf {
 namespace {
 

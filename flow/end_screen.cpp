@@ -53,10 +53,13 @@ void EndScreen::OnPressNext() {
   engine.Prefs().SetInt(kShownKey, 1);
   const int32_t levels = engine.SceneCount() - 1;
   int32_t stars = 0;
-  for (int32_t i = 1; i <= levels; ++i) stars += LevelStars::Best(engine.Prefs(), engine.BuildList()[static_cast<size_t>(i)]);
+  for (int32_t i = 1; i <= levels; ++i)
+    stars += LevelStars::Best(engine.Prefs(), engine.BuildList()[static_cast<size_t>(i)]);
   if (TextLabel* text = _levelsText.Get()) text->SetKey("end.levels", {std::to_string(levels), std::to_string(levels)});
-  if (TextLabel* text = _starsText.Get()) text->SetKey("end.stars", {std::to_string(stars), std::to_string(levels * LevelStars::kStarsPerLevel)});
-  if (TextLabel* text = _moneyText.Get()) text->SetKey("end.money", {std::to_string(_money ? _money->PlayerMoney() : 0)});
+  if (TextLabel* text = _starsText.Get())
+    text->SetKey("end.stars", {std::to_string(stars), std::to_string(levels * LevelStars::kStarsPerLevel)});
+  if (TextLabel* text = _moneyText.Get())
+    text->SetKey("end.money", {std::to_string(_money ? _money->PlayerMoney() : 0)});
   view->SetActive(true);
 }
 

@@ -1,8 +1,8 @@
 #include "flow/finish_view.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "flow/daily/daily_date.h"

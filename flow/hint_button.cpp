@@ -83,7 +83,8 @@ void HintButton::Refresh() {
   }
   if (SceneObject* mark = _adMark.Get()) mark->SetActive(offer == Offer::Ad);
   if (SceneObject* tag = _priceTag.Get()) tag->SetActive(offer != Offer::Ad);
-  if (TextLabel* price = _priceText.Get()) price->SetColor(Color::FromHex(offer == Offer::None ? "#FF4D5E" : "#FFFFFF"));
+  if (TextLabel* price = _priceText.Get())
+    price->SetColor(Color::FromHex(offer == Offer::None ? "#FF4D5E" : "#FFFFFF"));
 }
 
 void HintButton::OnPress() {
@@ -102,9 +103,7 @@ void HintButton::OnPress() {
     case Offer::Money:
       if (_money->Decrement(kPrice)) Grant();
       break;
-    case Offer::None:
-      ShowShortCue();
-      break;
+    case Offer::None: ShowShortCue(); break;
   }
 }
 
@@ -130,9 +129,11 @@ void HintButton::UpdateCue() {
   _cueLeft -= GetTime().UnscaledDelta();
   const float shaking = _cueLeft - (kCueSeconds - kShakeSeconds);
   float offset = 0;
-  if (shaking > 0 && !GetEngine().Access().ReducedMotion()) offset = kShakePixels * (shaking / kShakeSeconds) * std::sin(shaking * 70.0f);
+  if (shaking > 0 && !GetEngine().Access().ReducedMotion())
+    offset = kShakePixels * (shaking / kShakeSeconds) * std::sin(shaking * 70.0f);
   if (SceneObject* root = _root.Get()) {
-    if (auto* rect = root->GetComponent<UiRect>()) rect->SetAnchoredPosition({_rootPosition.x + offset, _rootPosition.y});
+    if (auto* rect = root->GetComponent<UiRect>())
+      rect->SetAnchoredPosition({_rootPosition.x + offset, _rootPosition.y});
   }
   if (_cueLeft <= 0) {
     if (SceneObject* cue = _shortCue.Get()) cue->SetActive(false);

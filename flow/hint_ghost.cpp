@@ -1,9 +1,9 @@
 #include "flow/hint_ghost.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "core/signals/signal_bus.h"

@@ -44,7 +44,8 @@ void LanguageMenu::OnCreate() {
 void LanguageMenu::AddRow(const std::string& code, int position) {
   UiRect* list = _list.Get();
   if (!list) return;
-  SceneObject* row = GetEngine().CreateObject(code.empty() ? "Device language" : "Language " + code, &list->GetObject());
+  SceneObject* row =
+      GetEngine().CreateObject(code.empty() ? "Device language" : "Language " + code, &list->GetObject());
   auto* rect = row->AddComponent<UiRect>();
   rect->SetAnchors({0, 1}, {1, 1});
   rect->SetPivot({0.5f, 1});

@@ -1,9 +1,9 @@
 #include "flow/level_map.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "flow/chapter_gate.h"
 #include "flow/chapters.h"

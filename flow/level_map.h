@@ -27,8 +27,8 @@ class LevelMap : public InjectedMono {
   static constexpr int kColumns = 4;
   static constexpr float kTile = 104;
   static constexpr float kGap = 16;
-  static constexpr float kHeading = 60;      // a chapter's heading row
-  static constexpr float kChapterGap = 36;   // above every heading but the first
+  static constexpr float kHeading = 60;        // a chapter's heading row
+  static constexpr float kChapterGap = 36;     // above every heading but the first
   static constexpr float kCountFontSize = 30;  // a heading's "4/18"
   static constexpr float kAskFontSize = 24;    // a heading's "COLLECT 60"
   // Pixels a press may move before it is a drag rather than a tap.
@@ -64,7 +64,7 @@ class LevelMap : public InjectedMono {
     Ref<TextLabel> number;
     std::vector<Ref<TextLabel>> stars;
     Ref<SceneObject> lock;  // shown while the level is locked
-    float top = 0;  // below the content's top edge
+    float top = 0;          // below the content's top edge
   };
   struct ChapterHeading {
     Ref<SceneObject> object;
@@ -88,7 +88,7 @@ class LevelMap : public InjectedMono {
   Ref<UiRect> _viewport;
   Ref<UiRect> _content;
   Ref<TextLabel> _totals;
-  std::vector<Tile> _tiles;  // index 0 is build index 1
+  std::vector<Tile> _tiles;               // index 0 is build index 1
   std::vector<ChapterHeading> _headings;  // index 0 is chapter 1
 
   bool _pressedInView = false;

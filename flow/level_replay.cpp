@@ -25,7 +25,8 @@ int32_t LevelReplay::CurrentLevel() const {
 
 int32_t LevelReplay::Reached() const {
   const Preferences& prefs = _engine.Prefs();
-  const int32_t stored = std::max(prefs.GetInt(kHighestSceneKey, 1), prefs.GetInt(SceneProgression::kCurrentSceneKey, 1));
+  const int32_t stored =
+      std::max(prefs.GetInt(kHighestSceneKey, 1), prefs.GetInt(SceneProgression::kCurrentSceneKey, 1));
   return std::clamp(stored, std::min(1, LevelCount()), LevelCount());
 }
 
@@ -36,9 +37,9 @@ bool LevelReplay::IsUnlocked(int32_t buildIndex) const {
 bool LevelReplay::IsFinished(int32_t buildIndex) const {
   if (buildIndex < 1 || buildIndex > LevelCount()) return false;
   const Preferences& prefs = _engine.Prefs();
-  const int32_t passed = std::max(prefs.GetInt(kHighestSceneKey, 1), prefs.GetInt(SceneProgression::kCurrentSceneKey, 1));
-  return buildIndex < passed ||
-         LevelStars::EverWon(prefs, _engine.BuildList()[static_cast<size_t>(buildIndex)]);
+  const int32_t passed =
+      std::max(prefs.GetInt(kHighestSceneKey, 1), prefs.GetInt(SceneProgression::kCurrentSceneKey, 1));
+  return buildIndex < passed || LevelStars::EverWon(prefs, _engine.BuildList()[static_cast<size_t>(buildIndex)]);
 }
 
 bool LevelReplay::IsReplay() const {

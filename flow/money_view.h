@@ -2,8 +2,8 @@
 // The money panel: shown only while the level is being played, from the start tap to
 // the level's end.
 #include "core/injected_mono.h"
-#include "flow/signals/finish_signal.h"
 #include "flow/on_start_level.h"
+#include "flow/signals/finish_signal.h"
 
 namespace rf {
 

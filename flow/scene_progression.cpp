@@ -1,10 +1,10 @@
 #include "flow/scene_progression.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <limits>
 #include <random>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "flow/chapter_gate.h"
@@ -18,7 +18,9 @@ namespace rf {
 
 RF_DEFINE_CLASS(SceneProgression, "SceneProgression") { d.In("_analytics", &SceneProgression::_analytics); }
 
-int32_t SceneProgression::Stored(const char* key, int32_t fallback) const { return GetEngine().Prefs().GetInt(key, fallback); }
+int32_t SceneProgression::Stored(const char* key, int32_t fallback) const {
+  return GetEngine().Prefs().GetInt(key, fallback);
+}
 
 void SceneProgression::Store(const char* key, int32_t value) { GetEngine().Prefs().SetInt(key, value); }
 
@@ -166,7 +168,9 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
 
 bool SceneProgression::IsReplay() const { return LevelReplay(GetEngine()).IsReplay(); }
 
-int32_t SceneProgression::LevelNumber() const { return IsReplay() ? GetEngine().ActiveSceneIndex() : TotalFinishedScenes(); }
+int32_t SceneProgression::LevelNumber() const {
+  return IsReplay() ? GetEngine().ActiveSceneIndex() : TotalFinishedScenes();
+}
 
 void SceneProgression::PlayLevel(int32_t buildIndex) {
   LevelReplay replay(GetEngine());

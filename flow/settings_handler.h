@@ -13,8 +13,8 @@
 #include <string>
 
 #include "core/injected_mono.h"
-#include "flow/signals/finish_signal.h"
 #include "flow/on_start_level.h"
+#include "flow/signals/finish_signal.h"
 
 namespace rf {
 

@@ -77,7 +77,8 @@ Routine StartMenu::SquashRoutine(std::function<void()> callBack) {
   while (elapsed < kSquashSeconds) {
     // Wider and flatter at the middle of the squash, back to the base scale at its end.
     const float t = std::sin(3.14159265f * std::min(elapsed / kSquashSeconds, 1.0f));
-    if (Transform* live = _squashObject.Get()) live->SetLocalScale({base.x * (1 + 0.12f * t), base.y * (1 - 0.2f * t), base.z});
+    if (Transform* live = _squashObject.Get())
+      live->SetLocalScale({base.x * (1 + 0.12f * t), base.y * (1 - 0.2f * t), base.z});
     co_await NextFrame{};
     elapsed += GetTime().UnscaledDelta();
   }

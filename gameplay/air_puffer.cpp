@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gameplay/turned.h"
-
 #include "kernel/audio/audio.h"
 #include "kernel/class_builder.h"
 #include "kernel/physics/body.h"

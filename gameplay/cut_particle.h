@@ -29,7 +29,7 @@ class CutParticle : public InjectedMono {
   Ref<ParticleEmitter> _particleSystem;
   Ref<ParticleEmitter> _spark;  // optional
   int _sparkCount = 14;
-  Ref<SpriteRenderer> _flash;   // optional; a ring, laid out at its full size
+  Ref<SpriteRenderer> _flash;  // optional; a ring, laid out at its full size
   Vector3 _flashScale{1, 1, 1};
   long long _sparkFrame = -1;
   Vector3 _sparkAt{0, 0, 0};

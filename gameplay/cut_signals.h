@@ -1,8 +1,8 @@
 #pragma once
 // What the swipe cutter tells the rest of the level about one cut link.
-#include "core/signals/i_signal.h"
 #include "base/math_types.h"
 #include "base/object.h"
+#include "core/signals/i_signal.h"
 
 namespace rf {
 

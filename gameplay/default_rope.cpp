@@ -17,8 +17,8 @@ void DefaultRope::OnFirstFrame() {
     if (!weights.empty()) _targetWeight = Ref<Weight>(weights.front());
   }
   if (!_targetWeight) {
-    Log::Warning(fmt::format("The rope \"{}\" found no weight in the scene, so it generates nothing.",
-                             GetObject().Name()));
+    Log::Warning(
+        fmt::format("The rope \"{}\" found no weight in the scene, so it generates nothing.", GetObject().Name()));
     return;
   }
   GenerateRope(*_targetWeight);

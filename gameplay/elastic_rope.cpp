@@ -27,8 +27,8 @@ Vector2 ElasticRope::SpringFor(float mass, int links, float frequency, float dam
 void ElasticRope::GenerateRope(Weight& weight) {
   DefaultRope::GenerateRope(weight);
   const Body* body = weight.GetComponent<Body>();
-  const Vector2 spring = SpringFor(body ? body->Mass() : 1.0f, static_cast<int>(_connectedLinks.size()), _frequency,
-                                   _dampingRatio);
+  const Vector2 spring =
+      SpringFor(body ? body->Mass() : 1.0f, static_cast<int>(_connectedLinks.size()), _frequency, _dampingRatio);
   for (const Ref<DistanceJoint>& link : _connectedLinks) {
     if (DistanceJoint* joint = link.Get()) joint->SetSpring(spring.x, spring.y, _maxStretch);
   }

@@ -38,7 +38,8 @@ void FanAir::OnFirstFrame() {
     const Vector2 at(child->LocalPosition());
     s.along = glm::dot(at, _flow);
     s.across = glm::dot(at, side);
-    for (SpriteRenderer* sprite : child->GetObject().GetComponentsInChildren<SpriteRenderer>()) s.sprites.emplace_back(sprite);
+    for (SpriteRenderer* sprite : child->GetObject().GetComponentsInChildren<SpriteRenderer>())
+      s.sprites.emplace_back(sprite);
     if (!s.sprites.empty()) s.alpha = s.sprites.front()->GetColor().a;
     _streaks.push_back(s);
   }

@@ -30,18 +30,18 @@ class FanAir : public Behaviour {
   struct Streak {
     Ref<Transform> transform;
     std::vector<Ref<SpriteRenderer>> sprites;  // the streak's and its head's
-    float along = 0;     // place on the way through the zone
-    float across = 0;    // fixed place across the stream
-    float alpha = 1;     // as laid out
+    float along = 0;                           // place on the way through the zone
+    float across = 0;                          // fixed place across the stream
+    float alpha = 1;                           // as laid out
   };
   void Place(Streak& s);
   float Travel() const;
 
-  Ref<Transform> _air;   // the streaks are its children
-  float _speed = 2.4f;   // world units a second along the stream
+  Ref<Transform> _air;  // the streaks are its children
+  float _speed = 2.4f;  // world units a second along the stream
   std::vector<Streak> _streaks;
   Vector2 _flow{0, 1};
-  float _length = 3;     // the zone's depth along the stream
+  float _length = 3;  // the zone's depth along the stream
 };
 
 }  // namespace rf

@@ -26,9 +26,7 @@ void GravitySwitch::OnCreate() {
   if (Transform* arrow = _arrow.Get()) arrow->SetLocalAngle(_arrowAngle);
 }
 
-bool GravitySwitch::Flipped() const {
-  return glm::dot(GetEngine().Physics().Gravity(), _levelGravity) < 0;
-}
+bool GravitySwitch::Flipped() const { return glm::dot(GetEngine().Physics().Gravity(), _levelGravity) < 0; }
 
 void GravitySwitch::OnTap() {
   PhysicsWorld& physics = GetEngine().Physics();

@@ -128,7 +128,8 @@ void LaserGate::OnFrame() {
 }
 
 void LaserGate::Show(Phase phase) {
-  if (phase == Phase::On && _shown != Phase::On && !_firstShow) GetEngine().GetAudio().PlayAt(_onSound, GetTransform().Position());
+  if (phase == Phase::On && _shown != Phase::On && !_firstShow)
+    GetEngine().GetAudio().PlayAt(_onSound, GetTransform().Position());
   _firstShow = false;
   _shown = phase;
   const bool on = phase == Phase::On;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/injected_mono.h"
 #include "base/math_types.h"
+#include "core/injected_mono.h"
 
 namespace rf {
 
@@ -48,15 +48,15 @@ class LaserGate : public InjectedMono {
   float _onSeconds = 1.5f;
   float _offSeconds = 1.5f;  // 0: never off
   float _warnSeconds = 0.5f;
-  float _phase = 0;          // seconds into the cycle at the level's start
-  float _beamRadius = 0.08f; // the half width that cuts
+  float _phase = 0;           // seconds into the cycle at the level's start
+  float _beamRadius = 0.08f;  // the half width that cuts
   Ref<Transform> _postA, _postB;
   Ref<LineRenderer> _beam;
   Ref<LineRenderer> _glow;
   std::string _onSound;
   std::string _zapSound;
 
-  double _elapsed = 0;   // scaled seconds of physics steps
+  double _elapsed = 0;  // scaled seconds of physics steps
   Phase _shown = Phase::Off;
   bool _firstShow = true;
   std::vector<Ref<SceneObject>> _cut;  // cut and waiting for the end of their frame

@@ -1,9 +1,9 @@
 #include "gameplay/rope.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <climits>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "gameplay/link.h"

@@ -2,7 +2,6 @@
 // A rope: a chain of link bodies held by distance joints from a hook to a weight. It
 // draws every unbroken run of links as one polyline, and fades out after a cut.
 #include <string>
-
 #include <vector>
 
 #include "base/math_types.h"

@@ -21,9 +21,9 @@ class RotateObject : public Behaviour {
   void OnCollisionBegin(const Collision& collision) override;
 
  private:
-  Ref<Body> _rigidbody;       // level data that nothing reads
-  float _rotateSpeed = 0;     // degrees per second
-  std::string _hitSound;      // a weight striking the bar
+  Ref<Body> _rigidbody;    // level data that nothing reads
+  float _rotateSpeed = 0;  // degrees per second
+  std::string _hitSound;   // a weight striking the bar
 };
 
 }  // namespace rf

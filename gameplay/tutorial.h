@@ -2,7 +2,6 @@
 // The tutorial's sprites, which fade out (fill and outline) at the first cut of the level,
 // and are gone at once while a hint's ghost hand plays.
 #include <string>
-
 #include <vector>
 
 #include "core/injected_mono.h"

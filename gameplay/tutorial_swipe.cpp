@@ -47,8 +47,10 @@ void TutorialSwipe::Pose(float t) {
   const float afterSwipe = t - kPress - _swipeSeconds;
   // Height above the screen: down during the press, lifted after the swipe, back in the pause.
   float lift = 0;
-  if (t < kPress) lift = 1 - Smooth(t / kPress);
-  else if (afterSwipe > 0) lift = Smooth(std::min(afterSwipe / kLift, 1.0f));
+  if (t < kPress)
+    lift = 1 - Smooth(t / kPress);
+  else if (afterSwipe > 0)
+    lift = Smooth(std::min(afterSwipe / kLift, 1.0f));
   const Vector3 tip = _from + (_to - _from) * along;
   if (Transform* hand = _hand.Get()) {
     hand->SetLocalPosition({tip.x + 0.12f * lift, tip.y + 0.18f * lift, hand->LocalPosition().z});

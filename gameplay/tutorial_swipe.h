@@ -29,9 +29,9 @@ class TutorialSwipe : public InjectedMono {
   void Stop(RemoveTutorial data);
   void Pose(float t);
 
-  Ref<Transform> _hand;    // its origin is the fingertip
+  Ref<Transform> _hand;         // its origin is the fingertip
   Ref<SpriteRenderer> _stroke;  // a bar drawn from _from to the fingertip
-  Vector3 _from{-0.9f, 0, 0};  // the path, in the tutorial's own space
+  Vector3 _from{-0.9f, 0, 0};   // the path, in the tutorial's own space
   Vector3 _to{0.9f, 0, 0};
   float _swipeSeconds = 0.7f;
   float _pauseSeconds = 0.5f;

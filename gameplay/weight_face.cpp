@@ -236,8 +236,10 @@ void WeightFace::OnCollisionBegin(const Collision& collision) {
 void WeightFace::WatchGravity(float dt) {
   const Vector2 now = GetEngine().Physics().Gravity();
   // The first frame only learns the level's gravity; a later turn startles.
-  if (glm::length(_gravity) > 1e-6f && glm::dot(now, _gravity) < 0) _startled = kStartleSeconds;
-  else _startled = std::max(0.0f, _startled - dt);
+  if (glm::length(_gravity) > 1e-6f && glm::dot(now, _gravity) < 0)
+    _startled = kStartleSeconds;
+  else
+    _startled = std::max(0.0f, _startled - dt);
   _gravity = now;
 }
 

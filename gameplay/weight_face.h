@@ -58,7 +58,7 @@ class WeightFace : public InjectedMono {
   Ref<SceneObject> _openMouth;  // the worried "o"
   Ref<SceneObject> _brows;
   Ref<SceneObject> _tear;
-  Ref<SceneObject> _happyEyes;  // shown instead of the eyes when happy
+  Ref<SceneObject> _happyEyes;   // shown instead of the eyes when happy
   float _hazardDistance = 1.2f;  // world units between the ball's edge and a hazard
   float _fallSpeed = 2.5f;       // world units a second, downwards, that count as falling
   float _pupilTravel = 0.045f;   // how far a pupil moves from the middle of its eye

@@ -1,11 +1,11 @@
 #include "input/input_script.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace rf {
 namespace {
@@ -18,7 +18,8 @@ long ParseFrame(const std::string& word, const std::function<void(const std::str
     size_t used = 0;
     if (!word.empty() && word.back() == 's') {
       double seconds = std::stod(word.substr(0, word.size() - 1), &used);
-      if (used != word.size() - 1 || seconds < 0 || !std::isfinite(seconds)) fail("a time is a number of seconds such as 1.5s");
+      if (used != word.size() - 1 || seconds < 0 || !std::isfinite(seconds))
+        fail("a time is a number of seconds such as 1.5s");
       const double last = static_cast<double>(kMaxFrame - 1) / 60.0;
       if (seconds > last) fail(fmt::format("a time is at most {:.0f}s", std::floor(last)));
       return static_cast<long>(std::floor(seconds * 60.0 + 1e-9)) + 1;
@@ -69,7 +70,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
     const std::string& verb = w[1];
     if (verb == "press" || verb == "move" || verb == "release") {
       if (w.size() != 4) fail("expected \"" + verb + " X Y\"");
-      e.kind = verb == "press" ? InputEvent::Kind::Press : verb == "move" ? InputEvent::Kind::Move : InputEvent::Kind::Release;
+      e.kind = verb == "press"  ? InputEvent::Kind::Press
+               : verb == "move" ? InputEvent::Kind::Move
+                                : InputEvent::Kind::Release;
       e.x = ParseCoordinate(w[2], fail);
       e.y = ParseCoordinate(w[3], fail);
     } else if (verb == "key-down" || verb == "key-up") {

@@ -1,14 +1,14 @@
 #pragma once
 // Builds a class's description table. Include it only in the source file that defines
 // the table (after RF_DEFINE_CLASS); headers need only class_info.h.
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <limits>
 #include <list>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/class_info.h"
 #include "base/math_types.h"
@@ -111,7 +111,8 @@ SceneObject* ResolveRefObject(const nlohmann::json& j, LoadContext& ctx, bool& i
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(Ref<T>& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_null() && !(j.is_object() && j.contains("ref"))) ctx.Fail("expected {\"ref\": ID} or null, got " + JsonKind(j));
+    if (!j.is_null() && !(j.is_object() && j.contains("ref")))
+      ctx.Fail("expected {\"ref\": ID} or null, got " + JsonKind(j));
     nlohmann::json copy = j;
     ctx.ResolveLater([&out, copy](LoadContext& c) {
       bool isNull = false;

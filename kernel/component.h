@@ -47,10 +47,10 @@ class Component : public Object {
 
  protected:
   // The lifecycle steps, in the game's vocabulary.
-  virtual void OnCreate() {}       // once, when the object is first active in the hierarchy
+  virtual void OnCreate() {}  // once, when the object is first active in the hierarchy
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  virtual void OnFirstFrame() {}   // once, before the first per-frame step
+  virtual void OnFirstFrame() {}  // once, before the first per-frame step
   // The engine calls these only on components whose class overrides them: reaching a
   // default here takes the component off that step's list.
   virtual void OnFrame() { _idleSteps |= kFrameStep; }              // per-frame step
@@ -59,7 +59,7 @@ class Component : public Object {
   virtual void OnTriggerBegin(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnCollisionBegin(const Collision& /*collision*/) {}
-  virtual void OnDestroyed() {}    // once, when the destruction takes effect
+  virtual void OnDestroyed() {}  // once, when the destruction takes effect
 
  private:
   friend class SceneObject;
@@ -75,7 +75,7 @@ class Component : public Object {
   bool _enableCalled = false;  // the enable step ran and no disable step since
   bool _firstFrameDone = false;
   bool _destroyRequested = false;
-  unsigned char _idleSteps = 0;     // steps this component's class leaves to the default
+  unsigned char _idleSteps = 0;      // steps this component's class leaves to the default
   unsigned long long _sequence = 0;  // order of creation, set by the engine
 };
 

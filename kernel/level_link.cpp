@@ -1,9 +1,9 @@
 #include "kernel/level_link.h"
 
-#include <fmt/format.h>
-
 #include <cctype>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "base/base64_url.h"
 #include "kernel/engine.h"
@@ -37,7 +37,8 @@ std::optional<std::string_view> LevelPart(std::string_view parts) {
 std::string_view LinkText(std::string_view given) {
   given = Trimmed(given);
   if (given.size() > kLevelLinkChars + 1024)
-    throw LevelLinkError(fmt::format("it is {} characters long; a link holds at most {}", given.size(), kLevelLinkChars));
+    throw LevelLinkError(
+        fmt::format("it is {} characters long; a link holds at most {}", given.size(), kLevelLinkChars));
   const size_t hash = given.find('#');
   if (hash != std::string_view::npos) {
     auto text = LevelPart(given.substr(hash + 1));
@@ -59,10 +60,11 @@ nlohmann::json DecodeLevelLink(std::string_view textOrAddress) {
   const std::string_view text = LinkText(textOrAddress);
   if (text.empty()) throw LevelLinkError("it is empty");
   if (text.size() > kLevelLinkChars)
-    throw LevelLinkError(fmt::format("it is {} characters long; a link holds at most {}", text.size(), kLevelLinkChars));
+    throw LevelLinkError(
+        fmt::format("it is {} characters long; a link holds at most {}", text.size(), kLevelLinkChars));
   if (text.front() != kLevelLinkFormat)
-    throw LevelLinkError(fmt::format("it does not start with \"{}\": not a level link, or one from a newer game",
-                                     kLevelLinkFormat));
+    throw LevelLinkError(
+        fmt::format("it does not start with \"{}\": not a level link, or one from a newer game", kLevelLinkFormat));
   size_t badAt = 0;
   auto bytes = Base64Url::Decode(text.substr(1), &badAt);
   if (!bytes) {

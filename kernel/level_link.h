@@ -6,11 +6,11 @@
 // out, so the decoded scene is itself a loadable level equal to the file). A decoded
 // link is loaded as the scene kLevelLinkScene, under every check and limit of a level
 // file; its templates and files come from the assets folder.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "kernel/level_limits.h"
 #include "kernel/level_link_error.h"

@@ -1,10 +1,10 @@
 #include "kernel/preferences.h"
 
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "base/file_system.h"
 #include "base/log.h"

@@ -1,10 +1,10 @@
 #pragma once
 // Object templates: JSON files of one object tree, read once and copied on demand.
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace rf {
 

@@ -10,7 +10,7 @@ class Time {
   // Scaled frame delta; inside a physics step, the physics step length.
   float Delta() const { return _inPhysicsStep ? kPhysicsStep : _delta; }
   float UnscaledDelta() const { return _unscaledDelta; }
-  double TimeSinceStart() const { return _time; }    // scaled
+  double TimeSinceStart() const { return _time; }  // scaled
   double RealTimeSinceStart() const { return _realTime; }
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }

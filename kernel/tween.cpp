@@ -1,8 +1,8 @@
 #include "kernel/tween.h"
 
-#include <easing.h>
-
 #include <algorithm>
+
+#include <easing.h>
 
 #include "base/guard.h"
 #include "base/log.h"
@@ -31,20 +31,21 @@ TweenHandle Tweens::Custom(Ref<Object> target, float duration, std::function<voi
 
 TweenHandle Tweens::Scale(Transform& transform, Vector3 to, float duration) {
   Transform* t = &transform;
-  return Value<Vector3>(Ref<Object>(t), [t] { return t->LocalScale(); },
-                        [t](const Vector3& v) { t->SetLocalScale(v); }, to, duration);
+  return Value<Vector3>(
+      Ref<Object>(t), [t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, to, duration);
 }
 
 TweenHandle Tweens::Move(Transform& transform, Vector3 to, float duration) {
   Transform* t = &transform;
-  return Value<Vector3>(Ref<Object>(t), [t] { return t->Position(); },
-                        [t](const Vector3& v) { t->SetPosition(v); }, to, duration);
+  return Value<Vector3>(
+      Ref<Object>(t), [t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, to, duration);
 }
 
 TweenHandle Tweens::LocalMove(Transform& transform, Vector3 to, float duration) {
   Transform* t = &transform;
-  return Value<Vector3>(Ref<Object>(t), [t] { return t->LocalPosition(); },
-                        [t](const Vector3& v) { t->SetLocalPosition(v); }, to, duration);
+  return Value<Vector3>(
+      Ref<Object>(t), [t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, to,
+      duration);
 }
 
 TweenHandle Tweens::LocalRotate(Transform& transform, Quaternion to, float duration) {

@@ -19,8 +19,8 @@ struct TweenState {
   float duration = 0;
   float elapsed = 0;
   Ease ease = Ease::Default;
-  std::function<void()> begin;            // captures the start value on the first step
-  std::function<void(float)> apply;       // eased progress in [0, 1]
+  std::function<void()> begin;       // captures the start value on the first step
+  std::function<void(float)> apply;  // eased progress in [0, 1]
   std::function<void()> onComplete;
   bool started = false;
   bool killed = false;
@@ -56,18 +56,16 @@ class Tweens {
   // Turns by the shortest way to the target local rotation.
   TweenHandle LocalRotate(Transform& transform, Quaternion to, float duration);
   // Any value: begin reads the start, apply writes for an eased progress.
-  TweenHandle Custom(Ref<Object> target, float duration, std::function<void()> begin,
-                     std::function<void(float)> apply);
+  TweenHandle Custom(Ref<Object> target, float duration, std::function<void()> begin, std::function<void(float)> apply);
   template <class V>
   TweenHandle Value(Ref<Object> target, std::function<V()> get, std::function<void(const V&)> set, V to,
                     float duration) {
     auto from = std::make_shared<V>();
     return Custom(
-        target, duration, [get, from] { *from = get(); },
-        [set, from, to](float t) { set(*from + (to - *from) * t); });
+        target, duration, [get, from] { *from = get(); }, [set, from, to](float t) { set(*from + (to - *from) * t); });
   }
-  TweenHandle ColorOf(Ref<Object> target, std::function<Color()> get, std::function<void(const Color&)> set,
-                      Color to, float duration);
+  TweenHandle ColorOf(Ref<Object> target, std::function<Color()> get, std::function<void(const Color&)> set, Color to,
+                      float duration);
 
   // Advances every tween by the scaled frame delta; the engine calls it once a frame.
   void Step(float scaledDelta);

@@ -1,10 +1,10 @@
 #include "kernel/zlib_stream.h"
 
-#include <fmt/format.h>
-#include <zlib.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <fmt/format.h>
+#include <zlib.h>
 
 namespace rf::ZlibStream {
 namespace {

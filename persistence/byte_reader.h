@@ -21,8 +21,7 @@ class IByteReader {
 template <typename T>
 class FixedWidthReader : public IByteReader<T> {
   static_assert(std::is_arithmetic_v<T>);
-  using Bits = std::conditional_t<sizeof(T) == 2, uint16_t,
-                                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
+  using Bits = std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
 
  public:
   explicit FixedWidthReader(ByteCursor& cursor) : _cursor(cursor) {}

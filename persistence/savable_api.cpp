@@ -53,8 +53,7 @@ void SavableAPI::Delete(const SaveSection<T>& section, uint16_t id) {
 template <typename T>
 T SavableAPI::Get(const SaveSection<T>& section, uint16_t id, const T& defaultValue) {
   std::lock_guard lock(_mutex);
-  return SavableAPIUtils::GetValue(_data.*section.count, _data.*section.ids, _data.*section.values, id,
-                                   defaultValue);
+  return SavableAPIUtils::GetValue(_data.*section.count, _data.*section.ids, _data.*section.values, id, defaultValue);
 }
 
 void SavableAPI::SaveInt(uint16_t id, int32_t value) { Save(kIntSection, id, value); }
@@ -94,8 +93,8 @@ std::string SavableAPI::GetString(uint16_t id, const std::string& defaultValue) 
   // Only a miss stores the default, so only then must it be encodable.
   const auto& ids = _data.*kStringSection.ids;
   if (std::find(ids.begin(), ids.end(), id) == ids.end()) RequireUtf8(id, defaultValue);
-  return SavableAPIUtils::GetValue(_data.*kStringSection.count, _data.*kStringSection.ids, _data.*kStringSection.values, id,
-                                   defaultValue);
+  return SavableAPIUtils::GetValue(_data.*kStringSection.count, _data.*kStringSection.ids, _data.*kStringSection.values,
+                                   id, defaultValue);
 }
 
 void SavableAPI::SaveVector3(uint16_t id, const Vector3& value) { Save(kVector3Section, id, value); }

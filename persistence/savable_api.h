@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "base/math_types.h"
 #include "persistence/data_source.h"
 #include "persistence/i_file_interface.h"
 #include "persistence/i_savable_container.h"
 #include "persistence/savable_context.h"
 #include "persistence/savable_thread.h"
 #include "persistence/save_section.h"
-#include "base/math_types.h"
 
 namespace rf {
 

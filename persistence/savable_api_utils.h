@@ -17,8 +17,7 @@ class SavableAPIUtils {
   // Overwrites the first entry with the id in place, or appends (id, value). Appending
   // to a full type (65,535 entries) throws std::length_error and changes nothing.
   template <typename T>
-  static void Update(uint16_t& count, std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t id,
-                     const T& value) {
+  static void Update(uint16_t& count, std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t id, const T& value) {
     CheckShape(count, ids, values);
     for (size_t i = 0; i < count; ++i) {
       if (ids[i] == id) {
@@ -27,8 +26,8 @@ class SavableAPIUtils {
       }
     }
     if (count >= DataSource::kMaxEntries) {
-      throw std::length_error("a type holds at most " + std::to_string(DataSource::kMaxEntries) +
-                              " entries; id " + std::to_string(id) + " cannot be added");
+      throw std::length_error("a type holds at most " + std::to_string(DataSource::kMaxEntries) + " entries; id " +
+                              std::to_string(id) + " cannot be added");
     }
     ids.resize(count);
     values.resize(count);
@@ -78,8 +77,7 @@ class SavableAPIUtils {
   static void CheckShape(uint16_t count, const std::vector<uint16_t>& ids, const std::vector<T>& values) {
     if (ids.size() < count || values.size() < count) {
       throw std::out_of_range("the record's count is " + std::to_string(count) + " but it holds " +
-                              std::to_string(ids.size()) + " ids and " + std::to_string(values.size()) +
-                              " values");
+                              std::to_string(ids.size()) + " ids and " + std::to_string(values.size()) + " values");
     }
   }
 };

@@ -2,15 +2,14 @@
 
 #include <utility>
 
+#include "base/log.h"
 #include "persistence/save_file_error.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
-#include "base/log.h"
 
 namespace rf {
 
-SavableThread::SavableThread(SavableContext context, std::shared_ptr<IFileInterface> file,
-                             ISavableContainer& container)
+SavableThread::SavableThread(SavableContext context, std::shared_ptr<IFileInterface> file, ISavableContainer& container)
     : _file(std::move(file)), _context(std::move(context)), _container(container) {}
 
 SavableThread::~SavableThread() {

@@ -7,11 +7,11 @@
 #include <mutex>
 #include <stop_token>
 
+#include "base/worker_pool.h"
 #include "persistence/data_source.h"
 #include "persistence/i_file_interface.h"
 #include "persistence/i_savable_container.h"
 #include "persistence/savable_context.h"
-#include "base/worker_pool.h"
 
 namespace rf {
 

@@ -7,8 +7,8 @@ namespace rf {
 SaveFileError::SaveFileError(Kind kind, size_t offset, std::string detail)
     : SaveFileError(kind, offset, std::move(detail), 0, {}, {}) {}
 
-SaveFileError::SaveFileError(Kind kind, size_t offset, std::string detail, int section,
-                             std::string sectionDescription, std::string path)
+SaveFileError::SaveFileError(Kind kind, size_t offset, std::string detail, int section, std::string sectionDescription,
+                             std::string path)
     : std::runtime_error(Message(kind, offset, detail, section, sectionDescription, path)),
       _kind(kind),
       _offset(offset),

@@ -3,9 +3,9 @@
 #include <type_traits>
 
 #include "persistence/byte_reader.h"
+#include "persistence/savable_api_utils.h"
 #include "persistence/save_file_error.h"
 #include "persistence/save_section.h"
-#include "persistence/savable_api_utils.h"
 #include "persistence/string_reader.h"
 #include "persistence/vector_reader.h"
 
@@ -14,8 +14,7 @@ namespace {
 
 template <typename T>
 using ReaderFor = std::conditional_t<std::is_same_v<T, std::string>, StringReader,
-                                     std::conditional_t<std::is_same_v<T, Vector3>, VectorReader,
-                                                        FixedWidthReader<T>>>;
+                                     std::conditional_t<std::is_same_v<T, Vector3>, VectorReader, FixedWidthReader<T>>>;
 
 }  // namespace
 

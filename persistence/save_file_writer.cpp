@@ -39,8 +39,7 @@ class Output {
   template <typename T>
   void Put(T value) {
     static_assert(std::is_arithmetic_v<T>);
-    using Bits = std::conditional_t<sizeof(T) == 2, uint16_t,
-                                    std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
+    using Bits = std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
     const auto bits = std::bit_cast<Bits>(value);
     for (size_t i = 0; i < sizeof(T); ++i) _bytes[_at++] = static_cast<uint8_t>(bits >> (8 * i));
   }
@@ -72,10 +71,9 @@ void CheckSection(const DataSource& record, const SaveSection<T>& section) {
   const auto& ids = record.*section.ids;
   const auto& values = record.*section.values;
   if (ids.size() < count || values.size() < count) {
-    throw std::invalid_argument("cannot write the save record: its count of " +
-                                std::string(section.description) + " is " + std::to_string(count) +
-                                " but it holds " + std::to_string(ids.size()) + " ids and " +
-                                std::to_string(values.size()) + " values");
+    throw std::invalid_argument("cannot write the save record: its count of " + std::string(section.description) +
+                                " is " + std::to_string(count) + " but it holds " + std::to_string(ids.size()) +
+                                " ids and " + std::to_string(values.size()) + " values");
   }
   if constexpr (std::is_same_v<T, std::string>) {
     for (size_t i = 0; i < count; ++i) {
@@ -105,9 +103,7 @@ size_t SaveFileWriter::DataLength(const DataSource& record) {
   return length;
 }
 
-size_t SaveFileWriter::FileLength(size_t dataLength) {
-  return std::bit_ceil(std::max(dataLength, kMinimumFileLength));
-}
+size_t SaveFileWriter::FileLength(size_t dataLength) { return std::bit_ceil(std::max(dataLength, kMinimumFileLength)); }
 
 std::vector<uint8_t> SaveFileWriter::Write(const DataSource& record) {
   std::vector<uint8_t> bytes(FileLength(DataLength(record)), 0);

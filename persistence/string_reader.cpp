@@ -11,8 +11,7 @@ std::string StringReader::Read() {
   uint64_t length = 0;
   for (int i = 0;; ++i) {
     if (i == 5) {
-      throw SaveFileError(SaveFileError::Kind::Format, start,
-                          "a text's length prefix is longer than five bytes");
+      throw SaveFileError(SaveFileError::Kind::Format, start, "a text's length prefix is longer than five bytes");
     }
     if (_cursor.Remaining() < 1) {
       throw SaveFileError(SaveFileError::Kind::EndOfData, start, "a text's length prefix is cut off");

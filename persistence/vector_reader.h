@@ -1,7 +1,7 @@
 #pragma once
 // Reads a Vector3: x, y and z as little-endian IEEE 754 binary32.
-#include "persistence/byte_reader.h"
 #include "base/math_types.h"
+#include "persistence/byte_reader.h"
 
 namespace rf {
 

@@ -16,9 +16,7 @@ void TurnBy(Body3D& body, const Quaternion& turn) { body.MoveRotation(body.Rotat
 
 }  // namespace
 
-void ChangeDirection(Body3D& body, Vector3 direction) {
-  body.SetVelocity(direction * glm::length(body.Velocity()));
-}
+void ChangeDirection(Body3D& body, Vector3 direction) { body.SetVelocity(direction * glm::length(body.Velocity())); }
 
 void Jump(Body3D& body, float jumpForce) {
   const Vector3 up = body.Rotation() * Vector3(0, 1, 0);

@@ -32,8 +32,8 @@ Vector3 AbsScale(const Transform& transform) { return glm::abs(transform.LossySc
 std::optional<RaycastHit3D> ToHit(const Collider3D& collider, const Ray3D& ray,
                                   const std::optional<RayShapes::Entry>& entry) {
   if (!entry) return std::nullopt;
-  return RaycastHit3D{const_cast<Collider3D*>(&collider), ray.origin + ray.direction * entry->distance,
-                      entry->normal, entry->distance};
+  return RaycastHit3D{const_cast<Collider3D*>(&collider), ray.origin + ray.direction * entry->distance, entry->normal,
+                      entry->distance};
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ std::vector<RaycastHit3D> Physics3D::RaycastAll(Engine& engine, Vector3 origin, 
   const float length = glm::length(direction);
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance >= 0)) return hits;
   const Ray3D ray{origin, direction / length};
-  const bool withTriggers = triggers == QueryTriggers::UseGlobal ? engine.Physics().QueriesHitTriggers()
-                                                                 : triggers == QueryTriggers::Collide;
+  const bool withTriggers =
+      triggers == QueryTriggers::UseGlobal ? engine.Physics().QueriesHitTriggers() : triggers == QueryTriggers::Collide;
   for (Collider3D* collider : engine.FindActive<Collider3D>()) {
     if (!collider->Enabled()) continue;
     if (collider->IsTrigger() && !withTriggers) continue;

@@ -1,8 +1,8 @@
 #include "render/bitmap.h"
 
-#include <zlib.h>
-
 #include <cstdlib>
+
+#include <zlib.h>
 
 namespace {
 // zlib's fastest level compresses a screenshot several times faster than stb's own
@@ -26,12 +26,12 @@ unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*qu
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
-#include <stb_image.h>
-
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include <stb_image.h>
 
 #include "base/file_system.h"
 
@@ -67,7 +67,8 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error)
   // rename is checked (stb's own file writer checks none), and a failure leaves no torn
   // or empty file behind.
   int length = 0;
-  unsigned char* png = stbi_write_png_to_mem(bitmap.rgba.data(), bitmap.width * 4, bitmap.width, bitmap.height, 4, &length);
+  unsigned char* png =
+      stbi_write_png_to_mem(bitmap.rgba.data(), bitmap.width * 4, bitmap.width, bitmap.height, 4, &length);
   if (!png) {
     error = "the picture cannot be encoded";
     return false;

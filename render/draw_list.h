@@ -30,14 +30,14 @@ enum class TextAlign { Start = 0, Center = 1, End = 2 };
 
 struct TextRun {
   std::string text;
-  std::string language;       // the player's language, for the face of scripts DejaVu lacks
-  float fontSize = 36;        // design pixels, before the element's own scale
+  std::string language;  // the player's language, for the face of scripts DejaVu lacks
+  float fontSize = 36;   // design pixels, before the element's own scale
   Color color{1, 1, 1, 1};
-  Vector2 rectMin{0, 0};      // the box the text is laid out in, in local units
+  Vector2 rectMin{0, 0};  // the box the text is laid out in, in local units
   Vector2 rectMax{0, 0};
   TextAlign horizontal = TextAlign::Center;
   TextAlign vertical = TextAlign::Center;  // Start is the top
-  Affine2 toScreen{1.0f};     // local units to design pixels
+  Affine2 toScreen{1.0f};                  // local units to design pixels
 };
 
 struct DrawCommand {
@@ -45,7 +45,7 @@ struct DrawCommand {
   std::string texture;  // full path of an image file; empty for flat colour
   int firstIndex = 0;
   int indexCount = 0;
-  int text = -1;        // index into texts for Kind::Text
+  int text = -1;  // index into texts for Kind::Text
   // Non-zero: the triangles are one shape, and every command of the same key holds the
   // same triangles moved by the difference of their origins (design pixels). A backend
   // may draw such a shape from a picture it made of it before.
@@ -55,7 +55,7 @@ struct DrawCommand {
 
 class DrawList {
  public:
-  Vector2 size{540, 960};             // the design area
+  Vector2 size{540, 960};  // the design area
   Color clearColor{0, 0, 0, 1};
   std::vector<DrawVertex> vertices;
   std::vector<int> indices;

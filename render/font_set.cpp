@@ -1,9 +1,9 @@
 #include "render/font_set.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
-
-#include <algorithm>
 
 #include "base/log.h"
 
@@ -78,7 +78,7 @@ SDL_Surface* FontSet::Render(const std::string& text, const std::string& languag
   TTF_SizeUTF8(font, text.c_str(), &oneLine, nullptr);
   if (text.find('\n') == std::string::npos && (wrapWidth <= 0 || oneLine <= wrapWidth))
     return TTF_RenderUTF8_Blended(font, text.c_str(), white);
-  TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                              : TTF_WRAPPED_ALIGN_CENTER);
   return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));

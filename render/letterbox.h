@@ -9,8 +9,8 @@ namespace rf {
 struct Letterbox {
   Vector2 design{540, 960};
   Vector2 output{540, 960};
-  float scale = 1;         // output pixels per design pixel
-  Vector2 offset{0, 0};    // the design area's top-left corner in output pixels
+  float scale = 1;       // output pixels per design pixel
+  Vector2 offset{0, 0};  // the design area's top-left corner in output pixels
 
   static Letterbox Fit(Vector2 design, Vector2 output);
   Vector2 ToOutput(Vector2 designPoint) const {

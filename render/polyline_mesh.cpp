@@ -65,8 +65,8 @@ void Emit(DrawList& list, const std::vector<Section>& sections, float feather) {
   }
   for (size_t i = 0; i + 1 < sections.size(); ++i) {
     int a = base + static_cast<int>(2 * i), f = ring + static_cast<int>(2 * i);
-    list.AddQuad(a, f, f + 2, a + 2);              // left edge
-    list.AddQuad(a + 1, a + 3, f + 3, f + 1);      // right edge
+    list.AddQuad(a, f, f + 2, a + 2);          // left edge
+    list.AddQuad(a + 1, a + 3, f + 3, f + 1);  // right edge
   }
 }
 
@@ -89,8 +89,11 @@ void AppendPolyline(DrawList& list, const std::vector<PolylinePoint>& input, con
   if (pts.size() == 1) {
     if (caps == 0) return;
     Cap(sections, pts[0], {-1, 0}, caps, true);
-    sections.push_back({pts[0].position, pts[0].position + Vector2(0, pts[0].width * 0.5f),
-                        pts[0].position - Vector2(0, pts[0].width * 0.5f), pts[0].color, {0, 1}});
+    sections.push_back({pts[0].position,
+                        pts[0].position + Vector2(0, pts[0].width * 0.5f),
+                        pts[0].position - Vector2(0, pts[0].width * 0.5f),
+                        pts[0].color,
+                        {0, 1}});
     Cap(sections, pts[0], {1, 0}, caps, false);
     Emit(list, sections, style.feather);
     return;

@@ -1,12 +1,12 @@
 #include "render/sdl_backend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <vector>
+
+#include <SDL.h>
 
 #include "base/log.h"
 #include "render/hash64.h"
@@ -30,12 +30,12 @@ struct SdlBackend::Impl {
   SDL_Surface* surface = nullptr;  // offscreen only
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;
-  std::string rendererName;  // SDL's name for the renderer in use, such as "software"
+  std::string rendererName;                  // SDL's name for the renderer in use, such as "software"
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // of the pictures made here
   std::unique_ptr<SdlText> text;
   std::unique_ptr<SdlTriangles> triangles;
-  std::unique_ptr<SdlShapeCache> shapes;  // software renderer only
-  float shapeScale = 0;                    // the output scale the shape pictures were made at
+  std::unique_ptr<SdlShapeCache> shapes;       // software renderer only
+  float shapeScale = 0;                        // the output scale the shape pictures were made at
   std::map<std::string, SDL_Texture*> images;  // none for a file that failed to load
   std::vector<SDL_Vertex> vertices;
   StaticPrefix prefix;
@@ -63,7 +63,8 @@ struct SdlBackend::Impl {
     if (!ReadImage(path, bitmap, error)) {
       Log::Error("The image " + path + " cannot be read: " + error);
     } else {
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+      texture =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
       if (texture) {
         SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -188,7 +189,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Offscreen(int width, int height) {
   impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, impl->format);
   if (!impl->surface) throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
   impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-  if (!impl->renderer) throw std::runtime_error(std::string("cannot draw into an offscreen surface: ") + SDL_GetError());
+  if (!impl->renderer)
+    throw std::runtime_error(std::string("cannot draw into an offscreen surface: ") + SDL_GetError());
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
@@ -276,7 +278,8 @@ bool SdlBackend::ReadPixels(Bitmap& out, std::string& error) {
       std::copy(row, row + out.width * 4, out.rgba.begin() + static_cast<std::ptrdiff_t>(y) * out.width * 4);
     }
     SDL_UnlockSurface(s);
-  } else if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0) {
+  } else if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) !=
+             0) {
     error = std::string("cannot read the window's pixels: ") + SDL_GetError();
     return false;
   }

@@ -3,11 +3,11 @@
 // a shape seen a second time (later in the frame, or in the next one) is drawn once into
 // a picture, and from then on copied to its place, which costs a fraction of drawing its
 // triangles. Pictures unused for a while are dropped.
-#include <SDL.h>
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL.h>
 
 #include "base/math_types.h"
 #include "render/sdl_triangles.h"

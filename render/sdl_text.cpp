@@ -13,8 +13,8 @@ SdlText::~SdlText() {
   for (auto& [key, t] : _cache) SDL_DestroyTexture(t.texture);
 }
 
-const SdlText::Texture* SdlText::Get(const std::string& text, const std::string& language, int pixelSize,
-                                     int wrapWidth, int align) {
+const SdlText::Texture* SdlText::Get(const std::string& text, const std::string& language, int pixelSize, int wrapWidth,
+                                     int align) {
   if (!_fonts.Ready() || text.empty() || pixelSize <= 0) return nullptr;
   auto key = std::make_tuple(text, language, pixelSize, wrapWidth, align);
   auto it = _cache.find(key);

@@ -129,14 +129,10 @@ std::vector<Vector2> ShapeOutline(SpriteShape shape, Vector2 size, float cornerR
       }
       break;
     }
-    case SpriteShape::Triangle:
-      out = {{-w, -h}, {w, -h}, {0, h}};
-      break;
+    case SpriteShape::Triangle: out = {{-w, -h}, {w, -h}, {0, h}}; break;
     case SpriteShape::Rectangle:
     case SpriteShape::Image:
-    case SpriteShape::Spikes:
-      out = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
-      break;
+    case SpriteShape::Spikes: out = {{-w, -h}, {w, -h}, {w, h}, {-w, h}}; break;
   }
   return out;
 }

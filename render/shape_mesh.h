@@ -1,10 +1,10 @@
 #pragma once
 // Procedural shapes as triangles: the sprites of the world and the images of the
 // interface are both drawn through AppendShape.
-#include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "render/draw_list.h"
 
@@ -12,7 +12,15 @@ namespace rf {
 
 class LoadContext;
 
-enum class SpriteShape { Rectangle = 0, RoundedRectangle = 1, Circle = 2, Capsule = 3, Triangle = 4, Spikes = 5, Image = 6 };
+enum class SpriteShape {
+  Rectangle = 0,
+  RoundedRectangle = 1,
+  Circle = 2,
+  Capsule = 3,
+  Triangle = 4,
+  Spikes = 5,
+  Image = 6
+};
 
 // Level files name a shape by number or by name ("Circle", "RoundedRectangle", ...).
 const char* ShapeName(SpriteShape shape);
@@ -31,9 +39,9 @@ struct ShapeStyle {
   Color color{1, 1, 1, 1};     // the top colour when there is a gradient
   bool gradient = false;
   Color bottomColor{1, 1, 1, 1};
-  float outlineWidth = 0;      // a ring inside the shape's edge, local units
+  float outlineWidth = 0;  // a ring inside the shape's edge, local units
   Color outlineColor{0, 0, 0, 1};
-  std::string texture;         // Image: full path of the picture
+  std::string texture;  // Image: full path of the picture
 };
 
 // The edge of one convex piece, counter-clockwise; curves get `segments` points a circle.

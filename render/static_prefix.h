@@ -14,8 +14,8 @@ namespace rf {
 class StaticPrefix {
  public:
   struct Plan {
-    int reuse = 0;         // leading commands to take from the picture (0: no picture)
-    bool redraw = false;   // draw those commands into the picture first
+    int reuse = 0;        // leading commands to take from the picture (0: no picture)
+    bool redraw = false;  // draw those commands into the picture first
   };
 
   // Once per drawn frame. `outputKey` stands for everything else that shapes the
@@ -30,7 +30,7 @@ class StaticPrefix {
   std::vector<uint64_t> _last;  // hashes of the leading commands of the frame before
   uint64_t _outputKey = 0;
   int _lastStable = 0;
-  int _kept = 0;                // leading commands the picture shows
+  int _kept = 0;  // leading commands the picture shows
 };
 
 }  // namespace rf

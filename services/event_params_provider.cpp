@@ -18,7 +18,9 @@ void EventParamsProvider::LevelFinish(int32_t index, int32_t totalSeconds) {
   LevelEnd("level_complete", index, totalSeconds);
 }
 
-void EventParamsProvider::FailLevel(int32_t level, int32_t totalSeconds) { LevelEnd("level_fail", level, totalSeconds); }
+void EventParamsProvider::FailLevel(int32_t level, int32_t totalSeconds) {
+  LevelEnd("level_fail", level, totalSeconds);
+}
 
 void EventParamsProvider::Restart(int32_t level, int32_t totalSeconds) {
   LevelEnd("level_restart", level, totalSeconds);

@@ -74,7 +74,9 @@ class ListenerList {
     auto life = entry.life.lock();
     return life && life->alive;
   }
-  void Prune() { std::erase_if(_entries, [](const Entry& e) { return !Live(e); }); }
+  void Prune() {
+    std::erase_if(_entries, [](const Entry& e) { return !Live(e); });
+  }
 
   std::vector<Entry> _entries;
   int _passes = 0;  // prune only outside a pass, so that indices stay put within one

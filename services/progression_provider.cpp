@@ -1,8 +1,8 @@
 #include "services/progression_provider.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 namespace rf {
 

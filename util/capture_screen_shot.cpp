@@ -11,7 +11,8 @@ RF_DEFINE_CLASS(CaptureScreenShot, "CaptureScreenShot") {}
 
 void CaptureScreenShot::OnFrame() {
   if (!GetInput().KeyPressed("f12")) return;
-  std::string path = fmt::format("{}/screenshots/shot-{:06}.png", GetEngine().Options().dataDir, GetTime().FrameCount());
+  std::string path =
+      fmt::format("{}/screenshots/shot-{:06}.png", GetEngine().Options().dataDir, GetTime().FrameCount());
   GetEngine().RequestScreenshot(path);
   Log::Info("Screenshot: " + path);
 }

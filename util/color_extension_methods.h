@@ -1,10 +1,10 @@
 #pragma once
 // Helpers on colours.
-#include <glm/geometric.hpp>
-#include <glm/vec3.hpp>
-
 #include <algorithm>
 #include <random>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 #include "util/color.h"
 

@@ -13,8 +13,7 @@ namespace {
 template <typename Float>
 void ParseShortest(Float value, bool& negative, std::string& digits, int& point) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   if (result.ec != std::errc()) throw std::logic_error("number does not fit its buffer");
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
   negative = !text.empty() && text.front() == '-';
@@ -38,8 +37,7 @@ DecimalNumber DecimalNumber::FromInteger(std::int64_t value) {
   DecimalNumber number;
   number._negative = value < 0;
   // Unsigned negation keeps the smallest int64 in range.
-  const std::uint64_t magnitude =
-      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   number._digits = std::to_string(magnitude);
   number._point = static_cast<int>(number._digits.size());
   number.Trim();
@@ -102,8 +100,7 @@ DecimalNumber DecimalNumber::RoundedTo(int places) const {
   return number;
 }
 
-std::string DecimalNumber::FixedText(int places, const NumberCulture& culture,
-                                     bool grouped) const {
+std::string DecimalNumber::FixedText(int places, const NumberCulture& culture, bool grouped) const {
   const DecimalNumber number = RoundedTo(places);
   const int count = static_cast<int>(number._digits.size());
   auto digitAt = [&](int i) { return i >= 0 && i < count ? number._digits[static_cast<size_t>(i)] : '0'; };

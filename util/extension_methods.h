@@ -55,10 +55,10 @@ void SetEulerAnglesZ(Transform& trans, float value);
 // World Euler angles in degrees, in the engine's convention (that of level files).
 Vector3 EulerAngles(const Transform& transform);
 
-Transform& ResetPos(Transform& transform);    // world position (0, 0, 0)
-Transform& ResetRot(Transform& transform);    // world rotation the identity
-Transform& ResetScale(Transform& transform);  // local scale (1, 1, 1)
-Transform& Reset(Transform& transform);       // position, rotation, then scale
-Transform& ResetPosRot(Transform& transform); // position, then rotation
+Transform& ResetPos(Transform& transform);     // world position (0, 0, 0)
+Transform& ResetRot(Transform& transform);     // world rotation the identity
+Transform& ResetScale(Transform& transform);   // local scale (1, 1, 1)
+Transform& Reset(Transform& transform);        // position, rotation, then scale
+Transform& ResetPosRot(Transform& transform);  // position, then rotation
 
 }  // namespace rf::ExtensionMethods

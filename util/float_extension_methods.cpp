@@ -30,8 +30,7 @@ float DetectFloatEpsilon() {
   // volatile keeps the division at run time, in the processor's current mode.
   volatile float smallestNormal = std::numeric_limits<float>::min();
   volatile float half = smallestNormal / 2.0f;
-  return half != 0.0f ? std::numeric_limits<float>::denorm_min()
-                      : std::numeric_limits<float>::min();
+  return half != 0.0f ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<float>::min();
 }
 
 float FloatEpsilon() {

@@ -1,10 +1,10 @@
 #include "util/gradient.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace rf {
 namespace {
@@ -51,9 +51,8 @@ Color Gradient::Evaluate(float time) const {
     return Color{a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
                  a.color.b + (b.color.b - a.color.b) * t, 1};
   });
-  c.a = Sample(_alphaKeys, time, [](const AlphaKey& a, const AlphaKey& b, float t) {
-    return a.alpha + (b.alpha - a.alpha) * t;
-  });
+  c.a = Sample(_alphaKeys, time,
+               [](const AlphaKey& a, const AlphaKey& b, float t) { return a.alpha + (b.alpha - a.alpha) * t; });
   return c;
 }
 

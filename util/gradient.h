@@ -1,9 +1,9 @@
 #pragma once
 // A colour gradient: colour keys and alpha keys on 0 to 1, blended linearly between
 // neighbouring keys and held beyond the first and last.
-#include <nlohmann/json_fwd.hpp>
-
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "base/math_types.h"
 

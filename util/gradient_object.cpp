@@ -1,8 +1,8 @@
 #include "util/gradient_object.h"
 
-#include <nlohmann/json.hpp>
-
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "kernel/engine.h"
 #include "kernel/level_error.h"

@@ -1,9 +1,6 @@
 #pragma once
 // Helpers on lists: stable sorts by a coordinate or a distance, random picks,
 // moving one element, and shuffling.
-#include <glm/geometric.hpp>
-#include <glm/vec3.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -14,6 +11,9 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 namespace rf::ListExtensionMethods {
 
@@ -32,8 +32,7 @@ std::vector<T> StableSortedBy(const std::vector<T>& items, Key key) {
   std::vector<std::pair<float, std::size_t>> keys;
   keys.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) keys.emplace_back(key(items[i]), i);
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return KeyLess(a.first, b.first); });
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return KeyLess(a.first, b.first); });
   std::vector<T> sorted;
   sorted.reserve(items.size());
   for (const auto& entry : keys) sorted.push_back(items[entry.second]);
@@ -50,11 +49,9 @@ inline std::size_t RandomIndex(std::size_t count, auto& rng, const char* operati
 // A new list of the objects, nearest to mesureFrom first; positionOf(object) gives
 // an object's world position. Equal distances keep their order.
 template <typename T, typename PositionOf>
-std::vector<T> SortByDistance(const std::vector<T>& objects, const glm::vec3& mesureFrom,
-                              PositionOf positionOf) {
-  return detail::StableSortedBy(objects, [&](const T& object) {
-    return glm::distance(mesureFrom, glm::vec3(positionOf(object)));
-  });
+std::vector<T> SortByDistance(const std::vector<T>& objects, const glm::vec3& mesureFrom, PositionOf positionOf) {
+  return detail::StableSortedBy(
+      objects, [&](const T& object) { return glm::distance(mesureFrom, glm::vec3(positionOf(object))); });
 }
 
 // New lists ordered by x, y or z ascending; equal keys keep their order. The
@@ -92,9 +89,8 @@ T RemoveRandomItem(std::vector<T>& list, Rng& rng) {
 template <typename T>
 void Move(std::vector<T>& list, std::size_t oldIndex, std::size_t newIndex) {
   if (oldIndex >= list.size() || newIndex > list.size()) {
-    throw std::out_of_range("Move: index " + std::to_string(oldIndex) + " to " +
-                            std::to_string(newIndex) + " is outside a list of " +
-                            std::to_string(list.size()) + ".");
+    throw std::out_of_range("Move: index " + std::to_string(oldIndex) + " to " + std::to_string(newIndex) +
+                            " is outside a list of " + std::to_string(list.size()) + ".");
   }
   const auto at = [&](std::size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
   if (newIndex > oldIndex) {

@@ -1,10 +1,10 @@
 #include "util/look_at_my_target.h"
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "kernel/transform.h"
 

@@ -18,13 +18,9 @@ std::string Bracketed(std::initializer_list<float> values, const NumberCulture& 
 
 std::string SerializableVector3::ToString() const { return ToString(NumberCulture::Device()); }
 
-std::string SerializableVector3::ToString(const NumberCulture& culture) const {
-  return Bracketed({x, y, z}, culture);
-}
+std::string SerializableVector3::ToString(const NumberCulture& culture) const { return Bracketed({x, y, z}, culture); }
 
-std::string SerializableQuaternion::ToString() const {
-  return ToString(NumberCulture::Device());
-}
+std::string SerializableQuaternion::ToString() const { return ToString(NumberCulture::Device()); }
 
 std::string SerializableQuaternion::ToString(const NumberCulture& culture) const {
   return Bracketed({x, y, z, w}, culture);

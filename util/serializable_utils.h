@@ -1,10 +1,10 @@
 #pragma once
 // Plain value records that mirror a vector and a quaternion, convert to and from
 // glm's types implicitly, and print themselves in brackets.
+#include <string>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-
-#include <string>
 
 #include "util/number_culture.h"
 
@@ -18,7 +18,7 @@ struct SerializableVector3 {
   SerializableVector3() = default;
   SerializableVector3(float rX, float rY, float rZ) : x(rX), y(rY), z(rZ) {}
   SerializableVector3(const glm::vec3& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT: implicit
-  operator glm::vec3() const { return {x, y, z}; }                      // NOLINT: implicit
+  operator glm::vec3() const { return {x, y, z}; }                     // NOLINT: implicit
 
   // "[x, y, z]", each float in the device's general number format.
   std::string ToString() const;

@@ -24,10 +24,10 @@ struct ModeSettings {
 };
 
 constexpr ModeSettings kModes[] = {
-    {0.0f, kOne, kZero, 1, false, false, false, kShaderQueue},                                // Opaque
-    {1.0f, kOne, kZero, 1, true, false, false, kAlphaTestQueue},                              // Cutout
-    {2.0f, kSourceAlpha, kOneMinusSourceAlpha, 0, false, true, false, kTransparentQueue},     // Fade
-    {3.0f, kOne, kOneMinusSourceAlpha, 0, false, false, true, kTransparentQueue},             // Transparent
+    {0.0f, kOne, kZero, 1, false, false, false, kShaderQueue},                             // Opaque
+    {1.0f, kOne, kZero, 1, true, false, false, kAlphaTestQueue},                           // Cutout
+    {2.0f, kSourceAlpha, kOneMinusSourceAlpha, 0, false, true, false, kTransparentQueue},  // Fade
+    {3.0f, kOne, kOneMinusSourceAlpha, 0, false, false, true, kTransparentQueue},          // Transparent
 };
 
 void SetKeyword(Material& material, const char* keyword, bool on) {

@@ -1,10 +1,10 @@
 #include "util/string_utils.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <cmath>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "util/decimal_number.h"
 
@@ -13,8 +13,7 @@ namespace {
 
 // "$0,,,.0B" and its kin: "$", the value divided by 1,000 per comma, one
 // decimal rounded half away from zero, the suffix; a minus sign goes first.
-std::string ScaledPattern(const DecimalNumber& value, int commas, const char* suffix,
-                          const NumberCulture& culture) {
+std::string ScaledPattern(const DecimalNumber& value, int commas, const char* suffix, const NumberCulture& culture) {
   const DecimalNumber scaled = value.ScaledDown(3 * commas).RoundedTo(1);
   const std::string sign = scaled.IsNegative() ? "-" : "";
   return sign + culture.currencySymbol + scaled.FixedText(1, culture, false) + suffix;
@@ -23,10 +22,8 @@ std::string ScaledPattern(const DecimalNumber& value, int commas, const char* su
 // The whole-unit currency text with its last `drop` characters cut and the
 // suffix added: "$1,234,567" becomes "$1,2M". The cut is made on the amount
 // alone so that a negative one keeps both of its parentheses.
-std::string CurrencyCut(std::int64_t amount, size_t drop, const char* suffix,
-                        const NumberCulture& culture) {
-  const std::string text =
-      culture.currencySymbol + DecimalNumber::FromInteger(amount).FixedText(0, culture, true);
+std::string CurrencyCut(std::int64_t amount, size_t drop, const char* suffix, const NumberCulture& culture) {
+  const std::string text = culture.currencySymbol + DecimalNumber::FromInteger(amount).FixedText(0, culture, true);
   const std::string cut = text.substr(0, text.size() - drop) + suffix;
   return amount < 0 ? "(" + cut + ")" : cut;
 }
@@ -64,8 +61,7 @@ std::int64_t SpanMilliseconds(float seconds) {
   }
   const double milliseconds = std::round(static_cast<double>(seconds) * 1000.0);
   if (!(std::fabs(milliseconds) <= kMaxSpanMilliseconds)) {
-    throw std::overflow_error(
-        fmt::format("{} seconds are beyond the range of a time span.", seconds));
+    throw std::overflow_error(fmt::format("{} seconds are beyond the range of a time span.", seconds));
   }
   return static_cast<std::int64_t>(milliseconds);
 }
@@ -137,8 +133,7 @@ std::string StringUtils::ToDateHourMinutes_Format1(float num) {
 
 std::string StringUtils::ToDateFromSecondsOneLineWithSeconds(float num) {
   const ClockParts parts = Parts(num);
-  return TwoDigits(parts.hours) + ":" + TwoDigits(parts.minutes) + ":" +
-         TwoDigits(parts.seconds);
+  return TwoDigits(parts.hours) + ":" + TwoDigits(parts.minutes) + ":" + TwoDigits(parts.seconds);
 }
 
 std::string StringUtils::ToDateFromSecondsTwoLines(float num) {

@@ -22,10 +22,10 @@ class StringUtils {
   // 0 to 23 (days are not shown), minutes and seconds 0 to 59; negative seconds
   // give negative parts ("00:-01"). NaN throws std::invalid_argument, seconds
   // beyond the range of a time span throw std::overflow_error.
-  static std::string ToDateFromSecondsOneLine(float num);            // "01:02"
-  static std::string ToDateHourMinutes_Format1(float num);           // "01H:02m"
-  static std::string ToDateFromSecondsOneLineWithSeconds(float num); // "01:02:05"
-  static std::string ToDateFromSecondsTwoLines(float num);           // "01 Hours \n 02 Minutes"
+  static std::string ToDateFromSecondsOneLine(float num);             // "01:02"
+  static std::string ToDateHourMinutes_Format1(float num);            // "01H:02m"
+  static std::string ToDateFromSecondsOneLineWithSeconds(float num);  // "01:02:05"
+  static std::string ToDateFromSecondsTwoLines(float num);            // "01 Hours \n 02 Minutes"
   // "1 minute" below one minute (above zero), otherwise the total minutes in the
   // device's general number format: "0 minutes", "1.5 minutes".
   static std::string ToDateMinutes_Format1(float num);

@@ -43,8 +43,7 @@ auto EnumeratedOf() {
 }  // namespace detail
 
 template <typename T>
-using GetEnumeratedType =
-    typename decltype(detail::EnumeratedOf<std::remove_cvref_t<T>>())::type;
+using GetEnumeratedType = typename decltype(detail::EnumeratedOf<std::remove_cvref_t<T>>())::type;
 
 template <typename T>
 inline constexpr bool HasEnumeratedType = !std::is_void_v<GetEnumeratedType<T>>;

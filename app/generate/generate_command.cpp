@@ -1,10 +1,10 @@
 #include "app/generate/generate_command.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <filesystem>
 #include <span>
+
+#include <fmt/format.h>
 
 #include "app/generate/daily_level.h"
 #include "app/generate/level_generator.h"

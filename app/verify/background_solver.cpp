@@ -1,14 +1,14 @@
 #include "app/verify/background_solver.h"
-#include "app/verify/parallel_tasks.h"
-
-#include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "app/input_script.h"
+#include <fmt/format.h>
+
 #include "app/headless_runner.h"
+#include "app/input_script.h"
+#include "app/verify/parallel_tasks.h"
 #include "app/verify/script_strokes.h"
 #include "app/verify/win_mapper.h"
 
@@ -131,8 +131,8 @@ BackgroundSolver::Search BackgroundSolver::Find(Run& run, const std::string& sce
 SceneRecord BackgroundSolver::Play(const std::string& scenePath, const std::string& script, long frames) {
   const std::string path = _scratch.File(fmt::format("script-{}.input", _files++));
   std::ofstream(path) << script;
-  const ChildResult run = ChildProcess(_program).Run({"--headless", "--scene", scenePath, "--input", path, "--frames",
-                                                      std::to_string(frames), "--stop-at-outcome"});
+  const ChildResult run = ChildProcess(_program).Run(
+      {"--headless", "--scene", scenePath, "--input", path, "--frames", std::to_string(frames), "--stop-at-outcome"});
   std::vector<SceneRecord> scenes;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
@@ -142,7 +142,8 @@ SceneRecord BackgroundSolver::Play(const std::string& scenePath, const std::stri
   return FirstPlayOf(scenes, kOutsideBuildList);
 }
 
-bool BackgroundSolver::Measure(Run& run, const std::string& scenePath, const std::string& script, SolverAnswer& answer) {
+bool BackgroundSolver::Measure(Run& run, const std::string& scenePath, const std::string& script,
+                               SolverAnswer& answer) {
   const InputScript parsed = InputScript::Parse(script, "the found script");
   const ScriptStrokes strokes(parsed);
   auto play = [&](const std::string& text, long frames) {

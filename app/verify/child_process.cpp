@@ -1,13 +1,12 @@
 #include "app/verify/child_process.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 extern char** environ;
 

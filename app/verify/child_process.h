@@ -2,11 +2,10 @@
 // One run of this program as a child process whose output is read whole, and which its
 // starter may stop at any time: the solver behind the editor runs searches that way, so
 // an edit can drop a search that no longer matters.
-#include <sys/types.h>
-
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace rf {

@@ -1,8 +1,8 @@
 #include "app/verify/difficulty_curve.h"
 
-#include <fmt/format.h>
-
 #include <map>
+
+#include <fmt/format.h>
 
 namespace rf {
 

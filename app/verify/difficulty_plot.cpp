@@ -1,9 +1,9 @@
 #include "app/verify/difficulty_plot.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "app/verify/fairness_gates.h"
 #include "flow/chapters.h"
@@ -148,7 +148,8 @@ void DifficultyPlot::DrawSeries(const Panel& p, const std::vector<float>& values
   }
 }
 
-void DifficultyPlot::DrawCurves(const Panel& p, const std::vector<float>& values, const std::vector<ChapterCurve>& curves) {
+void DifficultyPlot::DrawCurves(const Panel& p, const std::vector<float>& values,
+                                const std::vector<ChapterCurve>& curves) {
   DrawSeries(p, values, kFigure);
   for (const ChapterCurve& c : curves) {
     auto line = [&](int index) {
@@ -158,8 +159,8 @@ void DifficultyPlot::DrawCurves(const Panel& p, const std::vector<float>& values
     const Vector2 a = line(c.first), b = line(c.last);
     constexpr int kDashes = 24;
     for (int i = 0; i < kDashes; i += 2) {
-      _list.AddLine(a + (b - a) * (static_cast<float>(i) / kDashes), a + (b - a) * (static_cast<float>(i + 1) / kDashes),
-                    2, kTrend);
+      _list.AddLine(a + (b - a) * (static_cast<float>(i) / kDashes),
+                    a + (b - a) * (static_cast<float>(i + 1) / kDashes), 2, kTrend);
     }
     Label(fmt::format("trend {:+.2f} a level", c.slope), {a.x + 6, p.top - 24}, 13, kTrend, TextAlign::Start,
           TextAlign::Start);
@@ -174,7 +175,8 @@ void DifficultyPlot::DrawCurves(const Panel& p, const std::vector<float>& values
 
 void DifficultyPlot::DrawTarget(const Panel& p, int firstLevel, int lastLevel, float value, Color color) {
   if (lastLevel < firstLevel) return;
-  Vector2 a = At(p, static_cast<float>(firstLevel) - 0.4f, value), b = At(p, static_cast<float>(lastLevel) + 0.4f, value);
+  Vector2 a = At(p, static_cast<float>(firstLevel) - 0.4f, value),
+          b = At(p, static_cast<float>(lastLevel) + 0.4f, value);
   a.x = std::max(a.x, p.left);
   b.x = std::min(b.x, p.right);
   constexpr float kDash = 10;

@@ -1,7 +1,5 @@
 #include "app/verify/level_stats.h"
 
-#include <fmt/format.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -9,18 +7,20 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "app/input_script.h"
 #include "app/verify/child_game.h"
 #include "app/verify/difficulty_curve.h"
 #include "app/verify/fairness_gates.h"
 #include "app/verify/level_verifier.h"
+#include "app/verify/parallel_tasks.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
 #include "app/verify/win_mapper.h"
 #include "base/private_folder.h"
 #include "flow/chapters.h"
 #include "flow/solution_scripts.h"
-#include "app/verify/parallel_tasks.h"
 
 namespace rf {
 namespace {
@@ -135,14 +135,16 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
       if (stars && shared) continue;
       std::vector<WinMap*> maps{stars ? &row.starsMap : &row.map};
       // A stars script that plays the plain one's strokes: the plain runs serve both maps.
-      shared = !stars && !scripts[1].empty() && WinMapper::SamePlay(strokes, ScriptStrokes(InputScript::Load(scripts[1])));
+      shared =
+          !stars && !scripts[1].empty() && WinMapper::SamePlay(strokes, ScriptStrokes(InputScript::Load(scripts[1])));
       if (shared) maps.push_back(&row.starsMap);
       for (auto& task : WinMapper::Tasks(strokes, runs.For(levels[r]), maps)) tasks.push_back(std::move(task));
     }
     const Level level = levels[r];
     for (size_t n = 0; n < randomPaths.size(); ++n) {
       tasks.push_back([&, r, n, level] {
-        SceneRecord played = game.PlayUntilOutcome(level.index, level.scenePath, randomPaths[n], randomLast[n] + kSettleFrames);
+        SceneRecord played =
+            game.PlayUntilOutcome(level.index, level.scenePath, randomPaths[n], randomLast[n] + kSettleFrames);
         std::lock_guard lock(mutex);
         if (played.outcome != "win") return;
         ++wins[r][0];
@@ -150,7 +152,8 @@ std::vector<LevelStatRow> LevelStats::Run(std::ostream& progress, const std::str
       });
     }
   }
-  progress << fmt::format("{} levels, {} random players each, {} runs\n", rows.size(), randomPaths.size(), tasks.size());
+  progress << fmt::format("{} levels, {} random players each, {} runs\n", rows.size(), randomPaths.size(),
+                          tasks.size());
   RunInParallel(tasks);
   for (size_t r = 0; r < rows.size(); ++r) {
     rows[r].window = WindowOf(rows[r].map);
@@ -192,12 +195,13 @@ void LevelStats::PrintTable(const std::vector<LevelStatRow>& rows, std::ostream&
   for (const LevelStatRow& r : rows) {
     const MapColumns plain = ColumnsOf(r.map, FairnessGates::kHoleReach);
     const MapColumns stars = ColumnsOf(r.starsMap, FairnessGates::kStarsHoleReach);
-    out << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
-                       count(r.index), r.name, count(r.chapter), count(r.cuts), count(r.taps), plain.window,
-                       plain.margins, plain.holes, plain.start, share(r.randomWins), figure(DifficultyCurve::Of(r)),
-                       count(r.starCuts), count(r.starTaps), stars.window, stars.margins, stars.holes, stars.start,
-                       r.hasStars ? share(r.randomStars) : "-",
-                       FairnessGates::Summary(FairnessGates::Failures(r.chapter, r.map, r.starsMap)));
+    out << fmt::format(
+        "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
+        count(r.index), r.name, count(r.chapter), count(r.cuts), count(r.taps), plain.window, plain.margins,
+        plain.holes, plain.start, share(r.randomWins), figure(DifficultyCurve::Of(r)), count(r.starCuts),
+        count(r.starTaps), stars.window, stars.margins, stars.holes, stars.start,
+        r.hasStars ? share(r.randomStars) : "-",
+        FairnessGates::Summary(FairnessGates::Failures(r.chapter, r.map, r.starsMap)));
   }
 }
 

@@ -1,10 +1,10 @@
 #include "app/verify/level_verifier.h"
 
-#include <fmt/format.h>
-
 #include <exception>
 #include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
@@ -130,8 +130,8 @@ LevelCheck LevelVerifier::Check(int buildIndex, const std::string& path) {
   } else if (hasStarsSolution && check.starsOutcome != "win") {
     check.problem = "its stars solution gives " + check.starsOutcome + ", not a win";
   } else if (hasStarsSolution && check.starsCollected < LevelStars::kStarsPerLevel) {
-    check.problem = fmt::format("its stars solution wins with {} of {} stars", check.starsCollected,
-                                LevelStars::kStarsPerLevel);
+    check.problem =
+        fmt::format("its stars solution wins with {} of {} stars", check.starsCollected, LevelStars::kStarsPerLevel);
   }
   return check;
 }

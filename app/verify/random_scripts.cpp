@@ -1,11 +1,11 @@
 #include "app/verify/random_scripts.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace rf {
 namespace {

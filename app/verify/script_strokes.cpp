@@ -1,9 +1,9 @@
 #include "app/verify/script_strokes.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace rf {
 namespace {

@@ -40,7 +40,7 @@ class ScriptStrokes {
  private:
   std::string Text(long startShift, long playShift, long lastShift) const;
 
-  std::vector<Stroke> _all;   // the start tap first
+  std::vector<Stroke> _all;  // the start tap first
   std::vector<Stroke> _play;
 };
 

@@ -54,9 +54,7 @@ std::string WinMap::Bracketed(const std::string& chars, size_t at) {
   return chars.substr(0, at) + "[" + chars[at] + "]" + chars.substr(at + 1);
 }
 
-std::string WinMap::Line() const {
-  return Bracketed(std::string(_shifts.begin(), _shifts.end()), Slot(0, kReach));
-}
+std::string WinMap::Line() const { return Bracketed(std::string(_shifts.begin(), _shifts.end()), Slot(0, kReach)); }
 
 std::string WinMap::StartLine() const {
   std::string chars(_start.begin(), _start.end());

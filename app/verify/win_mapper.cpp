@@ -9,7 +9,7 @@ std::vector<std::function<void()>> WinMapper::Tasks(const ScriptStrokes& strokes
 }
 
 std::vector<std::function<void()>> WinMapper::Tasks(const ScriptStrokes& strokes, Play play, std::vector<WinMap*> maps,
-                                                     int reach) {
+                                                    int reach) {
   std::vector<std::function<void()>> tasks;
   if (strokes.Play().empty() || maps.empty()) return tasks;
   auto shared = std::make_shared<const ScriptStrokes>(strokes);

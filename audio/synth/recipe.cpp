@@ -1,13 +1,13 @@
 #include "audio/synth/recipe.h"
 
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rf::sound {
 namespace {
@@ -71,7 +71,8 @@ class Reader {
   }
 
  private:
-  Reader(const json& j, std::string where, std::string path, bool) : _j(j), _where(std::move(where)), _path(std::move(path)) {}
+  Reader(const json& j, std::string where, std::string path, bool)
+      : _j(j), _where(std::move(where)), _path(std::move(path)) {}
   std::string Join(const std::string& key) const {
     if (!key.empty() && key[0] == '[') return _path + key;
     return _path.empty() ? key : _path + "." + key;
@@ -98,8 +99,11 @@ Layer ReadLayer(const Reader& r, bool instrument) {
   }
   Layer l;
   l.wave = r.Choice<Wave>("wave", Wave::Sine,
-                          {{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
-                           {"saw", Wave::Saw}, {"noise", Wave::Noise}});
+                          {{"sine", Wave::Sine},
+                           {"triangle", Wave::Triangle},
+                           {"square", Wave::Square},
+                           {"saw", Wave::Saw},
+                           {"noise", Wave::Noise}});
   if (!instrument) {
     l.start = r.Number("start", 0, 0, 600);
     l.duration = r.Required("duration", 0.001, 600);
@@ -123,9 +127,9 @@ Layer ReadLayer(const Reader& r, bool instrument) {
   if (r.Has("filter")) {
     Reader f = r.Object("filter");
     f.OnlyKeys({"type", "cutoff", "to", "q"});
-    l.filter = f.Choice<FilterKind>("type", FilterKind::Lowpass,
-                                    {{"lowpass", FilterKind::Lowpass}, {"highpass", FilterKind::Highpass},
-                                     {"bandpass", FilterKind::Bandpass}});
+    l.filter = f.Choice<FilterKind>(
+        "type", FilterKind::Lowpass,
+        {{"lowpass", FilterKind::Lowpass}, {"highpass", FilterKind::Highpass}, {"bandpass", FilterKind::Bandpass}});
     l.cutoff = f.Required("cutoff", 10, 20000);
     l.cutoffTo = f.Number("to", 0, 0, 20000);
     l.q = f.Number("q", 0.707, 0.1, 30);
@@ -216,7 +220,8 @@ Recipe ParseRecipe(const std::string& text, const std::string& name, const std::
       recipe.stereo = recipe.stereo || track.instrument.pan != 0;
       const json& notes = t.Raw("notes");
       if (!notes.is_array()) t.Child("notes").Fail("expected a list");
-      for (size_t k = 0; k < notes.size(); ++k) track.notes.push_back(ReadNote(t, notes[k], fmt::format("notes[{}]", k)));
+      for (size_t k = 0; k < notes.size(); ++k)
+        track.notes.push_back(ReadNote(t, notes[k], fmt::format("notes[{}]", k)));
       recipe.tracks.push_back(std::move(track));
     }
   }

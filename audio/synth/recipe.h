@@ -64,7 +64,7 @@ struct Track {
 struct Recipe {
   std::string name;
   std::string source;  // the file, for messages
-  double length = 0;  // seconds
+  double length = 0;   // seconds
   double peakDb = -3;
   bool loop = false;
   double tempo = 120;

@@ -1,10 +1,10 @@
 #include "audio/synth/render.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include <fmt/format.h>
 
 namespace rf::sound {
 namespace {
@@ -22,7 +22,12 @@ double Slide(double from, double to, double u, bool exponential) {
 class LayerRender {
  public:
   LayerRender(const Layer& l, double frequency, double gate, double gain, long at, int channels)
-      : _l(l), _frequency(frequency), _gate(gate), _gain(gain), _at(at), _channels(channels),
+      : _l(l),
+        _frequency(frequency),
+        _gate(gate),
+        _gain(gain),
+        _at(at),
+        _channels(channels),
         _count(std::lround((gate + std::max(l.envelope.release, 0.001)) * kRate)),
         _unisonGain(1.0 / std::sqrt(static_cast<double>(l.unison))) {
     for (int k = 0; k < l.unison; ++k) {
@@ -53,7 +58,8 @@ class LayerRender {
         _filter.Set(l.filter, Slide(l.cutoff, l.cutoffTo, u, true), l.q);
       }
       double f = Slide(_frequency, l.frequencyTo, u, l.exponentialSlide);
-      if (l.vibratoRate > 0) f *= std::pow(2.0, l.vibratoCents * std::sin(2 * std::numbers::pi * l.vibratoRate * t) / 1200.0);
+      if (l.vibratoRate > 0)
+        f *= std::pow(2.0, l.vibratoCents * std::sin(2 * std::numbers::pi * l.vibratoRate * t) / 1200.0);
       double sum = 0;
       for (size_t k = 0; k < _voices.size(); ++k) sum += _voices[k].Next(f * _detune[k]);
       const double value = _filter.Process(static_cast<float>(sum * _unisonGain)) * l.envelope.At(t, _gate) * _gain;
@@ -109,7 +115,8 @@ void Fade(std::vector<float>& samples, int channels) {
   const size_t out = std::min<size_t>(frames / 4, 3 * kRate / 1000);
   for (size_t c = 0; c < step; ++c) {
     for (size_t i = 0; i < in; ++i) samples[i * step + c] *= static_cast<float>(i) / static_cast<float>(in);
-    for (size_t i = 0; i < out; ++i) samples[(frames - 1 - i) * step + c] *= static_cast<float>(i) / static_cast<float>(out);
+    for (size_t i = 0; i < out; ++i)
+      samples[(frames - 1 - i) * step + c] *= static_cast<float>(i) / static_cast<float>(out);
   }
 }
 
@@ -124,7 +131,9 @@ void Normalize(std::vector<float>& samples, double peakDb) {
 }  // namespace
 
 RecipeRender::RecipeRender(const Recipe& recipe)
-    : _loop(recipe.loop), _channels(recipe.Channels()), _peakDb(recipe.peakDb),
+    : _loop(recipe.loop),
+      _channels(recipe.Channels()),
+      _peakDb(recipe.peakDb),
       _out(static_cast<size_t>(std::lround(recipe.length * kRate) * recipe.Channels()), 0.0f) {
   auto check = [&](const std::string& what, double end) {
     if (!recipe.loop && end > recipe.length + 1e-9)

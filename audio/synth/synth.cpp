@@ -99,8 +99,10 @@ double NoteFrequency(const char* name) {
   if (!name || name[0] < 'A' || name[0] > 'G') return 0;
   int semitone = kSemitone[name[0] - 'A'];
   const char* p = name + 1;
-  if (*p == '#') ++semitone, ++p;
-  else if (*p == 'b') --semitone, ++p;
+  if (*p == '#')
+    ++semitone, ++p;
+  else if (*p == 'b')
+    --semitone, ++p;
   if (*p == '-' || !std::isdigit(static_cast<unsigned char>(*p)) || p[1] != '\0') return 0;
   const int octave = *p - '0';
   const int midi = 12 * (octave + 1) + semitone;

@@ -14,9 +14,7 @@ namespace std {
 #ifndef __cpp_lib_bit_cast
 template <class To, class From>
   requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
-  return __builtin_bit_cast(To, from);
-}
+constexpr To bit_cast(const From& from) noexcept { return __builtin_bit_cast(To, from); }
 #endif
 
 // The shortest scientific text that reads back as the same value, as to_chars writes it:
@@ -27,7 +25,8 @@ to_chars_result __ropefall_to_chars_scientific(char* first, char* last, Float va
   int length = 0;
   for (int precision = 0; precision < numeric_limits<Float>::max_digits10; ++precision) {
     length = snprintf(text, sizeof text, "%.*e", precision, static_cast<double>(value));
-    Float back = is_same_v<Float, float> ? static_cast<Float>(strtof(text, nullptr)) : static_cast<Float>(strtod(text, nullptr));
+    Float back =
+        is_same_v<Float, float> ? static_cast<Float>(strtof(text, nullptr)) : static_cast<Float>(strtod(text, nullptr));
     if (back == value) break;
   }
   if (length < 0 || last - first < length) return {last, errc::value_too_large};

@@ -3,10 +3,10 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/signals/method_id.h"
 #include "base/class_info.h"
 #include "base/guard.h"
 #include "base/object.h"
+#include "core/signals/method_id.h"
 
 namespace rf {
 

@@ -1,10 +1,10 @@
 #include "flow/daily/daily_date.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace rf {
 

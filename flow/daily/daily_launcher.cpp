@@ -1,8 +1,8 @@
 #include "flow/daily/daily_launcher.h"
 
-#include <fmt/format.h>
-
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "base/file_system.h"
 #include "base/log.h"
@@ -64,8 +64,7 @@ void DailyLauncher::OnFrame() {
   const DailyMade made = _maker->Poll();
   switch (made.state) {
     case DailyMade::State::Idle:
-    case DailyMade::State::Working:
-      return;
+    case DailyMade::State::Working: return;
     case DailyMade::State::Failed:
       _note = "daily.cannot_make";
       Log::Error(fmt::format("Today's daily level could not be made: {}", made.why));

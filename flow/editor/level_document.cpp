@@ -1,12 +1,12 @@
 #include "flow/editor/level_document.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "kernel/level_error.h"
 #include "kernel/level_limits.h"
@@ -108,37 +108,33 @@ Json* HookOf(Json& movingRope) {
 
 Json Wall(Vector2 at, const std::string& name) {
   const Json size = Json::array({2.0, 0.2});
-  return Json{{"name", name},
-              {"layer", 2},
-              {"position", Vec(at)},
-              {"rotation", 0},
-              {"components",
-               Json::array({Json{{"type", "BoxCollider"}, {"fields", Json{{"_size", size}, {"_friction", 0.5}}}},
-                            Json{{"type", "SpriteRenderer"},
-                                 {"fields", Json{{"_shape", "RoundedRectangle"},
-                                                 {"_size", size},
-                                                 {"_cornerRadius", 0.1},
-                                                 {"_color", "#3A4160"},
-                                                 {"_outlineColor", "#5A6178"},
-                                                 {"_outlineWidth", 0.04}}}}})}};
+  return Json{
+      {"name", name},
+      {"layer", 2},
+      {"position", Vec(at)},
+      {"rotation", 0},
+      {"components", Json::array({Json{{"type", "BoxCollider"}, {"fields", Json{{"_size", size}, {"_friction", 0.5}}}},
+                                  Json{{"type", "SpriteRenderer"},
+                                       {"fields", Json{{"_shape", "RoundedRectangle"},
+                                                       {"_size", size},
+                                                       {"_cornerRadius", 0.1},
+                                                       {"_color", "#3A4160"},
+                                                       {"_outlineColor", "#5A6178"},
+                                                       {"_outlineWidth", 0.04}}}}})}};
 }
 
 // The component a rope kind's template keeps its links in; null for other kinds.
 const char* LinkType(PropKind kind) {
   switch (kind) {
-    case PropKind::Rope:
-      return "DefaultRope";
-    case PropKind::WaitingRope:
-      return "RopeOnTrigger";
-    case PropKind::ElasticRope:
-      return "ElasticRope";
-    default:
-      return nullptr;
+    case PropKind::Rope: return "DefaultRope";
+    case PropKind::WaitingRope: return "RopeOnTrigger";
+    case PropKind::ElasticRope: return "ElasticRope";
+    default: return nullptr;
   }
 }
 
-constexpr float kHookAbove = 0.35f;      // a rope template's hook above its object
-constexpr float kMovingTravel = 1.5f;    // a new moving anchor's path either side
+constexpr float kHookAbove = 0.35f;    // a rope template's hook above its object
+constexpr float kMovingTravel = 1.5f;  // a new moving anchor's path either side
 constexpr int kNewRopeLinks = 8;
 
 }  // namespace
@@ -176,8 +172,8 @@ std::string LevelDocument::Text() const { return _root.dump(1) + "\n"; }
 void LevelDocument::CheckSize() const {
   const size_t bytes = Text().size();
   if (bytes > LevelLimits::kFileBytes)
-    throw EditRefused(fmt::format("the level would take {} bytes; a level file holds at most {}", bytes,
-                                  LevelLimits::kFileBytes));
+    throw EditRefused(
+        fmt::format("the level would take {} bytes; a level file holds at most {}", bytes, LevelLimits::kFileBytes));
 }
 
 PropBox LevelDocument::BoxOf(size_t i) const {
@@ -253,7 +249,8 @@ Json LevelDocument::Make(PropKind kind, Vector2 at) {
                 {"_fallSound", "sounds/rope_fall.wav"}};
     if (auto weight = NearestWeightId(at)) fields["_targetWeight"] = Json{{"ref", *weight}};
     const float y = Round(at.y + kHookAbove);
-    Json points = Json::array({Json::array({Round(at.x - kMovingTravel), y, 0}), Json::array({Round(at.x + kMovingTravel), y, 0})});
+    Json points = Json::array(
+        {Json::array({Round(at.x - kMovingTravel), y, 0}), Json::array({Round(at.x + kMovingTravel), y, 0})});
     Json hookObject{
         {"id", hook},
         {"name", "Hook"},

@@ -5,12 +5,12 @@
 // everything else in the file (camera, background, interface, hand-made objects) is kept
 // as it stands. The level limits hold for everything it opens or makes: the text is read
 // as the loader reads it, and what it builds is checked by the loader when it is shown.
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/math_types.h"
 #include "flow/editor/prop_box.h"

@@ -8,9 +8,9 @@ namespace rf {
 
 struct SolverAnswer {
   enum class State { Idle, Working, Found, NotFound, Unavailable } state = State::Idle;
-  int strokes = 0;  // cuts and taps of the found script, the start tap not counted
-  int window = 0;   // frames the deciding stroke may come early or late and still win
-  int stars = 0;    // stars the found script collects
+  int strokes = 0;     // cuts and taps of the found script, the start tap not counted
+  int window = 0;      // frames the deciding stroke may come early or late and still win
+  int stars = 0;       // stars the found script collects
   std::string script;  // the found input script, one event a line
   std::string note;    // why there is no answer (Unavailable), else empty
 };

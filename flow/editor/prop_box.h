@@ -23,7 +23,8 @@ struct PropBox {
   }
   Vector2 ToWorld(Vector2 local) const {
     const float a = degrees * kRadians;
-    return centre + Vector2(local.x * std::cos(a) - local.y * std::sin(a), local.x * std::sin(a) + local.y * std::cos(a));
+    return centre +
+           Vector2(local.x * std::cos(a) - local.y * std::sin(a), local.x * std::sin(a) + local.y * std::cos(a));
   }
   bool Contains(Vector2 world) const {
     const Vector2 p = ToLocal(world);

@@ -4,11 +4,11 @@
 // handles it has. A level's object is recognised as one of them by its template (walls
 // and moving anchors, which have none, by their components), so a shipped level opens
 // with its props editable and everything else kept as it stands.
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/math_types.h"
 

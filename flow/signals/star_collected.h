@@ -1,7 +1,7 @@
 #pragma once
 // A star of the level was collected by the target weight, at this world position.
-#include "core/signals/i_signal.h"
 #include "base/math_types.h"
+#include "core/signals/i_signal.h"
 
 namespace rf {
 

@@ -5,13 +5,12 @@
 // that passes zlib's checksum by chance. LevelLinkError and LevelError are the expected
 // answers to a bad link; anything else escaping, a crash, a hang or a sanitizer report
 // is a finding.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "app/game_setup.h"
 #include "base/base64_url.h"
@@ -24,7 +23,8 @@ namespace {
 
 // One engine for the run: a check keeps nothing of what it builds.
 rf::Engine& CheckingEngine() {
-  static const auto folder = std::filesystem::temp_directory_path() / ("ropefall-fuzz-link-" + std::to_string(::getpid()));
+  static const auto folder =
+      std::filesystem::temp_directory_path() / ("ropefall-fuzz-link-" + std::to_string(::getpid()));
   static const std::unique_ptr<rf::Engine> engine = [] {
     std::filesystem::create_directories(folder);
     rf::EngineOptions options;

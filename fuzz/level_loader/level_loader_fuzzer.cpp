@@ -3,13 +3,12 @@
 // scene file also goes the way the editor opens it (its document, then the loader's
 // checks). A LevelError is the expected answer to a bad file; anything else escaping, a
 // crash, an abort (Box2D's assertions) or a sanitizer report is a finding.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "app/game_setup.h"
 #include "base/log.h"

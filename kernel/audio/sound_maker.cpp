@@ -1,9 +1,9 @@
 #include "kernel/audio/sound_maker.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "audio/mixer.h"
 #include "audio/sound_clip.h"
@@ -19,8 +19,9 @@ SoundMaker::SoundMaker(Audio& audio, const std::string& recipeFolder) : _audio(a
   for (const auto& entry : std::filesystem::directory_iterator(recipeFolder, error)) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
-  if (error) Log::Error(fmt::format("The sound recipes in {} cannot be listed ({}); the game plays silent.",
-                                    recipeFolder, error.message()));
+  if (error)
+    Log::Error(fmt::format("The sound recipes in {} cannot be listed ({}); the game plays silent.", recipeFolder,
+                           error.message()));
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     try {
@@ -52,8 +53,8 @@ bool SoundMaker::Work(std::chrono::steady_clock::duration budget) {
       while (_render->Step()) {
         if (std::chrono::steady_clock::now() >= end) return true;
       }
-      _audio.Provide(Asset(recipe), SoundClip::FromSamples(recipe.name, _render->Take(), recipe.Channels(), sound::kRate,
-                                                                   Mixer::kRate));
+      _audio.Provide(Asset(recipe), SoundClip::FromSamples(recipe.name, _render->Take(), recipe.Channels(),
+                                                           sound::kRate, Mixer::kRate));
     } catch (const sound::RecipeError& e) {
       Fail(Asset(recipe), e.what());
     }

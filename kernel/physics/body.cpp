@@ -1,8 +1,8 @@
 #include "kernel/physics/body.h"
 
-#include <box2d/box2d.h>
-
 #include <cmath>
+
+#include <box2d/box2d.h>
 
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"

@@ -42,7 +42,10 @@ class Body : public Component {
   void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(float torque, ForceMode mode = ForceMode::Force);
 
-  b2Body* Native() { EnsureCreated(); return _body; }
+  b2Body* Native() {
+    EnsureCreated();
+    return _body;
+  }
   bool HasNative() const { return _body != nullptr; }
   // Creates the native body now if the object is active; colliders call it.
   void EnsureCreated();

@@ -25,9 +25,7 @@ Collider::~Collider() { DestroyFixture(); }
 
 Body* Collider::AttachedBody() const { return _attached && _attached->IsAlive() ? _attached : nullptr; }
 
-void Collider::OnCreate() {
-  _sequence = GetEngine().Physics().NextSequence();
-}
+void Collider::OnCreate() { _sequence = GetEngine().Physics().NextSequence(); }
 
 void Collider::OnEnable() { CreateFixture(); }
 void Collider::OnDisable() { DestroyFixture(); }

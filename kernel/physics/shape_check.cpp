@@ -1,9 +1,9 @@
 #include "kernel/physics/shape_check.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 namespace rf {
 namespace {
@@ -30,7 +30,9 @@ double HullArea(std::vector<b2Vec2> p) {
   return std::abs(area);
 }
 
-bool Within(b2Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) <= kMaxShapeReach && std::abs(p.y) <= kMaxShapeReach; }
+bool Within(b2Vec2 p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) <= kMaxShapeReach && std::abs(p.y) <= kMaxShapeReach;
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ std::string ShapeProblem(const b2Shape& shape) {
 }
 
 std::string MassProblem(const b2Body& body, const b2Shape& added, float density) {
-  // Checked for every body: one made static or kinematic may turn dynamic later. What b2Body::ResetMassData will compute, in doubles, with the new shape.
+  // Checked for every body: one made static or kinematic may turn dynamic later. What b2Body::ResetMassData will
+  // compute, in doubles, with the new shape.
   double mass = 0, inertia = 0, cx = 0, cy = 0;
   auto add = [&](const b2Shape& shape, float d) {
     if (d <= 0) return;

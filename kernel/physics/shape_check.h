@@ -1,10 +1,10 @@
 #pragma once
 // Checks made before a shape, a fixture or a joint reaches Box2D, whose assertions end
 // the program on degenerate or overflowing input. Each returns what is wrong, or empty.
-#include <box2d/box2d.h>
-
 #include <string>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 namespace rf {
 

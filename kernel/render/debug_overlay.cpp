@@ -1,12 +1,12 @@
 #include "kernel/render/debug_overlay.h"
 
-#include <box2d/box2d.h>
-#include <fmt/format.h>
-
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <box2d/box2d.h>
+#include <fmt/format.h>
 
 #include "kernel/engine.h"
 #include "render/hash64.h"
@@ -81,8 +81,7 @@ void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
       closed = false;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (points.empty()) return;
   // Marked as a shape: one that stands still (a wall, a trigger zone) or a ring is drawn
@@ -145,7 +144,8 @@ void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool
   if (hasCamera) {
     std::vector<DebugLine> lines;
     for (Component* c : engine.FindActive([](const Component& c) { return c.Enabled(); })) c->AppendDebugLines(lines);
-    for (const DebugLine& l : lines) list.AddLine(Apply(m, {l.from.x, l.from.y}), Apply(m, {l.to.x, l.to.y}), kLine, l.color);
+    for (const DebugLine& l : lines)
+      list.AddLine(Apply(m, {l.from.x, l.from.y}), Apply(m, {l.to.x, l.to.y}), kLine, l.color);
   }
   Measure(engine, drawMs);
   std::string text = fmt::format("{}\nbodies {}  joints {}  scale {:.2f}  {}", _figures, bodies, joints,

@@ -18,7 +18,9 @@ RF_DEFINE_CLASS(LineRenderer, "LineRenderer") {
   d.Field("_useWorldSpace", &LineRenderer::_useWorldSpace);
 }
 
-void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<size_t>(std::max(0, count)), Vector3(0)); }
+void LineRenderer::SetPositionCount(int count) {
+  _positions.resize(static_cast<size_t>(std::max(0, count)), Vector3(0));
+}
 
 float LineRenderer::WidthAt(float t) const {
   t = std::clamp(t, 0.0f, 1.0f);

@@ -9,12 +9,12 @@
 //    "ints": {"_ZWrite": 1}, "keywords": ["_ALPHABLEND_ON"], "renderQueue": 3000}
 // A material file holds that same object. Every field that names a file gets a material
 // of its own read from it; code shares one material by handing the same MaterialRef on.
-#include <nlohmann/json_fwd.hpp>
-
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "base/math_types.h"
 

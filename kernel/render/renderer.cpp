@@ -1,8 +1,8 @@
 #include "kernel/render/renderer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "kernel/camera.h"

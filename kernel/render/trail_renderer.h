@@ -17,8 +17,8 @@ class TrailRenderer : public Drawable {
  public:
   struct Point {
     Vector3 position;
-    double time = 0;          // scaled time when recorded
-    bool startsPiece = false; // not joined to the point before
+    double time = 0;           // scaled time when recorded
+    bool startsPiece = false;  // not joined to the point before
   };
 
   bool Emitting() const { return _emitting; }

@@ -20,15 +20,8 @@ class LanguageList {
   static constexpr std::string_view kDefault = "en";
   static constexpr std::string_view kPreferenceKey = "Language";
 
-  static constexpr std::array<LanguageInfo, 9> kAll = {{{"en", 1},
-                                                        {"de", 2},
-                                                        {"fr", 3},
-                                                        {"es", 4},
-                                                        {"it", 5},
-                                                        {"pt-BR", 6},
-                                                        {"ja", 7},
-                                                        {"zh-Hans", 8},
-                                                        {"ko", 9}}};
+  static constexpr std::array<LanguageInfo, 9> kAll = {
+      {{"en", 1}, {"de", 2}, {"fr", 3}, {"es", 4}, {"it", 5}, {"pt-BR", 6}, {"ja", 7}, {"zh-Hans", 8}, {"ko", 9}}};
 
   // The known language of that code (exact, ASCII case ignored); none otherwise.
   static const LanguageInfo* Find(std::string_view code);

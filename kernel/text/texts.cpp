@@ -65,7 +65,8 @@ const std::string& Texts::Get(std::string_view key) const {
     return *text;
   }
   auto [it, added] = _reported.emplace(key);
-  if (added) Log::Warning(fmt::format("{} has no text \"{}\"; the key is shown.", ShownPath(LanguageList::kDefault), key));
+  if (added)
+    Log::Warning(fmt::format("{} has no text \"{}\"; the key is shown.", ShownPath(LanguageList::kDefault), key));
   return *it;
 }
 

@@ -48,7 +48,7 @@ class TextLabel : public Graphic {
   float _fontSize = 36;
   TextAlign _horizontal = TextAlign::Center;
   TextAlign _vertical = TextAlign::Center;
-  mutable std::string _shown;        // the keyed text as last read
+  mutable std::string _shown;             // the keyed text as last read
   mutable uint64_t _shownGeneration = 0;  // the texts' generation it was read in
 };
 

@@ -26,7 +26,8 @@ void Walk(SceneObject& object, const Affine2& parentToScreen, const UiBox& paren
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (g && g->IsAlive() && g->IsActiveAndEnabled()) out.push_back({g, &canvas, toScreen, rect});
   }
-  for (Transform* child : object.GetTransform().Children()) Walk(child->GetObject(), toScreen, rect, canvas, false, out);
+  for (Transform* child : object.GetTransform().Children())
+    Walk(child->GetObject(), toScreen, rect, canvas, false, out);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "samples/money/money_example.h"
 
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "kernel/class_builder.h"
@@ -21,8 +21,8 @@ MoneySystem* MoneyExample::Money() {
   MoneySystem* money = _moneySystem.Get();
   if (!money && !_reportedMissing) {
     _reportedMissing = true;
-    Log::Error(fmt::format("MoneyExample on \"{}\" has no MoneySystem; put one in the System template.",
-                           GetObject().Name()));
+    Log::Error(
+        fmt::format("MoneyExample on \"{}\" has no MoneySystem; put one in the System template.", GetObject().Name()));
   }
   return money;
 }

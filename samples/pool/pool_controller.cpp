@@ -27,8 +27,8 @@ PoolObjectMono* PoolController::NewObject() {
   SceneObject* copy = GetEngine().Instantiate(ObjectTemplate);
   auto* pooled = copy->GetComponent<PoolObjectMono>();
   if (!pooled) {
-    Log::Error(fmt::format("The ObjectTemplate \"{}\" of PoolController carries no PoolObjectMono.",
-                           ObjectTemplate.Path()));
+    Log::Error(
+        fmt::format("The ObjectTemplate \"{}\" of PoolController carries no PoolObjectMono.", ObjectTemplate.Path()));
     GetEngine().Destroy(copy);
   }
   return pooled;

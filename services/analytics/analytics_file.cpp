@@ -1,10 +1,10 @@
 #include "services/analytics/analytics_file.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "base/file_system.h"
 

@@ -1,9 +1,9 @@
 #include "services/analytics/event_reporter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "base/file_system.h"
 #include "base/log.h"
@@ -57,7 +57,8 @@ void EventReporter::SendEventsBuffer() { Send(true); }
 void EventReporter::Buffer(std::string line) {
   if (_buffer.size() >= kMaxWaiting) {
     // Sends keep failing (a full disk, say): memory stays bounded, the newest win.
-    if (_dropped == _droppedReported) Log::Warning("The analytics buffer is full; the oldest unsent events are dropped.");
+    if (_dropped == _droppedReported)
+      Log::Warning("The analytics buffer is full; the oldest unsent events are dropped.");
     _buffer.pop_front();
     ++_dropped;
   }
@@ -80,7 +81,8 @@ bool EventReporter::Send(bool logFailure) {
   _lastFailure.clear();
   _buffer.clear();
   if (_dropped > _droppedReported && logFailure) {
-    Log::Warning(fmt::format("{} analytics events were dropped while they could not be sent.", _dropped - _droppedReported));
+    Log::Warning(
+        fmt::format("{} analytics events were dropped while they could not be sent.", _dropped - _droppedReported));
   }
   _droppedReported = _dropped;
   return true;

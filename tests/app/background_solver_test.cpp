@@ -1,11 +1,12 @@
 // The editor's live solver on a layout it can solve and on one it cannot, through the
 // program's own search as the editor runs it.
-#include <gtest/gtest.h>
+#include "app/verify/background_solver.h"
 
 #include <chrono>
 #include <thread>
 
-#include "app/verify/background_solver.h"
+#include <gtest/gtest.h>
+
 #include "flow/editor/level_document.h"
 
 namespace rf::test {

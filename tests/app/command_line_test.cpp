@@ -1,10 +1,10 @@
 #include "app/command_line.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace rf::test {
 namespace {

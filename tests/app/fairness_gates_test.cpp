@@ -1,9 +1,9 @@
 #include "app/verify/fairness_gates.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace rf::test {
 namespace {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "app/game_setup.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "app/game_setup.h"
+#include <gtest/gtest.h>
+
 #include "kernel/engine.h"
 
 namespace rf::test {

@@ -1,11 +1,11 @@
 #include "kernel/level_link.h"
 
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
@@ -92,9 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelLinkTest, ::testing::ValuesIn(Ship
 TEST_F(LevelLinkTest, TheBareTextTheLevelPartAndAWholeAddressReadAlike) {
   const std::string text = Encode("assets/scenes/level_01.json");
   const nlohmann::json scene = DecodeLevelLink(text);
-  for (const std::string& given :
-       {"level=" + text, "https://example.org/index.html#level=" + text, "index.html?x=1#from=me&level=" + text,
-        "  " + text + "\n"}) {
+  for (const std::string& given : {"level=" + text, "https://example.org/index.html#level=" + text,
+                                   "index.html?x=1#from=me&level=" + text, "  " + text + "\n"}) {
     EXPECT_EQ(DecodeLevelLink(given), scene) << given;
   }
 }
@@ -119,15 +118,19 @@ TEST_F(LevelLinkTest, ADamagedOrHostileLinkIsRefusedWithOneMessage) {
       {"a character outside base64url", good.substr(0, 10) + "+" + good.substr(11),
        "level link: character 11 is not one a link holds"},
       {"a length no base64 text has", good.substr(0, 1 + 4 * 20 + 1), "level link: it is cut short"},
-      {"a cut-short stream", good.substr(0, good.size() / 2 / 4 * 4 + 1), "level link: the compressed data is cut short"},
+      {"a cut-short stream", good.substr(0, good.size() / 2 / 4 * 4 + 1),
+       "level link: the compressed data is cut short"},
       {"a changed byte", Link(flipped), "level link: the compressed data is damaged"},
-      {"bytes that are not compressed", Link("just some words, not zlib"), "level link: the compressed data is damaged"},
+      {"bytes that are not compressed", Link("just some words, not zlib"),
+       "level link: the compressed data is damaged"},
       {"bytes after the stream", Link(Deflated(R"({"objects": []})") + "tail"),
        "level link: bytes follow the end of the compressed data"},
       {"a zip bomb", Link(Deflated(std::string(64 << 20, ' '))), "level link: it inflates past 4194304 bytes"},
-      {"text that is not JSON", JsonLink("{\"objects\": [}"), "level link: its level: line 1 column 14: not valid JSON"},
+      {"text that is not JSON", JsonLink("{\"objects\": [}"),
+       "level link: its level: line 1 column 14: not valid JSON"},
       {"JSON nested past the limit", JsonLink(deep), "level link: its level: line 1 column 65: nests deeper than 64"},
-      {"a link past the longest", "1" + std::string(kLevelLinkChars + 2000, 'A'), "level link: it is 2099153 characters long"},
+      {"a link past the longest", "1" + std::string(kLevelLinkChars + 2000, 'A'),
+       "level link: it is 2099153 characters long"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +151,8 @@ TEST_F(LevelLinkTest, ALevelPastTheLoadersLimitsOrNamingFilesOutsideTheAssetsDoe
   for (int i = 0; i < 2000; ++i) many += "{},";
   many += "{}]}";
   const std::vector<DamagedLink> cases = {
-      {"more objects than a load builds", JsonLink(many), "assets/level-link.json: objects[2000]: one load builds at most"},
+      {"more objects than a load builds", JsonLink(many),
+       "assets/level-link.json: objects[2000]: one load builds at most"},
       {"a template climbing out", JsonLink(R"({"objects": [{"template": "../CMakeLists.txt"}]})"),
        "assets/level-link.json: objects[0].template: \"../CMakeLists.txt\" climbs out of its folder"},
       {"a template through assets/..", JsonLink(R"({"objects": [{"template": "assets/../CMakeLists.txt"}]})"),

@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
+#include "app/verify/level_stats.h"
 
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/input_script.h"
 #include "app/verify/difficulty_curve.h"
 #include "app/verify/difficulty_plot.h"
-#include "app/verify/level_stats.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/random_scripts.h"
 #include "app/verify/script_strokes.h"
@@ -26,9 +27,8 @@ TEST(LevelVerifierTest, FindsALevelByBuildIndexPathOrNameAndNamesWhatItCannotFin
     int index;  // 0: not found
   };
   const std::vector<Case> cases = {
-      {"2", 2}, {"assets/scenes/level_01.json", 1}, {"portal_1", 2},
-      {"0", 0},  // the boot scene is no level
-      {"3", 0}, {"99999999999999999999", 0}, {"boot", 0}, {"", 0},
+      {"2", 2}, {"assets/scenes/level_01.json", 1}, {"portal_1", 2}, {"0", 0},  // the boot scene is no level
+      {"3", 0}, {"99999999999999999999", 0},        {"boot", 0},     {"", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -40,7 +40,8 @@ TEST(LevelVerifierTest, FindsALevelByBuildIndexPathOrNameAndNamesWhatItCannotFin
       LevelVerifier::FindLevel(list, c.level);
       ADD_FAILURE() << "found a level";
     } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), "\"" + c.level + "\" is not a level of the build list (give a build index or a scene name)");
+      EXPECT_EQ(std::string(e.what()),
+                "\"" + c.level + "\" is not a level of the build list (give a build index or a scene name)");
     }
   }
 }
@@ -69,8 +70,8 @@ TEST(ScriptStrokesTest, CountsSwipesAndTapsAfterTheStartTap) {
 }
 
 TEST(ScriptStrokesTest, ShiftsOnlyTheLastStroke) {
-  ScriptStrokes strokes(
-      InputScript::Parse(std::string(kStart) + "30 press 1 2\n31 release 300 2\n80 press 5 6\n# late\n82 release 5 6\n"));
+  ScriptStrokes strokes(InputScript::Parse(std::string(kStart) +
+                                           "30 press 1 2\n31 release 300 2\n80 press 5 6\n# late\n82 release 5 6\n"));
   EXPECT_EQ(strokes.WithLastShifted(-7),
             "1 press 20 20\n2 release 20 20\n30 press 1 2\n31 release 300 2\n73 press 5 6\n75 release 5 6\n");
 }
@@ -86,7 +87,8 @@ TEST(RandomScriptsTest, TheSetIsFixedByItsSeedAndEveryScriptStartsTheLevel) {
     ScriptStrokes strokes(InputScript::Parse(text));
     ASSERT_GE(strokes.Play().size(), 1u);
     ASSERT_LE(strokes.Play().size(), 4u);
-    for (size_t i = 1; i < strokes.Play().size(); ++i) EXPECT_GT(strokes.Play()[i].First(), strokes.Play()[i - 1].Last());
+    for (size_t i = 1; i < strokes.Play().size(); ++i)
+      EXPECT_GT(strokes.Play()[i].First(), strokes.Play()[i - 1].Last());
     EXPECT_GE(strokes.Play().front().First(), RandomScripts::kFirstFrame);
     taps += strokes.Taps();
     swipes += strokes.Swipes();

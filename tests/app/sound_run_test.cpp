@@ -1,12 +1,11 @@
 // What a level sounds like, from the headless run's summary and the engine's record of
 // every sound started: the first level's solution, and the player's two switches.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "flow/settings_handler.h"

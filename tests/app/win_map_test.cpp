@@ -1,9 +1,9 @@
 #include "app/verify/win_map.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/input_script.h"
 #include "app/verify/script_strokes.h"
@@ -127,12 +127,15 @@ TEST(WinMapperTest, OneRunAShiftFillsThePlainAndTheStarsMapOfTheSameStrokes) {
   const ScriptStrokes strokes(InputScript::Parse("1 press 20 20\n2 release 20 20\n50 press 5 6\n51 release 5 6\n"));
   WinMap plain(false), stars(true);
   int runs = 0;
-  auto tasks = WinMapper::Tasks(strokes, [&](const std::string& script, long) {
-    ++runs;
-    // Wins from frame 45 on; with every star only up to frame 52.
-    const long tap = InputScript::Parse(script).Events()[2].frame;
-    return SceneRecord{1, "", tap >= 45 ? "win" : "loss", tap <= 52 ? 3 : 1};
-  }, std::vector<WinMap*>{&plain, &stars});
+  auto tasks = WinMapper::Tasks(
+      strokes,
+      [&](const std::string& script, long) {
+        ++runs;
+        // Wins from frame 45 on; with every star only up to frame 52.
+        const long tap = InputScript::Parse(script).Events()[2].frame;
+        return SceneRecord{1, "", tap >= 45 ? "win" : "loss", tap <= 52 ? 3 : 1};
+      },
+      std::vector<WinMap*>{&plain, &stars});
   for (auto& task : tasks) task();
   EXPECT_EQ(runs, 61 + 6);
   EXPECT_EQ(plain.Line(), std::string(25, 'L') + "WWWWW[W]" + std::string(30, 'W'));

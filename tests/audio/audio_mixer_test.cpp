@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "audio/mixer.h"
 
@@ -15,7 +15,8 @@ std::shared_ptr<const SoundClip> Tone(const std::string& name, double seconds, f
   clip->name = name;
   const auto n = static_cast<size_t>(seconds * Mixer::kRate);
   for (size_t i = 0; i < n; ++i)
-    clip->samples.push_back(level * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / Mixer::kRate)));
+    clip->samples.push_back(
+        level * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / Mixer::kRate)));
   return clip;
 }
 
@@ -43,9 +44,9 @@ constexpr int kAfterMerge = static_cast<int>(Mixer::kMergeSeconds * Mixer::kRate
 TEST(MixerTest, TheVoiceCapMergesDropsAndMakesRoom) {
   struct Case {
     const char* what;
-    int starts;          // of one clip, kAfterMerge frames apart unless together
-    bool together;       // all in the same instant
-    int otherClips;      // further clips started first, one voice each
+    int starts;      // of one clip, kAfterMerge frames apart unless together
+    bool together;   // all in the same instant
+    int otherClips;  // further clips started first, one voice each
     int startedExpected;
     int voicesExpected;
     bool pitched = false;  // each start a copy of the clip at its own pitch
@@ -122,7 +123,8 @@ TEST(MixerTest, PitchSetsHowLongAOneShotLasts) {
 // Root mean square of one channel (0 left, 1 right) of interleaved frames.
 double ChannelRms(const std::vector<int16_t>& frames, int channel) {
   double sum = 0;
-  for (size_t i = static_cast<size_t>(channel); i < frames.size(); i += 2) sum += static_cast<double>(frames[i]) * frames[i];
+  for (size_t i = static_cast<size_t>(channel); i < frames.size(); i += 2)
+    sum += static_cast<double>(frames[i]) * frames[i];
   return std::sqrt(sum / static_cast<double>(frames.size() / 2));
 }
 
@@ -185,7 +187,8 @@ TEST(MixerTest, ALoopRunsOnWithoutASeamUntilStopped) {
   auto out = MixFrames(mixer, Mixer::kRate / 2);
   int largestStep = 0;
   for (size_t i = 2; i < out.size(); i += 2) largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
-  EXPECT_LT(largestStep, 0.5 * 32767 * 2 * std::numbers::pi * 440 / Mixer::kRate * 1.05) << "a step larger than the sine's own";
+  EXPECT_LT(largestStep, 0.5 * 32767 * 2 * std::numbers::pi * 440 / Mixer::kRate * 1.05)
+      << "a step larger than the sine's own";
   EXPECT_TRUE(mixer.IsPlaying(voice));
   mixer.Stop(voice);
   mixer.Advance(static_cast<int>(Mixer::kStopSeconds * Mixer::kRate) + 2);

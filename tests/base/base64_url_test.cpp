@@ -1,8 +1,8 @@
 #include "base/base64_url.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace rf::test {
 namespace {
@@ -13,7 +13,8 @@ TEST(Base64UrlTest, EveryByteAndEveryTailLengthComesBack) {
   for (size_t length = 0; length <= bytes.size(); length += (length < 8 ? 1 : 61)) {
     const std::string part = bytes.substr(0, length);
     const std::string text = Base64Url::Encode(part);
-    EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+    EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+              std::string::npos);
     EXPECT_EQ(Base64Url::Decode(text), part) << length;
   }
   EXPECT_EQ(Base64Url::Encode("\xfb\xff"), "-_8");

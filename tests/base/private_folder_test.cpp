@@ -1,12 +1,12 @@
 #include "base/private_folder.h"
 
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
 
 namespace rf {
 namespace {

@@ -1,11 +1,11 @@
 // Background work items: they run on their own threads and end promptly when stopped.
 #include "base/worker_pool.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 namespace rf {
 namespace {

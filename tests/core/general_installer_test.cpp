@@ -207,8 +207,10 @@ TEST_F(GeneralInstallerTest, ListFieldsAreRefusedWithTheirMessagesAndLeftAsTheyW
 
 TEST_F(GeneralInstallerTest, AFieldWithSeveralMarksIsFilledByTheFirstRuleAlone) {
   LoadJson(R"({"objects": [
-    {"id": "System", "components": [{"type": "MonoDI"}, )" + Marked("system") + R"(]},
-    {"id": "d", "components": [{"type": "DoubleMarked"}, )" + Marked("own") + R"(]}
+    {"id": "System", "components": [{"type": "MonoDI"}, )" +
+           Marked("system") + R"(]},
+    {"id": "d", "components": [{"type": "DoubleMarked"}, )" +
+           Marked("own") + R"(]}
   ]})");
   auto* d = engine->FindFirstActive<DoubleMarked>();
   ASSERT_TRUE(d);

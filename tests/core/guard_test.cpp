@@ -75,8 +75,7 @@ struct Thrown {
   const char* what;
 };
 
-class GuardTest : public EngineFixture,
-                  public ::testing::WithParamInterface<std::tuple<GuardCase, Thrown>> {};
+class GuardTest : public EngineFixture, public ::testing::WithParamInterface<std::tuple<GuardCase, Thrown>> {};
 
 TEST_P(GuardTest, AFailureIsLoggedOnceWithWhoAndWhereAndTheGameGoesOn) {
   const auto& [c, thrown] = GetParam();

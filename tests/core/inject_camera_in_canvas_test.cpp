@@ -1,5 +1,6 @@
-#include "core/camera_handler.h"
 #include "core/inject_camera_in_canvas.h"
+
+#include "core/camera_handler.h"
 #include "core/mono_di.h"
 #include "kernel/ui/canvas.h"
 #include "support/engine_fixture.h"

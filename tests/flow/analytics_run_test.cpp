@@ -29,8 +29,10 @@ class AnalyticsRunTest : public PlayFixture {
   std::vector<std::string> Progression() const {
     std::vector<std::string> out;
     for (const auto& r : Lines(ProgressionAnalytics::kFileName)) {
-      if (r["type"] == "progression") out.push_back(r["status"].get<std::string>() + " " + r["progression"].get<std::string>());
-      else if (r["type"] != "initialise") out.push_back(r.dump());
+      if (r["type"] == "progression")
+        out.push_back(r["status"].get<std::string>() + " " + r["progression"].get<std::string>());
+      else if (r["type"] != "initialise")
+        out.push_back(r.dump());
     }
     return out;
   }
@@ -41,7 +43,8 @@ class AnalyticsRunTest : public PlayFixture {
       const auto& p = r["parameters"];
       std::string text = r["event"].get<std::string>() + " " + std::to_string(p["level_number"].get<int>());
       if (r["event"] != "level_start") {
-        EXPECT_TRUE(p.contains("total_seconds") && p["total_seconds"].is_number_integer() && p["total_seconds"] >= 0) << r;
+        EXPECT_TRUE(p.contains("total_seconds") && p["total_seconds"].is_number_integer() && p["total_seconds"] >= 0)
+            << r;
         EXPECT_EQ(p.size(), 2u) << r;
       } else {
         EXPECT_EQ(p.size(), 1u) << r;
@@ -64,9 +67,9 @@ TEST_F(AnalyticsRunTest, AStartForEveryLevelSceneAndOneEndingEach) {
   progression.LoadNextScene(true);
   Step();
 
-  EXPECT_EQ(Progression(), (std::vector<std::string>{"start 0001", "complete 0001", "start 0002", "fail 0002",
-                                                     "start 0002", "fail 0002", "start 0002", "fail 0002",
-                                                     "start 0003"}));
+  EXPECT_EQ(Progression(),
+            (std::vector<std::string>{"start 0001", "complete 0001", "start 0002", "fail 0002", "start 0002",
+                                      "fail 0002", "start 0002", "fail 0002", "start 0003"}));
   EXPECT_EQ(Events(), (std::vector<std::string>{"level_start 1", "level_complete 1", "level_start 2", "level_fail 2",
                                                 "level_start 2", "level_fail 2", "level_start 2", "level_fail 2",
                                                 "level_start 3"}));

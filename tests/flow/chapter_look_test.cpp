@@ -37,7 +37,9 @@ TEST_F(ChapterLookTest, EveryChapterHasItsOwnMusicAndBackground) {
     int level;
     const char* music;
     Color top;
-  } cases[] = {{1, "music", Color::FromHex("#1E2235")}, {20, "music", Color::FromHex("#1E2235")}, {21, "music_2", Color::FromHex("#172733")},
+  } cases[] = {{1, "music", Color::FromHex("#1E2235")},
+               {20, "music", Color::FromHex("#1E2235")},
+               {21, "music_2", Color::FromHex("#172733")},
                {41, "music_3", Color::FromHex("#241E38")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("level {}", c.level));

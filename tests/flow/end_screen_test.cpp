@@ -1,6 +1,7 @@
 // The ending: the first win of the last level opens the end screen with the totals
 // before NEXT goes on to a random level; it shows once, and never for a replay.
 #include "flow/end_screen.h"
+
 #include "flow/level_replay.h"
 #include "flow/money_system.h"
 #include "flow/scene_progression.h"

@@ -151,8 +151,8 @@ TEST(MoneySystemRules, AddDecrementAndIsPurchasable) {
       {"decrement a negative amount", 30, [](MoneySystem& m) { return m.Decrement(-20); }, false, 30},
       {"purchasable at exactly the balance", 30, [](MoneySystem& m) { return m.IsPurchasable(30); }, true, 30},
       {"not purchasable above it", 30, [](MoneySystem& m) { return m.IsPurchasable(31); }, false, 30},
-      {"a sum beyond the range stops at the largest balance", 2'147'483'600,
-       [](MoneySystem& m) { return m.Add(100); }, true, 2'147'483'647},
+      {"a sum beyond the range stops at the largest balance", 2'147'483'600, [](MoneySystem& m) { return m.Add(100); },
+       true, 2'147'483'647},
       {"a damaged negative balance reads as 0", -50, [](MoneySystem& m) { return m.IsPurchasable(0); }, true, 0},
   };
   for (const Case& c : cases) {
@@ -164,7 +164,8 @@ TEST(MoneySystemRules, AddDecrementAndIsPurchasable) {
     Engine engine(options);
     RegisterAppClasses(engine.Registry());
     engine.Prefs().SetInt(MoneySystem::PlayerMoneyPrefsId, c.stored);
-    LevelLoader(engine).LoadSceneJson("money.json", nlohmann::json::parse(R"({"objects": [{"template": "assets/templates/system.json"}]})"));
+    LevelLoader(engine).LoadSceneJson(
+        "money.json", nlohmann::json::parse(R"({"objects": [{"template": "assets/templates/system.json"}]})"));
     MoneySystem& money = *engine.FindFirstActive<MoneySystem>();
     EXPECT_EQ(c.operation(money), c.answer);
     EXPECT_EQ(money.PlayerMoney(), c.after);

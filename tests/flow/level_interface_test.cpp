@@ -193,7 +193,8 @@ TEST_F(LevelInterfaceTest, TheSoundAndMusicSwitchesShowTheirStateAndAreHeardAtOn
     Audio& audio = engine->GetAudio();
     auto Up = [&](const std::string& face) { return Find(face)->ActiveSelf(); };  // the panel may be closed
     auto taps = [&] {
-      return std::count_if(audio.History().begin(), audio.History().end(), [](const auto& p) { return p.name == "tap"; });
+      return std::count_if(audio.History().begin(), audio.History().end(),
+                           [](const auto& p) { return p.name == "tap"; });
     };
     EXPECT_TRUE(c.isOn(engine->Prefs())) << "nothing stored: on";
     EXPECT_TRUE(Up(onFace));
@@ -318,7 +319,8 @@ TEST_F(LevelInterfaceTest, ReducedMotionPresetByTheDeviceShowsOnItsSwitch) {
   engine->Access().SetDeviceReducedMotion(true);
   Open();
   EXPECT_TRUE(Find("Reduced motion on")->ActiveSelf());
-  EXPECT_FALSE(engine->Prefs().HasKey(AccessSettings::ReducedMotionId)) << "a preset is not a choice: nothing is stored";
+  EXPECT_FALSE(engine->Prefs().HasKey(AccessSettings::ReducedMotionId))
+      << "a preset is not a choice: nothing is stored";
 }
 
 TEST_F(LevelInterfaceTest, LeftHandedPutsTheHudButtonsOnTheOtherSideAndTheyWorkThere) {

@@ -1,11 +1,12 @@
 // The level map and replays: locks that follow the farthest level reached, replays that
 // leave the stored progress alone and report themselves, NEXT after a replay, the tiles
 // of the shipped build scrolled by drag, and the chapters' headings.
+#include "flow/level_map.h"
+
 #include <filesystem>
 
 #include "flow/chapter_gate.h"
 #include "flow/chapters.h"
-#include "flow/level_map.h"
 #include "flow/level_replay.h"
 #include "flow/scene_progression.h"
 #include "kernel/ui/button.h"
@@ -209,8 +210,8 @@ TEST_F(LevelMapTest, EveryChapterHasAHeadingAboveItsLevelsWithItsStars) {
     std::vector<bool> unlocked;
   };
   // Levels 1 and 20 close chapter 1's count, 21 and 40 chapter 2's, where the build has them.
-  const std::pair<const char*, int> kStars[] = {{"Stars_lv_01", 3}, {"Stars_lv_20", 2}, {"Stars_lv_21", 1},
-                                                {"Stars_lv_40", 3}};
+  const std::pair<const char*, int> kStars[] = {
+      {"Stars_lv_01", 3}, {"Stars_lv_20", 2}, {"Stars_lv_21", 1}, {"Stars_lv_40", 3}};
   const Case cases[] = {
       {5, 5, {"3/15"}, {true}},
       {20, 20, {"5/60"}, {true}},
@@ -296,7 +297,9 @@ TEST_F(LevelMapTest, TheMapOpensAtThePlayersChapterWithItsHeadingAndTheLevelInVi
     Open(1);
     Map().Open();
     const UiBox view = Get<UiRect>("Map viewport").ScreenBounds();
-    const auto inView = [&](const UiBox& box) { return box.min.y >= view.min.y - 0.01f && box.max.y <= view.max.y + 0.01f; };
+    const auto inView = [&](const UiBox& box) {
+      return box.min.y >= view.min.y - 0.01f && box.max.y <= view.max.y + 0.01f;
+    };
     EXPECT_TRUE(inView(Bounds(*Map().Heading(Chapters::Of(current))))) << "the chapter's heading";
     EXPECT_TRUE(inView(TileBounds(current))) << "the player's tile";
   }

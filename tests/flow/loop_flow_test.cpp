@@ -198,8 +198,9 @@ TEST(SceneIndexStart, ALevelStartedByIndexIsLabelledAsItself) {
   const Case cases[] = {{"a fresh data folder", 0}, {"progress stored at level 3", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("ropefall-scene-index-" + std::to_string(::getpid()) + "-" + std::to_string(c.storedCurrent));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("ropefall-scene-index-" + std::to_string(::getpid()) + "-" + std::to_string(c.storedCurrent));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     if (c.storedCurrent > 0) {

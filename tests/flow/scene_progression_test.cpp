@@ -1,10 +1,11 @@
 // The level order's rules on a build of tiny scenes: stored values outside the build,
 // the last level with and without the random pick, a single-level build, and what the
 // boot scene reports.
+#include "flow/scene_progression.h"
+
 #include <fstream>
 #include <set>
 
-#include "flow/scene_progression.h"
 #include "flow_fixture.h"
 
 namespace rf::test {
@@ -174,7 +175,8 @@ TEST_F(SceneProgressionTest, AFinishReportsTheSecondsOfTheEnginesClockSinceTheLe
   std::ifstream file(dataDir / EventReporter::kFileName);
   for (std::string line; std::getline(file, line);) {
     auto record = nlohmann::json::parse(line);
-    if (record["parameters"].contains("total_seconds")) seconds.push_back(record["parameters"]["total_seconds"].get<int>());
+    if (record["parameters"].contains("total_seconds"))
+      seconds.push_back(record["parameters"]["total_seconds"].get<int>());
   }
   EXPECT_EQ(seconds, (std::vector<int>{2, 3}));
 }

@@ -1,9 +1,10 @@
 // The win view's SHARE button makes the won level's link, the same for a level played
 // from its file and from that link; without a clipboard it says so and the log has it.
+#include "flow/share_level.h"
+
 #include <fstream>
 #include <sstream>
 
-#include "flow/share_level.h"
 #include "kernel/level_compactor.h"
 #include "kernel/level_link.h"
 #include "kernel/level_loader.h"

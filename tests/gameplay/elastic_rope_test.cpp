@@ -2,6 +2,7 @@
 // the more it stretches, and a cut as it springs back throws the weight where a plain
 // rope would only let it drop.
 #include "gameplay/elastic_rope.h"
+
 #include "gameplay/link_cut.h"
 #include "gameplay_fixture.h"
 #include "kernel/physics/body.h"
@@ -46,7 +47,8 @@ TEST_F(ElasticRopeTest, ACutAtTheStretchThrowsTheWeightAndAPlainRopeOnlyDropsIt)
     bool thrown;
   } cases[] = {{"elastic", true, true}, {"plain", false, false}};
   for (const auto& c : cases) {
-    LoadObjects((c.elastic ? Elastic("Rope", 0, 4, 8) : RopeJson("Rope", 0, 4, 8)) + ", " + WeightJson("weight", 0, 1.6f));
+    LoadObjects((c.elastic ? Elastic("Rope", 0, 4, 8) : RopeJson("Rope", 0, 4, 8)) + ", " +
+                WeightJson("weight", 0, 1.6f));
     Step(240);
     const float rest = Weight().Position().y;
     // Yanked down, and cut as the stretch sends it back up through where it hung.
@@ -64,8 +66,8 @@ TEST_F(ElasticRopeTest, ACutAtTheStretchThrowsTheWeightAndAPlainRopeOnlyDropsIt)
       Step(1);
       highest = std::max(highest, Weight().Position().y);
     }
-    EXPECT_EQ(highest > rest + 0.3f, c.thrown) << c.name << ": rest " << rest << ", lowest " << lowest
-                                               << ", highest " << highest;
+    EXPECT_EQ(highest > rest + 0.3f, c.thrown)
+        << c.name << ": rest " << rest << ", lowest " << lowest << ", highest " << highest;
   }
 }
 

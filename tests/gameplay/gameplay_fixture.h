@@ -31,11 +31,12 @@ class GameplayFixture : public EngineFixture {
   // recorder, then the given ones.
   void LoadObjects(const std::string& objects) {
     // Loaded from a file, as a level is, so the scene records its outcome.
-    std::string path = WriteFile("scene-" + std::to_string(++_scenes) + ".json", R"({"objects": [
+    std::string path = WriteFile("scene-" + std::to_string(++_scenes) + ".json",
+                                 R"({"objects": [
       {"id": "camera", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "System", "components": [{"type": "MonoDI"}, {"type": "WaitSystem"}]},
       {"name": "Recorder", "components": [{"type": "SignalRecorder"}]})" +
-        (objects.empty() ? std::string() : ", " + objects) + "]}");
+                                     (objects.empty() ? std::string() : ", " + objects) + "]}");
     int errors = log.Count(LogLevel::Error);
     engine->LoadScenePathNow(path);
     ASSERT_EQ(log.Count(LogLevel::Error), errors) << log.Lines().back().text;
@@ -50,8 +51,8 @@ class GameplayFixture : public EngineFixture {
            extraFields + "}}}";
   }
   static std::string WeightJson(const std::string& id, float x, float y, bool target = true) {
-    return R"({"template": "assets/templates/)" + std::string(target ? "weight" : "weight_other") + R"(.json", "id": ")" +
-           id + R"(", "name": ")" + id + R"(", "position": [)" + Num(x) + ", " + Num(y) + "]}";
+    return R"({"template": "assets/templates/)" + std::string(target ? "weight" : "weight_other") +
+           R"(.json", "id": ")" + id + R"(", "name": ")" + id + R"(", "position": [)" + Num(x) + ", " + Num(y) + "]}";
   }
   static std::string Num(float v) { return std::to_string(v); }
 

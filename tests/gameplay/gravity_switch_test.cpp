@@ -1,9 +1,10 @@
 // The gravity switch: a tap turns gravity over for every body, resting ones too, and the
 // next tap turns it back; its arrow shows the way; the weight's face is startled; and the
 // next scene starts with the level's own gravity.
+#include "gameplay/gravity_switch.h"
+
 #include <cmath>
 
-#include "gameplay/gravity_switch.h"
 #include "gameplay/weight_face.h"
 #include "gameplay_fixture.h"
 #include "kernel/physics/body.h"
@@ -21,7 +22,8 @@ class GravitySwitchTest : public GameplayFixture {
   static std::string Cutter() { return R"({"template": "assets/templates/cutter.json"})"; }
   static std::string Box(const std::string& name, float x, float y, float width, float height) {
     return R"({"name": ")" + name + R"(", "layer": 2, "position": [)" + Num(x) + ", " + Num(y) +
-           R"(], "components": [{"type": "BoxCollider", "fields": {"_size": [)" + Num(width) + ", " + Num(height) + "]}}]}";
+           R"(], "components": [{"type": "BoxCollider", "fields": {"_size": [)" + Num(width) + ", " + Num(height) +
+           "]}}]}";
   }
   void Tap(Vector3 world) {
     engine->GetInput().Press(ScreenOf(world));
@@ -47,7 +49,7 @@ TEST_F(GravitySwitchTest, EachTapTurnsGravityOverForEveryBodyAndTheArrowFollows)
   EXPECT_TRUE(button.Flipped());
   EXPECT_NEAR(engine->Physics().Gravity().y, -level.y, 1e-5f);
   Step(20);
-  EXPECT_GT(BodyOf("weight").Position().y, resting + 0.5f);  // woken and falling up
+  EXPECT_GT(BodyOf("weight").Position().y, resting + 0.5f);        // woken and falling up
   EXPECT_NEAR(std::remainder(ArrowAngle(), 360.0f), 0.0f, 1e-3f);  // pointing up
   Step(120);
   EXPECT_GT(BodyOf("weight").Position().y, 5.0f);  // at the roof

@@ -2,6 +2,7 @@
 // blade would (the weight drops that rope), the bubbles it pops, and the weight that
 // passes through it unharmed.
 #include "gameplay/laser_gate.h"
+
 #include "gameplay/rope.h"
 #include "gameplay_fixture.h"
 #include "kernel/physics/body.h"
@@ -21,9 +22,7 @@ class LaserGateTest : public GameplayFixture {
            R"(, "_phase": )" + Num(phase) + R"(, "_length": )" + Num(length) + "}}}";
   }
   LaserGate& TheGate() { return *Find("Gate")->GetComponent<LaserGate>(); }
-  int JointsOf(const std::string& name) {
-    return static_cast<int>(Find(name)->GetComponents<DistanceJoint>().size());
-  }
+  int JointsOf(const std::string& name) { return static_cast<int>(Find(name)->GetComponents<DistanceJoint>().size()); }
 };
 
 TEST_F(LaserGateTest, ItsCycleIsOffThenAWarningThenOn) {
@@ -33,8 +32,8 @@ TEST_F(LaserGateTest, ItsCycleIsOffThenAWarningThenOn) {
   const struct {
     double at;
     Phase phase;
-  } cases[] = {{0, Phase::Off}, {1.49, Phase::Off}, {1.5, Phase::Warning}, {1.99, Phase::Warning},
-               {2.0, Phase::On}, {2.99, Phase::On}, {3.0, Phase::Off}, {4.6, Phase::Warning}};
+  } cases[] = {{0, Phase::Off},  {1.49, Phase::Off}, {1.5, Phase::Warning}, {1.99, Phase::Warning},
+               {2.0, Phase::On}, {2.99, Phase::On},  {3.0, Phase::Off},     {4.6, Phase::Warning}};
   for (const auto& c : cases) EXPECT_EQ(gate.PhaseAt(c.at), c.phase) << c.at;
   EXPECT_EQ(Find("Always")->GetComponent<LaserGate>()->PhaseAt(0.7), Phase::On);
 
@@ -75,8 +74,9 @@ TEST_F(LaserGateTest, WhileOnItCutsTheRopesThatCrossItAndTheWeightDropsThem) {
 
 TEST_F(LaserGateTest, ItPopsABubbleAndLetsTheWeightThrough) {
   // An always-on beam: a bubble on it pops; the weight falls through it untouched.
-  LoadObjects(Gate(0, 1, 0, 0, 6) + R"(, {"template": "assets/templates/bubble.json", "name": "Bubble", "position": [2, 0.3]})" +
-              ", " + WeightJson("weight", -1, 2));
+  LoadObjects(Gate(0, 1, 0, 0, 6) +
+              R"(, {"template": "assets/templates/bubble.json", "name": "Bubble", "position": [2, 0.3]})" + ", " +
+              WeightJson("weight", -1, 2));
   Step(3);
   EXPECT_FALSE(Find("Bubble"));
   Step(60);

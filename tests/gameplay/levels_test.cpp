@@ -1,9 +1,9 @@
 // The shipped levels, played headless as the command line plays them: each level's
 // solution brings the target weight into the finish object and wins; doing nothing wins
 // nothing.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "base/private_folder.h"
@@ -17,7 +17,9 @@ namespace {
 class ShippedLevelTest : public ::testing::TestWithParam<std::string> {
  protected:
   static std::string Scene() { return "assets/scenes/" + GetParam() + ".json"; }
-  static std::string Solution() { return std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + GetParam() + ".input"; }
+  static std::string Solution() {
+    return std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + GetParam() + ".input";
+  }
 };
 
 TEST_P(ShippedLevelTest, ItsSolutionWinsAtTheFinishObject) {
@@ -62,11 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::Values("level_01",
 // loses it. A tap starts the level first.
 TEST(LevelTwoTest, TheWrongOrderOrBothAtOnceLoses) {
   const std::vector<std::pair<std::string, std::string>> tries = {
-      {"right first", "1 press 20 20\n2 release 20 20\n"
-                      "77 press 480 660\n78 move 420 660\n79 move 360 660\n80 move 300 660\n81 release 300 660\n"
-                      "182 press 210 660\n183 move 160 660\n184 move 110 660\n185 move 60 660\n186 release 60 660\n"},
-      {"both at once", "1 press 20 20\n2 release 20 20\n"
-                       "77 press 60 660\n79 move 200 660\n81 move 340 660\n83 move 480 660\n84 release 480 660\n"}};
+      {"right first",
+       "1 press 20 20\n2 release 20 20\n"
+       "77 press 480 660\n78 move 420 660\n79 move 360 660\n80 move 300 660\n81 release 300 660\n"
+       "182 press 210 660\n183 move 160 660\n184 move 110 660\n185 move 60 660\n186 release 60 660\n"},
+      {"both at once",
+       "1 press 20 20\n2 release 20 20\n"
+       "77 press 60 660\n79 move 200 660\n81 move 340 660\n83 move 480 660\n84 release 480 660\n"}};
   const PrivateFolder scratch("ropefall-test");
   for (size_t i = 0; i < tries.size(); ++i) {
     const auto& [name, script] = tries[i];

@@ -62,8 +62,10 @@ TEST_F(LostWeightWatchTest, AHangingWeightAHeldLevelAndAFinishedOneAreLeftAlone)
   const std::vector<Case> cases = {
       {"hanging still from a rope", RopeJson("Rope", 0, 4, 8) + ", " + WeightJson("weight", 0, 1), false, {}},
       {"free in the air before the start", WeightJson("weight", 0, 0), true, {}},
-      {"frozen in the cup", WeightJson("weight", 0, -1) + R"(, {"template": "assets/templates/finish_cup.json", "position": [0, -4]})",
-       false, {"win"}},
+      {"frozen in the cup",
+       WeightJson("weight", 0, -1) + R"(, {"template": "assets/templates/finish_cup.json", "position": [0, -4]})",
+       false,
+       {"win"}},
   };
   for (const Case& c : cases) {
     LoadObjects(c.objects);

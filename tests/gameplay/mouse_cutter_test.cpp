@@ -1,8 +1,8 @@
 // The swipe cutter: where it samples, when its trail shows, what one cut fires and in
 // which order, and that trigger zones and the weight never hide a link from it.
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "core/mono_di.h"
 #include "flow/signals/hint_ghost_shown.h"
@@ -22,8 +22,8 @@ namespace {
 class MouseCutterTest : public GameplayFixture {
  protected:
   static std::string Cutter(float radius = 0.12f) {
-    return R"({"template": "assets/templates/cutter.json", "overrides": {"MouseCutter": {"_cutRadius": )" + Num(radius) +
-           "}}}";
+    return R"({"template": "assets/templates/cutter.json", "overrides": {"MouseCutter": {"_cutRadius": )" +
+           Num(radius) + "}}}";
   }
   // A cuttable probe with no joint: a tiny static collider that carries a Link.
   static std::string Probe(int index, float x, float y) {
@@ -98,8 +98,8 @@ TEST_F(MouseCutterTest, TheReleaseFrameSamplesOnToTheReleasePoint) {
     float heldTo, releasedAt, linkAt;
   };
   // The link shows up after the last held frame, so only the frame of the release can meet it.
-  for (const Case& c : {Case{"released where the last move ended", 1, 1, 1},
-                        Case{"released farther on", 1, 3, 2}, Case{"released on the link", 1, 3, 3}}) {
+  for (const Case& c : {Case{"released where the last move ended", 1, 1, 1}, Case{"released farther on", 1, 3, 2},
+                        Case{"released on the link", 1, 3, 3}}) {
     LoadObjects(Cutter(0.05f));
     Step(1);
     Press({0, 0, 0});
@@ -193,7 +193,8 @@ TEST_F(MouseCutterTest, OneCutDropsTheJointThenHidesTheTutorialThenBurstsAndGoes
   ASSERT_EQ(Recorder().cutLinks.size(), 10u);
   for (const auto& cut : Recorder().cutLinks) EXPECT_EQ(cut.Raw(), Recorder().cutLinks.front().Raw());
   EXPECT_FALSE(Recorder().cutLinks.front());
-  EXPECT_EQ(std::count_if(rope.ConnectedLinks().begin(), rope.ConnectedLinks().end(), [](const auto& l) { return !l; }), 1);
+  EXPECT_EQ(std::count_if(rope.ConnectedLinks().begin(), rope.ConnectedLinks().end(), [](const auto& l) { return !l; }),
+            1);
   EXPECT_TRUE(Find("weight")->GetComponents<DistanceJoint>().empty());
   Release(at);
   Step(1);
@@ -214,7 +215,8 @@ TEST_F(MouseCutterTest, APressThatBeginsOnAnOpenPanelOrButtonCutsNothingUntilThe
                 R"(, {"name": "ui", "components": [{"type": "Canvas"}, {"type": "EventSystem"}], "children": [
         {"name": "button", "components": [
           {"type": "UiRect", "fields": {"_anchorMin": [0, 0], "_anchorMax": [0, 0], "_pivot": [0.5, 0.5], "_size": [120, 120]}},
-          )" + element + "]}]}");
+          )" + element +
+                "]}]}");
     Step(2);
     Rope& rope = *Find("Rope")->GetComponent<Rope>();
     Vector3 at = rope.ConnectedLinks()[5]->GetTransform().Position();

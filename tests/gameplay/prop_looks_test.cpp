@@ -16,10 +16,11 @@ TEST_F(PropLooksTest, AFansAirTravelsTheWayItBlowsTurnedOrNot) {
     const char* direction;
     Vector2 world;  // the way the air should travel
   };
-  for (const Case& c : {Case{"upwards", "0", "[0, 60]", {0, 1}}, Case{"turned to blow right", "-90", "[200, 0]", {1, 0}},
-                        Case{"turned to blow left", "90", "[-200, 0]", {-1, 0}}}) {
-    LoadObjects(std::string(R"({"template": "assets/templates/ventilator.json", "name": "Fan", "rotation": )") + c.rotation +
-                R"(, "overrides": {"Ventilator": {"_direction": )" + c.direction + "}}}");
+  for (const Case& c :
+       {Case{"upwards", "0", "[0, 60]", {0, 1}}, Case{"turned to blow right", "-90", "[200, 0]", {1, 0}},
+        Case{"turned to blow left", "90", "[-200, 0]", {-1, 0}}}) {
+    LoadObjects(std::string(R"({"template": "assets/templates/ventilator.json", "name": "Fan", "rotation": )") +
+                c.rotation + R"(, "overrides": {"Ventilator": {"_direction": )" + c.direction + "}}}");
     engine->HoldSimulation(true);  // the air shows the way while the menu waits
     Step(2);
     Transform& streak = Find("Streak 2")->GetTransform();
@@ -36,8 +37,9 @@ TEST_F(PropLooksTest, AFansAirTravelsTheWayItBlowsTurnedOrNot) {
 
 TEST_F(PropLooksTest, ATurningBarsArrowsAreMirroredWhenItTurnsClockwise) {
   for (float speed : {90.0f, -60.0f, 0.0f}) {
-    LoadObjects(R"({"template": "assets/templates/rotate_object.json", "overrides": {"RotateObject": {"_rotateSpeed": )" +
-                Num(speed) + "}}}");
+    LoadObjects(
+        R"({"template": "assets/templates/rotate_object.json", "overrides": {"RotateObject": {"_rotateSpeed": )" +
+        Num(speed) + "}}}");
     Step(1);
     SceneObject& arrows = *Find("Turn arrows");
     EXPECT_EQ(arrows.ActiveSelf(), speed != 0) << speed;

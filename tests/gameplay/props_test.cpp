@@ -15,7 +15,8 @@ class PropsTest : public GameplayFixture {
 
 TEST_F(PropsTest, ThePlatformsFirstFlashGrowsFromItsMinimumScaleAndLaterOnesFromNothing) {
   // A weight that is not the target bounces on the platform again and again.
-  LoadObjects(WeightJson("ball", 0, 0, false) + R"(, {"template": "assets/templates/jump_platform.json", "position": [0, -2]})");
+  LoadObjects(WeightJson("ball", 0, 0, false) +
+              R"(, {"template": "assets/templates/jump_platform.json", "position": [0, -2]})");
   Transform& flash = Find("Flash")->GetTransform();
   SpriteRenderer& sprite = *Find("Flash")->GetComponent<SpriteRenderer>();
   EXPECT_FLOAT_EQ(flash.LocalScale().x, 0.6f);  // hidden and small until the first bounce
@@ -42,7 +43,8 @@ TEST_F(PropsTest, ThePlatformsFirstFlashGrowsFromItsMinimumScaleAndLaterOnesFrom
 
 TEST_F(PropsTest, ThePlatformsFlashHoldsForItsDelayAndOnlyAWeightMakesIt) {
   // A weight falls on the platform once and flies high off it.
-  LoadObjects(WeightJson("ball", 0, 0, false) + R"(, {"template": "assets/templates/jump_platform.json", "position": [0, -2],
+  LoadObjects(WeightJson("ball", 0, 0, false) +
+              R"(, {"template": "assets/templates/jump_platform.json", "position": [0, -2],
       "overrides": {"JumpPlatform": {"_delay": 0.3}}})");
   SpriteRenderer& sprite = *Find("Flash")->GetComponent<SpriteRenderer>();
   const float full = 0xCC / 255.0f;  // the flash sprite's own colour

@@ -14,8 +14,8 @@ class RopePhysicsTest : public GameplayFixture {
  protected:
   void SetUp() override {
     GameplayFixture::SetUp();
-    LoadObjects(RopeJson("Left", -3, 4, 15) + ", " + RopeJson("Middle", 0, 4.5f, 13) + ", " + RopeJson("Right", 3, 4, 15) +
-                ", " + WeightJson("weight", 0, 0));
+    LoadObjects(RopeJson("Left", -3, 4, 15) + ", " + RopeJson("Middle", 0, 4.5f, 13) + ", " +
+                RopeJson("Right", 3, 4, 15) + ", " + WeightJson("weight", 0, 0));
     Step(1);
     for (const char* name : {"Left", "Middle", "Right"}) ropes.push_back(Find(name)->GetComponent<Rope>());
     weight = Find("weight");
@@ -51,9 +51,9 @@ TEST_F(RopePhysicsTest, AWeightOnThreeRopesHangsStillWithoutStretchingThem) {
     wander = std::max(wander, std::abs(body.Position().y - restY));
     velocity = body.Velocity();
   }
-  EXPECT_LT(worst * kPixelsPerUnit, 1.0f);  // under a pixel
-  EXPECT_LT(jerk, 0.05f);                   // m/s from one frame to the next: no trembling
-  EXPECT_LT(wander * kPixelsPerUnit, 2.0f); // and no bobbing
+  EXPECT_LT(worst * kPixelsPerUnit, 1.0f);   // under a pixel
+  EXPECT_LT(jerk, 0.05f);                    // m/s from one frame to the next: no trembling
+  EXPECT_LT(wander * kPixelsPerUnit, 2.0f);  // and no bobbing
 }
 
 TEST_F(RopePhysicsTest, AWeightSwingingOnOneRopeStretchesItByUnderTwoPixels) {

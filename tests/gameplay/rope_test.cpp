@@ -215,7 +215,8 @@ TEST_F(RopeTest, ATriggerRopeCatchesTheFirstWeightOnlyAndShrinksItsMarker) {
 }
 
 TEST_F(RopeTest, ARopeWithoutATargetHangsWhicheverWeightTheSceneSearchFindsFirst) {
-  LoadObjects(WeightJson("other", 2, 1, false) + ", " + WeightJson("weight", -2, 1) + ", " + RopeJson("Rope", 0, 4, 4, ""));
+  LoadObjects(WeightJson("other", 2, 1, false) + ", " + WeightJson("weight", -2, 1) + ", " +
+              RopeJson("Rope", 0, 4, 4, ""));
   Step(1);
   EXPECT_EQ(Find("other")->GetComponents<DistanceJoint>().size(), 1u);
   EXPECT_TRUE(Find("weight")->GetComponents<DistanceJoint>().empty());

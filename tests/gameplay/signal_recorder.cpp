@@ -1,8 +1,8 @@
 #include "signal_recorder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "core/signals/signal_bus.h"
 #include "kernel/class_builder.h"

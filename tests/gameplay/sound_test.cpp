@@ -14,7 +14,8 @@ class GameplaySoundTest : public GameplayFixture {
  protected:
   int Started(const std::string& name) const {
     const auto& history = engine->GetAudio().History();
-    return static_cast<int>(std::count_if(history.begin(), history.end(), [&](const auto& p) { return p.name == name; }));
+    return static_cast<int>(
+        std::count_if(history.begin(), history.end(), [&](const auto& p) { return p.name == name; }));
   }
 };
 
@@ -28,7 +29,8 @@ TEST_F(GameplaySoundTest, ASwipeAcrossThreeRopesPlaysThreeCutsAtMost) {
   for (const Case& c : {Case{"in one frame", 1, 1}, Case{"over a second", 60, 3}}) {
     SCOPED_TRACE(c.what);
     LoadObjects(R"({"template": "assets/templates/cutter.json"}, )" + RopeJson("Left", -1.2f, 5, 10) + ", " +
-                RopeJson("Middle", 0, 5, 10) + ", " + RopeJson("Right", 1.2f, 5, 10) + ", " + WeightJson("weight", 0, 1));
+                RopeJson("Middle", 0, 5, 10) + ", " + RopeJson("Right", 1.2f, 5, 10) + ", " +
+                WeightJson("weight", 0, 1));
     Step(30);
     const int before = Started("cut");
     engine->GetInput().Press(ScreenOf({-2.5f, 3, 0}));

@@ -13,8 +13,8 @@ namespace {
 class TapPropsTest : public GameplayFixture {
  protected:
   static std::string At(const std::string& file, const std::string& name, float x, float y, float angle = 0) {
-    return R"({"template": "assets/templates/)" + file + R"(.json", "name": ")" + name + R"(", "position": [)" + Num(x) +
-           ", " + Num(y) + R"(], "rotation": )" + Num(angle) + "}";
+    return R"({"template": "assets/templates/)" + file + R"(.json", "name": ")" + name + R"(", "position": [)" +
+           Num(x) + ", " + Num(y) + R"(], "rotation": )" + Num(angle) + "}";
   }
   static std::string Cutter() { return R"({"template": "assets/templates/cutter.json"})"; }
   // A free body of mass 1 that gravity leaves alone, with one or two colliders.
@@ -137,11 +137,11 @@ struct TurnCase {
 
 TEST(PortalTurnTest, WhatGoesIntoOneMouthComesOutOfTheOtherAtTheSameSpeed) {
   const TurnCase cases[] = {
-      {0, 0, {0, -3}, {0, 3}},     // down into an upward mouth, up out of an upward one
-      {0, 90, {0, -3}, {-3, 0}},   // out of a mouth that faces left
-      {0, -90, {0, -3}, {3, 0}},   // out of a mouth that faces right
-      {180, 0, {0, 3}, {0, 3}},    // up into a downward mouth
-      {0, 0, {1, -2}, {-1, 2}},    // a slanted entry is turned whole
+      {0, 0, {0, -3}, {0, 3}},    // down into an upward mouth, up out of an upward one
+      {0, 90, {0, -3}, {-3, 0}},  // out of a mouth that faces left
+      {0, -90, {0, -3}, {3, 0}},  // out of a mouth that faces right
+      {180, 0, {0, 3}, {0, 3}},   // up into a downward mouth
+      {0, 0, {1, -2}, {-1, 2}},   // a slanted entry is turned whole
   };
   for (const TurnCase& c : cases) {
     const Vector2 out = Portal::TurnThrough(c.in, c.from, c.to);
@@ -153,12 +153,13 @@ TEST(PortalTurnTest, WhatGoesIntoOneMouthComesOutOfTheOtherAtTheSameSpeed) {
 TEST_F(TapPropsTest, AWeightGoesThroughThePortalsAndLeavesItsRopeBehind) {
   // The weight falls into a mouth that faces up and leaves one that faces right, tied
   // loosely to an anchor above.
-  LoadObjects(R"({"id": "anchor", "name": "Anchor", "position": [-2, 4], "components": [{"type": "Body", "fields": {"_bodyType": 2}}]}, )" +
-              std::string(R"({"template": "assets/templates/portal.json", "id": "a", "name": "A", "position": [-2, -3],
+  LoadObjects(
+      R"({"id": "anchor", "name": "Anchor", "position": [-2, 4], "components": [{"type": "Body", "fields": {"_bodyType": 2}}]}, )" +
+      std::string(R"({"template": "assets/templates/portal.json", "id": "a", "name": "A", "position": [-2, -3],
                    "overrides": {"Portal": {"_exit": {"ref": "b"}}}},
                  {"template": "assets/templates/portal.json", "id": "b", "name": "B", "position": [2, 0], "rotation": -90,
                    "overrides": {"Portal": {"_exit": {"ref": "a"}}}}, )") +
-              WeightJson("target", -2, 0) + ", " + Ball("Plain", -1.6f, 0));
+      WeightJson("target", -2, 0) + ", " + Ball("Plain", -1.6f, 0));
   SceneObject& weight = *Find("target");
   auto* rope = weight.AddComponent<DistanceJoint>();
   rope->SetAutoConfigureDistance(false);
@@ -181,7 +182,7 @@ TEST_F(TapPropsTest, AWeightGoesThroughThePortalsAndLeavesItsRopeBehind) {
   EXPECT_TRUE(weight.GetComponents<DistanceJoint>().empty());  // the rope stayed behind
   Step(60);
   EXPECT_GT(BodyOf("target").Position().x, 3.0f);  // carried on out, not sent back
-  EXPECT_LT(BodyOf("Plain").Position().x, 0.0f);  // only weights go through
+  EXPECT_LT(BodyOf("Plain").Position().x, 0.0f);   // only weights go through
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The tutorial hand: it draws the swipe across its path, pass after pass, until the
 // first cut, and then stays where it was while the tutorial fades.
-#include "core/mono_di.h"
 #include "gameplay/tutorial_swipe.h"
+
+#include "core/mono_di.h"
 #include "gameplay_fixture.h"
 
 namespace rf::test {

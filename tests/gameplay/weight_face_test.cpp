@@ -1,8 +1,9 @@
 // The target weight's face: its mood where it hangs, falls, nears a hazard, wins and
 // loses; its eyes on the blade; upright while the ball turns; a squash on landing; and
 // no face on a weight that does not count.
-#include "gameplay/weight.h"
 #include "gameplay/weight_face.h"
+
+#include "gameplay/weight.h"
 #include "gameplay_fixture.h"
 #include "kernel/physics/body.h"
 
@@ -32,14 +33,16 @@ TEST_F(WeightFaceTest, ItsMoodFollowsWhatHappensToIt) {
   const std::vector<Case> cases = {
       {"hanging from a rope", rope + WeightJson("weight", 0, 1), 30, Mood::Calm},
       {"falling free", WeightJson("weight", 0, 6), 30, Mood::Worried},
-      {"hanging beside spikes", rope + WeightJson("weight", 0, 1) +
-                                    R"(, {"template": "assets/templates/death_object.json", "position": [1.4, 1]})",
+      {"hanging beside spikes",
+       rope + WeightJson("weight", 0, 1) +
+           R"(, {"template": "assets/templates/death_object.json", "position": [1.4, 1]})",
        30, Mood::Worried},
-      {"in the cup", WeightJson("weight", 0, -1) + R"(, {"template": "assets/templates/finish_cup.json", "position": [0, -4]})",
-       150, Mood::Happy},
+      {"in the cup",
+       WeightJson("weight", 0, -1) + R"(, {"template": "assets/templates/finish_cup.json", "position": [0, -4]})", 150,
+       Mood::Happy},
       {"in the wrong cup",
-       WeightJson("weight", 0, -1) + R"(, {"template": "assets/templates/finish_cup_wrong.json", "position": [0, -4]})", 150,
-       Mood::Sad},
+       WeightJson("weight", 0, -1) + R"(, {"template": "assets/templates/finish_cup_wrong.json", "position": [0, -4]})",
+       150, Mood::Sad},
   };
   for (const Case& c : cases) {
     LoadObjects(c.objects);

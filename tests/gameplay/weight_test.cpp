@@ -1,9 +1,10 @@
 // The weight: which joint a cut drops, and the finish, death-zone and death-object rules
 // with their signals.
+#include "gameplay/weight.h"
+
 #include "core/mono_di.h"
 #include "gameplay/link.h"
 #include "gameplay/rope.h"
-#include "gameplay/weight.h"
 #include "gameplay_fixture.h"
 #include "kernel/physics/body.h"
 #include "kernel/physics/distance_joint.h"
@@ -93,7 +94,8 @@ TEST_F(WeightTest, TwoTargetWeightsInOneFinishGiveOneWinAndBothFreeze) {
 }
 
 TEST_F(WeightTest, TheTargetWeightInADeathZoneLosesTwiceInOneStepAndStays) {
-  LoadObjects(WeightJson("weight", 0, 0) + R"(, {"template": "assets/templates/death_zone.json", "position": [0, -2]})");
+  LoadObjects(WeightJson("weight", 0, 0) +
+              R"(, {"template": "assets/templates/death_zone.json", "position": [0, -2]})");
   int framesWithSignals = 0;
   for (int i = 0; i < 90; ++i) {
     size_t before = Recorder().heard.size();
@@ -107,7 +109,8 @@ TEST_F(WeightTest, TheTargetWeightInADeathZoneLosesTwiceInOneStepAndStays) {
 }
 
 TEST_F(WeightTest, TheDeathEffectPlaysWhereTheWeightDiesAndOutlivesIt) {
-  LoadObjects(WeightJson("weight", 0, 0) + R"(, {"template": "assets/templates/death_object.json", "position": [0, -2]})");
+  LoadObjects(WeightJson("weight", 0, 0) +
+              R"(, {"template": "assets/templates/death_object.json", "position": [0, -2]})");
   Ref<SceneObject> weight(Find("weight"));
   Ref<ParticleEmitter> effect(Find("Death effect")->GetComponent<ParticleEmitter>());
   bool aliveAtSignal = false;
@@ -129,7 +132,8 @@ TEST_F(WeightTest, TheDeathEffectPlaysWhereTheWeightDiesAndOutlivesIt) {
 }
 
 TEST_F(WeightTest, AWeightThatIsNotTheTargetPassesEveryGoalUntouched) {
-  LoadObjects(WeightJson("a", -3, 0, false) + ", " + WeightJson("b", 0, 0, false) + ", " + WeightJson("c", 3, 0, false) +
+  LoadObjects(WeightJson("a", -3, 0, false) + ", " + WeightJson("b", 0, 0, false) + ", " +
+              WeightJson("c", 3, 0, false) +
               R"(, {"template": "assets/templates/finish_cup.json", "position": [-3, -3]},
                   {"template": "assets/templates/death_object.json", "position": [0, -2]},
                   {"template": "assets/templates/death_zone.json", "position": [3, -2]})");

@@ -16,8 +16,8 @@ TEST(WindowFramePacerTest, TheTargetRateOrTheDisplaysPacesFramesWhateverVsyncCla
     int rate;  // what this pacer holds frames to
   };
   for (const Case& c : {Case{60, false, 60, 60}, Case{30, true, 60, 30}, Case{60, true, 60, 60},
-                        Case{-1, true, 144, 144}, Case{-1, true, 0, 60}, Case{-1, false, 60, 60},
-                        Case{0, false, 0, 60}, Case{90, true, 60, 90}, Case{45, true, 144, 45}}) {
+                        Case{-1, true, 144, 144}, Case{-1, true, 0, 60}, Case{-1, false, 60, 60}, Case{0, false, 0, 60},
+                        Case{90, true, 60, 90}, Case{45, true, 144, 45}}) {
     FramePacer p;
     p.Configure(c.target, c.vsync, c.refresh);
     EXPECT_EQ(p.EffectiveRate(), c.rate) << c.target << " " << c.vsync << " " << c.refresh;

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
+#include "hosts/window/window_host.h"
 
 #include <cstdlib>
 #include <optional>
 
+#include <SDL.h>
+#include <gtest/gtest.h>
+
 #include "base/private_folder.h"
 #include "device/browser.h"
 #include "device/haptics.h"
-#include "hosts/window/window_host.h"
 #include "kernel/audio/audio.h"
 #include "kernel/render/renderer.h"
 #include "support/engine_fixture.h"

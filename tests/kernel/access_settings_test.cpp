@@ -1,10 +1,11 @@
 // The accessibility choices as the store holds them, and what reduced motion does to
 // the engine's own moving parts (particles, animators).
-#include <gtest/gtest.h>
+#include "kernel/access_settings.h"
 
 #include <optional>
 
-#include "kernel/access_settings.h"
+#include <gtest/gtest.h>
+
 #include "kernel/preferences.h"
 #include "kernel/render/particle_emitter.h"
 #include "kernel/ui/animator.h"
@@ -25,9 +26,12 @@ TEST_F(AccessSettingsTest, ReducedMotionFollowsTheDeviceUntilThePlayerChooses) {
     bool reduced;
   };
   const Case cases[] = {
-      {std::nullopt, false, false}, {std::nullopt, true, true},  // nothing chosen: the device
-      {0, true, false},             {1, false, true},            // a choice stands over it
-      {2, false, false},            {-1, true, false},           // only a stored 1 is on
+      {std::nullopt, false, false},
+      {std::nullopt, true, true},  // nothing chosen: the device
+      {0, true, false},
+      {1, false, true},  // a choice stands over it
+      {2, false, false},
+      {-1, true, false},  // only a stored 1 is on
   };
   for (const Case& c : cases) {
     engine->Prefs().DeleteKey(AccessSettings::ReducedMotionId);

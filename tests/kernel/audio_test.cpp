@@ -1,14 +1,15 @@
 // The engine's sound: loops that end with their owner, effects that end with their
 // scene while the music plays on, the player's switches, and no device or no file.
-#include <gtest/gtest.h>
+#include "kernel/audio/audio.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 
+#include <gtest/gtest.h>
+
 #include "audio/sdl_mixer_output.h"
-#include "kernel/audio/audio.h"
 #include "kernel/audio/sound_player.h"
 #include "kernel/camera.h"
 #include "support/engine_fixture.h"
@@ -157,9 +158,21 @@ TEST_F(AudioTest, AnEffectIsHeardOnTheSideOfTheScreenItComesFrom) {
     int louder;  // channel: 0 left, 1 right, -1 neither
   };
   const std::vector<Case> cases = {
-      {"left edge", [&](Audio& a) { return a.PlayAt("sounds/bounce.wav", {2 - half, 3, 0}, 1, 1, 0); }, 0},
-      {"right edge", [&](Audio& a) { return a.PlayAt("sounds/bounce.wav", {2 + half, -3, 0}, 1, 1, 0); }, 1},
-      {"the view's middle, not the world's", [&](Audio& a) { return a.PlayAt("sounds/bounce.wav", {2, 0, 0}, 1, 1, 0); }, -1},
+      {"left edge",
+       [&](Audio& a) {
+         return a.PlayAt("sounds/bounce.wav", {2 - half, 3, 0}, 1, 1, 0);
+       },
+       0},
+      {"right edge",
+       [&](Audio& a) {
+         return a.PlayAt("sounds/bounce.wav", {2 + half, -3, 0}, 1, 1, 0);
+       },
+       1},
+      {"the view's middle, not the world's",
+       [&](Audio& a) {
+         return a.PlayAt("sounds/bounce.wav", {2, 0, 0}, 1, 1, 0);
+       },
+       -1},
       {"no place", [&](Audio& a) { return a.Play("sounds/bounce.wav", 1, 1, 0); }, -1},
   };
   for (const Case& c : cases) {

@@ -62,8 +62,8 @@ class Spawner : public Behaviour {
 RF_DEFINE_CLASS(Spawner, "Spawner") {}
 
 struct SpawnCase {
-  const char* when;   // the spawner's step that creates the probe
-  float frameDelta;   // 0.05 s gives two or three physics steps a frame
+  const char* when;  // the spawner's step that creates the probe
+  float frameDelta;  // 0.05 s gives two or three physics steps a frame
 };
 void PrintTo(const SpawnCase& c, std::ostream* out) { *out << c.when << " at " << c.frameDelta << " s"; }
 
@@ -116,8 +116,7 @@ TEST_P(FrameOrderTest, AComponentSpawnedInsideATriggerHearsItsFirstFrameStepFirs
 INSTANTIATE_TEST_SUITE_P(Spawns, FrameOrderTest,
                          ::testing::Values(SpawnCase{"frame", 1.0f / 60}, SpawnCase{"frame", 0.05f},
                                            SpawnCase{"physics", 1.0f / 60}, SpawnCase{"physics", 0.05f},
-                                           SpawnCase{"trigger-begin", 1.0f / 60},
-                                           SpawnCase{"trigger-begin", 0.05f}),
+                                           SpawnCase{"trigger-begin", 1.0f / 60}, SpawnCase{"trigger-begin", 0.05f}),
                          [](const auto& info) {
                            std::string name = info.param.when;
                            std::erase(name, '-');

@@ -46,9 +46,7 @@ class LifecycleTest : public EngineFixture {
     events.clear();
     engine->Registry().Add<Recorder>();
   }
-  Recorder* Add(SceneObject* o, const std::string& label) {
-    return o->AddComponent<Recorder>(label);
-  }
+  Recorder* Add(SceneObject* o, const std::string& label) { return o->AddComponent<Recorder>(label); }
 };
 
 TEST_F(LifecycleTest, CreationRunsInsideTheCallAndFirstFrameBeforePerFrame) {
@@ -130,7 +128,7 @@ TEST_F(LifecycleTest, DeactivationRunsDisableAndFirstFrameWaitsForActivation) {
 TEST_F(LifecycleTest, AComponentThatWaitedForItsFirstFrameStartsOnceItCanHoweverLongItWaited) {
   struct Way {
     const char* what;
-    std::function<void(SceneObject& holder, Recorder& waiting, SceneObject& elsewhere)> hold, release;
+    std::function<void(SceneObject&holder, Recorder&waiting, SceneObject&elsewhere)> hold, release;
   };
   const Way ways[] = {
       {"disabled, then enabled", [](SceneObject&, Recorder& r, SceneObject&) { r.SetEnabled(false); },

@@ -55,7 +55,8 @@ TEST_F(RenderDebugOverlayTest, F1ShowsAndHidesShapesJointsTriggersAndTheFrameTim
   // The trigger zone is filled translucent yellow over its box.
   bool zoneFill = false;
   for (const DrawVertex& v : list.vertices) {
-    if (v.color.a > 0.1f && v.color.a < 0.3f && v.color.r > 0.9f && std::fabs(v.position.y - (480 - 6 * 60 + 30)) < 1) zoneFill = true;
+    if (v.color.a > 0.1f && v.color.a < 0.3f && v.color.r > 0.9f && std::fabs(v.position.y - (480 - 6 * 60 + 30)) < 1)
+      zoneFill = true;
   }
   EXPECT_TRUE(zoneFill);
   PressF1();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "kernel/camera.h"
 #include "kernel/render/line_renderer.h"
@@ -31,7 +31,7 @@ bool Covered(const DrawList& list, Vector2 p) {
     Vector2 b = list.vertices[static_cast<size_t>(list.indices[i + 1])].position;
     Vector2 c = list.vertices[static_cast<size_t>(list.indices[i + 2])].position;
     float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(neg && pos)) return true;
   }
   return false;

@@ -83,7 +83,8 @@ TEST_F(RenderMaterialTest, PropertiesKeywordsAndQueue) {
 }
 
 TEST_F(RenderMaterialTest, LevelFilesGiveMaterialsInlineOrByFile) {
-  WriteFile("assets/materials/rope.json", R"({"color": "#C8A26B", "renderQueue": 3000, "keywords": ["_ALPHABLEND_ON"]})");
+  WriteFile("assets/materials/rope.json",
+            R"({"color": "#C8A26B", "renderQueue": 3000, "keywords": ["_ALPHABLEND_ON"]})");
   MakeEngine();
   EngineOptions options;
   options.dataDir = dataDir.string();
@@ -113,13 +114,13 @@ TEST_F(RenderMaterialTest, BadMaterialsNameTheFileAndTheField) {
     const char* field;
     const char* message;
   };
-  for (const Case& c : {Case{R"("assets/materials/missing.json")", "missing.json"},
-                        Case{R"({"colour": "#FFFFFF"})", "unknown material key \"colour\""},
-                        Case{R"({"color": "white"})", "#RRGGBB"},
-                        Case{R"({"floats": {"_Power": "high"}})", "_Power"},
-                        Case{R"(12)", "a material is an object"}}) {
-    std::string json = std::string(R"({"objects": [{"id": "a", "components": [{"type": "SpriteRenderer", "fields": {"_material": )") +
-                       c.field + "}}]}]}";
+  for (const Case& c :
+       {Case{R"("assets/materials/missing.json")", "missing.json"},
+        Case{R"({"colour": "#FFFFFF"})", "unknown material key \"colour\""}, Case{R"({"color": "white"})", "#RRGGBB"},
+        Case{R"({"floats": {"_Power": "high"}})", "_Power"}, Case{R"(12)", "a material is an object"}}) {
+    std::string json =
+        std::string(R"({"objects": [{"id": "a", "components": [{"type": "SpriteRenderer", "fields": {"_material": )") +
+        c.field + "}}]}]}";
     try {
       LoadJson(json, "level-7.json");
       ADD_FAILURE() << "loaded " << c.field;

@@ -1,11 +1,11 @@
 // Drawing what did not change from what was drawn before: the held-still leading commands
 // of a draw list, and pictures of shapes that repeat. What is reused must never show.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "kernel/camera.h"
 #include "kernel/render/renderer.h"
@@ -101,14 +101,14 @@ TEST(StaticPrefixTest, LeadingCommandsThatHoldStillAreKeptUntilOneChanges) {
   // The leading run that matches the frame before grows by one command a frame; once it
   // stays the same for two frames it is drawn into the picture.
   const Frame frames[] = {
-      {"ABC", 1, 0, false}, {"ABC", 1, 0, false}, {"ABC", 1, 0, false}, {"ABC", 1, 0, false},
-      {"ABC", 1, 3, true},   // held still: drawn into the picture
-      {"ABC", 1, 3, false},  // and taken from it
-      {"ABD", 1, 2, true},   // the last one changed: the picture keeps the two before it
-      {"ABD", 1, 2, false},  {"ABD", 1, 3, true},  // and takes the new one once it holds still
-      {"XBD", 1, 0, false},  // the first one changed: nothing is kept
-      {"XBD", 1, 0, false},  {"XBD", 1, 0, false}, {"XBD", 1, 0, false}, {"XBD", 1, 3, true},
-      {"XBD", 2, 0, false},  // another output size starts again
+      {"ABC", 1, 0, false}, {"ABC", 1, 0, false}, {"ABC", 1, 0, false},
+      {"ABC", 1, 0, false}, {"ABC", 1, 3, true},  // held still: drawn into the picture
+      {"ABC", 1, 3, false},                       // and taken from it
+      {"ABD", 1, 2, true},                        // the last one changed: the picture keeps the two before it
+      {"ABD", 1, 2, false}, {"ABD", 1, 3, true},  // and takes the new one once it holds still
+      {"XBD", 1, 0, false},                       // the first one changed: nothing is kept
+      {"XBD", 1, 0, false}, {"XBD", 1, 0, false}, {"XBD", 1, 0, false},
+      {"XBD", 1, 3, true},  {"XBD", 2, 0, false},  // another output size starts again
   };
   StaticPrefix prefix;
   int n = 0;
@@ -198,7 +198,9 @@ class RenderReuseTest : public test::EngineFixture {
     auto at = [](const Bitmap& m, int x, int y, int k) {
       x = std::clamp(x, 0, m.width - 1);
       y = std::clamp(y, 0, m.height - 1);
-      return static_cast<int>(m.rgba[(static_cast<size_t>(y) * static_cast<size_t>(m.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(k)]);
+      return static_cast<int>(
+          m.rgba[(static_cast<size_t>(y) * static_cast<size_t>(m.width) + static_cast<size_t>(x)) * 4 +
+                 static_cast<size_t>(k)]);
     };
     for (int y = 0; y < a.height; ++y) {
       for (int x = 0; x < a.width; ++x) {
@@ -241,8 +243,14 @@ TEST_F(RenderReuseTest, WhatIsDrawnFromKeptPicturesLooksAsWhenDrawnAfresh) {
     std::function<void()> apply;
   };
   for (const Change& c : {
-           Change{"moved by whole pixels", [&] { weight->GetTransform().SetPosition({1, 2, 0}); }},
-           Change{"moved by a fraction of a pixel", [&] { hook->GetTransform().SetPosition({-2.013f, 4.6f, 0}); }},
+           Change{"moved by whole pixels",
+                  [&] {
+                    weight->GetTransform().SetPosition({1, 2, 0});
+                  }},
+           Change{"moved by a fraction of a pixel",
+                  [&] {
+                    hook->GetTransform().SetPosition({-2.013f, 4.6f, 0});
+                  }},
            Change{"turned", [&] { bar->GetTransform().SetRotation(RotationZ(75)); }},
            Change{"coloured", [&] { weight->SetColor(Color::FromHex("#3DDC97")); }},
            Change{"background changed", [&] { engine->MainCamera()->SetBackground(Color::FromHex("#101010")); }},

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
+#include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <filesystem>
+#include <gtest/gtest.h>
 
 #include "kernel/camera.h"
 #include "kernel/render/renderer.h"
@@ -164,8 +163,8 @@ TEST_F(RenderScreenshotTest, HeadlessRunsDrawOnlyTheFramesAsked) {
 TEST_F(RenderScreenshotTest, AFailedScreenshotIsReportedAndTheGameGoesOn) {
   std::filesystem::create_directories(dataDir / "taken");
   WriteFile("blocker", "a file where a folder should be");
-  for (auto [backend, path] :
-       {std::pair{"offscreen", (dataDir / "blocker" / "shot.png").string()}, std::pair{"none", (dataDir / "n.png").string()}}) {
+  for (auto [backend, path] : {std::pair{"offscreen", (dataDir / "blocker" / "shot.png").string()},
+                               std::pair{"none", (dataDir / "n.png").string()}}) {
     auto renderer = std::string(backend) == "none" ? Renderer::None(*engine) : Renderer::Offscreen(*engine);
     renderer->RequestScreenshot(path);
     Step();

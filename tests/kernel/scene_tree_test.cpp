@@ -1,11 +1,11 @@
 // Parent and child links stay whole through reparenting and destruction.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/behaviour.h"
 #include "kernel/class_builder.h"
@@ -104,12 +104,24 @@ TEST_F(SceneTreeTest, TheKeptWorldPoseFollowsEveryChangeAboveAndAtAnObject) {
     std::function<void()> apply;
   };
   const Change changes[] = {
-      {"the root moves", [&] { a->GetTransform().SetPosition({3, -1, 0}); }},
+      {"the root moves",
+       [&] {
+         a->GetTransform().SetPosition({3, -1, 0});
+       }},
       {"the root turns", [&] { a->GetTransform().SetAngle(40); }},
-      {"the middle scales", [&] { b->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
-      {"the object is placed in the world", [&] { c->GetTransform().SetPosition({1, 1, 0}); }},
+      {"the middle scales",
+       [&] {
+         b->GetTransform().SetLocalScale({2, 0.5f, 1});
+       }},
+      {"the object is placed in the world",
+       [&] {
+         c->GetTransform().SetPosition({1, 1, 0});
+       }},
       {"the object is turned in the world", [&] { c->GetTransform().SetAngle(-75); }},
-      {"the object is placed and turned at once", [&] { c->GetTransform().SetPose({-2, 3, 0}, RotationZ(15)); }},
+      {"the object is placed and turned at once",
+       [&] {
+         c->GetTransform().SetPose({-2, 3, 0}, RotationZ(15));
+       }},
       {"the middle moves to another parent, keeping its pose", [&] { b->SetParent(other); }},
       {"the middle moves back, not keeping it", [&] { b->SetParent(a, false); }},
       {"the object goes to the top", [&] { c->SetParent(nullptr, false); }},

@@ -1,9 +1,8 @@
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "kernel/behaviour.h"
@@ -66,7 +65,8 @@ TEST_F(ScenesTest, ASceneFileSetsFieldsAndResolvesReferencesInAnyOrder) {
        "spawn": {"template": "assets/t.json"}}}]},
     {"id": "b", "name": "B", "active": false, "components": [{"type": "Tag"}],
      "children": [{"name": "B child", "layer": 4}]}
-  ]})", (dataDir / "scene.json").string());
+  ]})",
+           (dataDir / "scene.json").string());
   SceneObject* a = Named("A");
   ASSERT_TRUE(a);
   Tag* tag = a->GetComponent<Tag>();
@@ -270,8 +270,10 @@ TEST_F(ScenesTest, APreferencesFileThatIsALinkOrNoFileIsNeitherFollowedNorKept) 
     const char* logged;
   };
   const std::vector<Case> cases = {
-      {"a link to a file that is no JSON", [&] { fs::create_symlink(outside / "passwd", path); }, "it is a symbolic link"},
-      {"a link to preferences elsewhere", [&] { fs::create_symlink(outside / "valid.json", path); }, "it is a symbolic link"},
+      {"a link to a file that is no JSON", [&] { fs::create_symlink(outside / "passwd", path); },
+       "it is a symbolic link"},
+      {"a link to preferences elsewhere", [&] { fs::create_symlink(outside / "valid.json", path); },
+       "it is a symbolic link"},
       {"a dangling link", [&] { fs::create_symlink(outside / "none", path); }, "it is a symbolic link"},
       {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
   };

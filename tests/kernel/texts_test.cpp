@@ -1,9 +1,10 @@
+#include "kernel/text/texts.h"
+
 #include <gtest/gtest.h>
 
 #include "kernel/test_scene.h"
 #include "kernel/text/language_list.h"
 #include "kernel/text/text_table.h"
-#include "kernel/text/texts.h"
 #include "kernel/ui/text_label.h"
 #include "support/engine_fixture.h"
 

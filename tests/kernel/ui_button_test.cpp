@@ -148,12 +148,16 @@ TEST_F(UiButtonTest, BadBindingsNameTheFileAndTheProblem) {
     const char* binding;
     const char* message;
   };
-  for (const Case& c : {Case{R"({"target": {"ref": "h"}, "component": "NoSuchClass", "method": "Count"})", "no class is called \"NoSuchClass\""},
-                        Case{R"({"target": {"ref": "h"}, "component": "ButtonTestClicks", "method": "Delete"})", "offers no method \"Delete\""},
-                        Case{R"({"target": {"ref": "nobody"}, "component": "ButtonTestClicks", "method": "Count"})", "no object has the id \"nobody\""},
+  for (const Case& c : {Case{R"({"target": {"ref": "h"}, "component": "NoSuchClass", "method": "Count"})",
+                             "no class is called \"NoSuchClass\""},
+                        Case{R"({"target": {"ref": "h"}, "component": "ButtonTestClicks", "method": "Delete"})",
+                             "offers no method \"Delete\""},
+                        Case{R"({"target": {"ref": "nobody"}, "component": "ButtonTestClicks", "method": "Count"})",
+                             "no object has the id \"nobody\""},
                         Case{R"({"target": {"ref": "h"}, "method": "Count"})", "a click binding is"}}) {
     std::string json = std::string(R"({"objects": [{"id": "h", "components": [{"type": "ButtonTestClicks"}]},
-      {"id": "b", "components": [{"type": "Button", "fields": {"_onClick": [)") + c.binding + "]}}]}]}";
+      {"id": "b", "components": [{"type": "Button", "fields": {"_onClick": [)") +
+                       c.binding + "]}}]}]}";
     try {
       LoadJson(json, "menu.json");
       ADD_FAILURE() << c.binding;

@@ -1,8 +1,9 @@
+#include "kernel/ui/ui_rect.h"
+
 #include <gtest/gtest.h>
 
 #include "kernel/ui/canvas.h"
 #include "kernel/ui/image.h"
-#include "kernel/ui/ui_rect.h"
 #include "support/engine_fixture.h"
 
 namespace rf {
@@ -15,7 +16,8 @@ class UiRectTest : public test::EngineFixture {
     canvas = engine->CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
   }
-  UiRect* Rect(SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
+  UiRect* Rect(SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
+               Vector2 size) {
     auto* r = engine->CreateObject("Element", parent)->AddComponent<UiRect>();
     r->SetAnchors(anchorMin, anchorMax);
     r->SetPivot(pivot);

@@ -1,10 +1,10 @@
 // The blade on the first level, played as a player would through input scripts: fast
 // flicks, swipes that end on the rope and taps that come with their release in one
 // poll all cut the rope.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "base/private_folder.h"

@@ -1,14 +1,14 @@
 #pragma once
 // The shipped build list, read the way the game reads it, so a test names the level it
 // plays instead of a build index that moves when the levels are reordered.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace rf::test {
 

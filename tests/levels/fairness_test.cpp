@@ -2,13 +2,13 @@
 // fairness gates (app/verify/fairness_gates.h). Levels still being reworked stand in
 // fairness_pending.txt with the figure they fail by; their cases are skipped, and fail
 // once they pass, so that the list only shrinks.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "app/input_script.h"
@@ -72,14 +72,15 @@ TEST_P(FairnessTest, ItsWinMapsPassTheGates) {
   const auto plainStrokes = StrokesOf(scene, false), starsStrokes = StrokesOf(scene, true);
   // A stars script that plays the plain strokes is judged on the plain runs.
   const bool same = plainStrokes && starsStrokes && WinMapper::SamePlay(*plainStrokes, *starsStrokes);
-  if (plainStrokes) Map(level, *plainStrokes, ".input", same ? std::vector<WinMap*>{&plain, &stars} : std::vector<WinMap*>{&plain});
+  if (plainStrokes)
+    Map(level, *plainStrokes, ".input", same ? std::vector<WinMap*>{&plain, &stars} : std::vector<WinMap*>{&plain});
   if (starsStrokes && !same) Map(level, *starsStrokes, ".stars.input", {&stars});
   const std::string figures = FairnessGates::Summary(FairnessGates::Failures(Chapters::Of(level.index), plain, stars));
   const auto pending = PendingLevels();
   if (const auto listed = pending.find(level.name); listed != pending.end()) {
     if (figures == "ok") FAIL() << level.name << " passes now: remove it from the pending list " << kPendingList;
-    GTEST_SKIP() << level.name << " is being reworked (" << kPendingList << ": " << listed->second << "); now: "
-                 << figures << "\n  plain " << plain.Line() << "\n  3★    " << stars.Line();
+    GTEST_SKIP() << level.name << " is being reworked (" << kPendingList << ": " << listed->second
+                 << "); now: " << figures << "\n  plain " << plain.Line() << "\n  3★    " << stars.Line();
   }
   EXPECT_EQ(figures, "ok") << level.name << "\n  plain " << plain.Line() << " start " << plain.StartLine()
                            << "\n  3★    " << stars.Line() << " start " << stars.StartLine();

@@ -1,10 +1,10 @@
 // A lost level says so at once and is back quickly: a target weight thrown off the
 // screen, or left resting short of the cup, loses at once; "TRY AGAIN" shows, and the
 // level reloads within a second of the loss.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/headless_runner.h"
@@ -75,7 +75,9 @@ constexpr float kRimX = 0.75f;  // the first level's cup stands at x 0 with its 
 TEST(FastLossTest, AWeightThrownOffTheScreenLosesWithinHalfASecondAndTheLevelIsBackWithinASecond) {
   // level_03: the rope cut low on the swing rising to the right throws the weight out past the
   // right edge.
-  const LossTimes t = Play(ShippedBuildIndex("level_03"), "thrown", std::string(kStartTap) + "86 press 180 690\n87 move 270 690\n88 move 360 690\n89 release 360 690\n", 600);
+  const LossTimes t =
+      Play(ShippedBuildIndex("level_03"), "thrown",
+           std::string(kStartTap) + "86 press 180 690\n87 move 270 690\n88 move 360 690\n89 release 360 690\n", 600);
   ASSERT_GE(t.leftScreen, 0) << "the weight never left the screen";
   ASSERT_GE(t.lost, 0) << "the level was not lost";
   EXPECT_LE(t.lost - t.leftScreen, 30);

@@ -3,10 +3,10 @@
 // frame cannot be played by hand, and breaks at the smallest change to the physics.
 // And a level is the same puzzle however long the player reads the start menu: its
 // solution wins after any wait before its first input.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "app/input_script.h"
@@ -16,7 +16,7 @@
 namespace rf::test {
 namespace {
 
-constexpr long kSlack = 3;          // frames either side of the solution's last cut
+constexpr long kSlack = 3;           // frames either side of the solution's last cut
 constexpr long kSettleFrames = 600;  // room after the last event for the weight to land
 
 using Level = ShippedLevel;
@@ -42,7 +42,8 @@ std::string Shifted(const InputScript& script, size_t from, long shift) {
     if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) {
       text += std::to_string(frame) + " " + KindName(e.kind) + " " + e.key + "\n";
     } else {
-      text += std::to_string(frame) + " " + KindName(e.kind) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + "\n";
+      text +=
+          std::to_string(frame) + " " + KindName(e.kind) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + "\n";
     }
   }
   return text;

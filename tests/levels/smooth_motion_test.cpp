@@ -1,11 +1,11 @@
 // The weight falls smoothly on screen: drawn at a new place in every frame, and the
 // distance it moves from one frame to the next changes gently, though physics steps
 // every 0.02 s and frames come every 1/60 s.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "gameplay/weight.h"

@@ -1,10 +1,10 @@
 // A level waits with its start menu: while the menu waits nothing of the level moves
 // (bodies, moving anchors, turning bars), and it all sets off once the player starts.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
 #include "base/private_folder.h"

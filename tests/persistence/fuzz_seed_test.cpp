@@ -1,13 +1,13 @@
 // The fuzzer's seed files, replayed in every build: each either loads and round-trips
 // to the same bytes, or fails with SaveFileError.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "base/file_system.h"
 #include "persistence/save_file_error.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
-#include "base/file_system.h"
 
 namespace rf {
 namespace {

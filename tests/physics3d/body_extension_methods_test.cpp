@@ -1,7 +1,8 @@
+#include "physics3d/body_extension_methods.h"
+
 #include <gtest/gtest.h>
 
 #include "physics3d/body3d.h"
-#include "physics3d/body_extension_methods.h"
 #include "support/engine_fixture.h"
 
 namespace rf::test {
@@ -59,9 +60,11 @@ TEST_F(BodyExtensionMethodsTest, RotateTurnsAtThePhysicsStepInWorldOrOwnDirectio
   };
   const Case cases[] = {
       // The angles are taken in the world's directions, then applied on the right.
-      {"world", B::Space::World, RotationZ(90) * (glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)) * Vector3(0, 0, 1))},
+      {"world", B::Space::World,
+       RotationZ(90) * (glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)) * Vector3(0, 0, 1))},
       // Own x is world y: turned into world directions first, then applied on the right.
-      {"self", B::Space::Self, RotationZ(90) * (glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)) * Vector3(0, 0, 1))},
+      {"self", B::Space::Self,
+       RotationZ(90) * (glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)) * Vector3(0, 0, 1))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

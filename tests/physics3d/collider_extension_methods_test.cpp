@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "physics3d/collider_extension_methods.h"
 
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "kernel/layer_table.h"
 #include "physics3d/box_collider3d.h"
 #include "physics3d/capsule_collider3d.h"
-#include "physics3d/collider_extension_methods.h"
 #include "physics3d/sphere_collider3d.h"
 #include "support/engine_fixture.h"
 
@@ -46,14 +47,10 @@ TEST_F(IsGroundedTest, CapsuleOnFloorsAndSlopes) {
     bool grounded;
   };
   const Case cases[] = {
-      {"standing on a flat floor", 0, 0, 45, true},
-      {"a hair above the floor", 0, 0.005f, 45, true},
-      {"just beyond the tolerance", 0, 0.011f, 45, false},
-      {"hovering above the floor", 0, 0.05f, 45, false},
-      {"resting on a gentle slope", 20, 0, 45, true},
-      {"on a slope steeper than the limit", 50, 0, 45, false},
-      {"on a slope at the limit itself", 30, 0, 30.5f, true},
-      {"on a slope just past the limit", 31, 0, 30, false},
+      {"standing on a flat floor", 0, 0, 45, true},           {"a hair above the floor", 0, 0.005f, 45, true},
+      {"just beyond the tolerance", 0, 0.011f, 45, false},    {"hovering above the floor", 0, 0.05f, 45, false},
+      {"resting on a gentle slope", 20, 0, 45, true},         {"on a slope steeper than the limit", 50, 0, 45, false},
+      {"on a slope at the limit itself", 30, 0, 30.5f, true}, {"on a slope just past the limit", 31, 0, 30, false},
       {"a flat floor with a limit of 0", 0, 0, 0, false},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "kernel/layer_table.h"
 #include "kernel/physics/physics_world.h"
@@ -52,7 +52,8 @@ TEST(RayShapesTest, EntryPointsOfEachShape) {
       {Shape::Capsule, {"capsule side", {{-5, 0.5f, 0}, {1, 0, 0}}, kInf, true, 4.5f, {-1, 0, 0}}},
       {Shape::Capsule, {"capsule top cap", {{0, 5, 0}, {0, -1, 0}}, kInf, true, 3.5f, {0, 1, 0}}},
       {Shape::Capsule, {"capsule bottom cap", {{0, -5, 0}, {0, 1, 0}}, kInf, true, 3.5f, {0, -1, 0}}},
-      {Shape::Capsule, {"capsule beside the cap", {{-5, 1.45f, 0}, {1, 0, 0}}, kInf, true, 5 - std::sqrt(0.25f - 0.2025f), {}}},
+      {Shape::Capsule,
+       {"capsule beside the cap", {{-5, 1.45f, 0}, {1, 0, 0}}, kInf, true, 5 - std::sqrt(0.25f - 0.2025f), {}}},
       {Shape::Capsule, {"capsule missed above", {{-5, 1.51f, 0}, {1, 0, 0}}, kInf, false, 0, {}}},
       {Shape::Capsule, {"capsule from inside", {{0, 1.2f, 0}, {0, 1, 0}}, kInf, false, 0, {}}},
       {Shape::Box, {"box face", {{0, 0, -5}, {0, 0, 1}}, kInf, true, 4, {0, 0, -1}}},

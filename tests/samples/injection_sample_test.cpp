@@ -26,13 +26,8 @@ TEST_F(InjectionSampleTest, HeldKeysMoveBothPlayersOneUnitPerSecond) {
     Vector3 direction;
   };
   const Case cases[] = {
-      {{"w"}, {0, 1, 0}},
-      {{"s"}, {0, -1, 0}},
-      {{"a"}, {-1, 0, 0}},
-      {{"d"}, {1, 0, 0}},
-      {{"w", "d"}, {1, 1, 0}},
-      {{"w", "s"}, {0, 0, 0}},
-      {{"q"}, {0, 0, 0}},  // not one of the four
+      {{"w"}, {0, 1, 0}},      {{"s"}, {0, -1, 0}},     {{"a"}, {-1, 0, 0}}, {{"d"}, {1, 0, 0}},
+      {{"w", "d"}, {1, 1, 0}}, {{"w", "s"}, {0, 0, 0}}, {{"q"}, {0, 0, 0}},  // not one of the four
   };
   for (const Case& c : cases) {
     const Vector3 player = At("Player"), controlled = At("Controlled");

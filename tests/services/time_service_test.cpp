@@ -61,7 +61,7 @@ TEST(TimeService, EveryRegistrationCountsAndChangesDuringAPassTakeEffectInIt) {
   service.Register(twice);
   service.Register(adds);
   service.Register(leaves);
-  service.Register(after);  // shifted into the place of "leaves", so it misses this pass
+  service.Register(after);   // shifted into the place of "leaves", so it misses this pass
   service.UnRegister(late);  // not registered yet: nothing happens
 
   service.UpdateFromMono(1);

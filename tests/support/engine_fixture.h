@@ -1,13 +1,12 @@
 #pragma once
 // A headless engine for tests: temporary data folder, fixed frame step, captured log.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "base/log.h"
 #include "kernel/engine.h"

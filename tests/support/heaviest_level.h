@@ -2,9 +2,9 @@
 // The heaviest level the load limits allow, for the test that loads it and the benchmark
 // that times it: every rope link, body and object the limits let through, on shipped
 // templates.
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 #include "kernel/level_limits.h"
 
@@ -15,14 +15,15 @@ namespace rf::test {
 inline std::string RopeLevel(int ropes, int links, int bodies, int empty = 0) {
   std::string objects = R"({"id": "w", "template": "assets/templates/weight.json", "position": [0, -4]})";
   for (int i = 0; i < ropes; ++i) {
-    objects += fmt::format(
-        R"(, {{"template": "assets/templates/rope.json", "position": [{}, 5],)"
-        R"( "overrides": {{"DefaultRope": {{"_linksCount": {}, "_targetWeight": {{"ref": "w"}}}}}}}})",
-        -3 + i % 7, links);
+    objects +=
+        fmt::format(R"(, {{"template": "assets/templates/rope.json", "position": [{}, 5],)"
+                    R"( "overrides": {{"DefaultRope": {{"_linksCount": {}, "_targetWeight": {{"ref": "w"}}}}}}}})",
+                    -3 + i % 7, links);
   }
   for (int i = 0; i < bodies; ++i) {
-    objects += fmt::format(R"(, {{"position": [{}, {}], "components": [{{"type": "Body", "fields": {{"_bodyType": 2}}}}]}})",
-                           i % 40, -20 - i / 40);
+    objects +=
+        fmt::format(R"(, {{"position": [{}, {}], "components": [{{"type": "Body", "fields": {{"_bodyType": 2}}}}]}})",
+                    i % 40, -20 - i / 40);
   }
   for (int i = 0; i < empty; ++i) objects += R"(, {"name": "empty"})";
   return R"({"objects": [)" + objects + "]}";

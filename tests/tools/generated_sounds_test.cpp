@@ -1,18 +1,18 @@
 // The sounds that the build makes from assets/sound_recipes, read as the game reads
 // them: each as long as its recipe says, loud enough to hear, below -1 dBFS, centred on
 // zero, without a click at its ends, and the loops joined end to start without a seam.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "audio/mixer.h"
 #include "audio/sound_clip.h"
@@ -41,8 +41,8 @@ TEST(GeneratedSoundsTest, EverySoundIsItsLengthAudibleUnclippedCentredAndClickFr
     SCOPED_TRACE(name);
     const auto recipe = nlohmann::json::parse(Text(entry.path()));
     const bool loop = recipe.value("loop", false);
-    const double seconds = loop ? recipe.at("beats").get<double>() * 60 / recipe.value("tempo", 120.0)
-                                : recipe.at("length").get<double>();
+    const double seconds =
+        loop ? recipe.at("beats").get<double>() * 60 / recipe.value("tempo", 120.0) : recipe.at("length").get<double>();
     std::string error;
     auto clip = SoundClip::LoadWav((kSounds / (name + ".wav")).string(), Mixer::kRate, error);
     ASSERT_TRUE(clip) << error;
@@ -87,7 +87,8 @@ TEST(GeneratedSoundsTest, EverySoundTheShippedLevelsNameIsMade) {
       for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
         ++names;
         const std::string sound = fs::path((*it)[1].str()).filename().string();
-        if (!fs::exists(kRecipes / (sound + ".json"))) missing.insert((*it)[1].str() + " in " + entry.path().filename().string());
+        if (!fs::exists(kRecipes / (sound + ".json")))
+          missing.insert((*it)[1].str() + " in " + entry.path().filename().string());
       }
     }
   }
@@ -100,17 +101,22 @@ TEST(GeneratedSoundsTest, EverySoundTheShippedLevelsNameIsMade) {
 // heard in the first level's run.
 TEST(GeneratedSoundsTest, EveryShippedComponentThatPlaysASoundNamesIt) {
   const std::map<std::string, std::vector<std::string>> sounds = {
-      {"MouseCutter", {"_cutSound"}},       {"DefaultRope", {"_fallSound"}},
-      {"RopeOnTrigger", {"_fallSound", "_catchSound"}}, {"JumpPlatform", {"_bounceSound"}},
-      {"Ventilator", {"_loopSound"}},       {"RotateObject", {"_hitSound"}},
-      {"BeerCan", {"_finishSound"}},        {"Tutorial", {"_appearSound"}},
+      {"MouseCutter", {"_cutSound"}},
+      {"DefaultRope", {"_fallSound"}},
+      {"RopeOnTrigger", {"_fallSound", "_catchSound"}},
+      {"JumpPlatform", {"_bounceSound"}},
+      {"Ventilator", {"_loopSound"}},
+      {"RotateObject", {"_hitSound"}},
+      {"BeerCan", {"_finishSound"}},
+      {"Tutorial", {"_appearSound"}},
       {"StartMenu", {"_startSound"}},
-      {"ClickTutoralUi", {"_appearSound"}}, {"MusicPlayer", {"_track"}},
+      {"ClickTutoralUi", {"_appearSound"}},
+      {"MusicPlayer", {"_track"}},
       {"Star", {"_sound", "_lastSound"}},
   };
   std::vector<std::string> silent;
   std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& object,
-                                                                           const std::string& where) {
+                                                                            const std::string& where) {
     if (!object.is_object()) return;
     for (const auto& component : object.value("components", nlohmann::json::array())) {
       const std::string type = component.value("type", "");

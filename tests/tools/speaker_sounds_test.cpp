@@ -4,14 +4,14 @@
 // same recipes rendered on the device). The effects are within 6 dB of each other, the
 // music sits under the quietest of them, and the loudest moment the game can make does
 // not clip. Loudness is ClipFigures' gated RMS: what sounds, not the silence around it.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "audio/mixer.h"
 #include "audio/sound_clip.h"
@@ -44,7 +44,8 @@ const std::map<std::string, Sound>& Sounds() {
       const std::string name = entry.path().stem().string();
       std::string error;
       Sound s;
-      s.shipped = SoundClip::LoadWav((fs::path(ROPEFALL_SOUND_ROOT) / "sounds" / (name + ".wav")).string(), Mixer::kRate, error);
+      s.shipped = SoundClip::LoadWav((fs::path(ROPEFALL_SOUND_ROOT) / "sounds" / (name + ".wav")).string(),
+                                     Mixer::kRate, error);
       if (!s.shipped) {
         ADD_FAILURE() << name << ": " << error;
         continue;
@@ -69,8 +70,8 @@ TEST(SpeakerSoundsTest, TheMeasureFindsWhereTheEnergyIs) {
   // The same tones with a second of silence after them: the gate measures the sound only.
   std::vector<float> padded = tones;
   padded.resize(2 * tones.size(), 0.0f);
-  EXPECT_NEAR(sound::ClipFigures::LoudnessDb(padded, 1, Mixer::kRate), sound::ClipFigures::LoudnessDb(tones, 1, Mixer::kRate),
-              0.1);
+  EXPECT_NEAR(sound::ClipFigures::LoudnessDb(padded, 1, Mixer::kRate),
+              sound::ClipFigures::LoudnessDb(tones, 1, Mixer::kRate), 0.1);
   EXPECT_NEAR(sound::ClipFigures::LoudnessDb(tones, 1, Mixer::kRate), 20 * std::log10(0.3), 0.1);
 }
 
@@ -81,7 +82,8 @@ TEST(SpeakerSoundsTest, EverySoundCarriesOnASmallSpeakerAsShippedAndAsTheBrowser
     const double least = s.music ? kMusicShare : kEffectShare;
     EXPECT_GE(s.figures.shareAbove, least);
     // The browser renders the recipe itself: the same samples but for the file's rounding.
-    const sound::Recipe recipe = sound::ReadRecipe((fs::path(ROPEFALL_SOURCE_DIR) / "assets/sound_recipes" / (name + ".json")).string());
+    const sound::Recipe recipe =
+        sound::ReadRecipe((fs::path(ROPEFALL_SOURCE_DIR) / "assets/sound_recipes" / (name + ".json")).string());
     const std::vector<float> made = sound::Render(recipe);
     ASSERT_EQ(recipe.Channels(), s.shipped->channels);
     ASSERT_EQ(made.size(), s.shipped->samples.size());
@@ -95,7 +97,8 @@ TEST(SpeakerSoundsTest, EverySoundCarriesOnASmallSpeakerAsShippedAndAsTheBrowser
 // In the mix a mono effect in the middle is 3 dB down in each channel; the music is a
 // stereo clip on its bus's gain.
 double InMixDb(const Sound& s) {
-  return s.music ? s.figures.loudnessDb + 20 * std::log10(Mixer::kMusicGain) : s.figures.loudnessDb - 10 * std::log10(2.0);
+  return s.music ? s.figures.loudnessDb + 20 * std::log10(Mixer::kMusicGain)
+                 : s.figures.loudnessDb - 10 * std::log10(2.0);
 }
 
 TEST(SpeakerSoundsTest, TheEffectsAreWithinSixDbAndTheMusicSitsUnderThem) {
@@ -110,7 +113,8 @@ TEST(SpeakerSoundsTest, TheEffectsAreWithinSixDbAndTheMusicSitsUnderThem) {
     if (db > loudest) loudest = db, loud = name;
     if (db < quietest) quietest = db, quiet = name;
   }
-  EXPECT_LE(loudest - quietest, kEffectSpreadDb) << loud << " " << loudest << " dB, " << quiet << " " << quietest << " dB";
+  EXPECT_LE(loudest - quietest, kEffectSpreadDb)
+      << loud << " " << loudest << " dB, " << quiet << " " << quietest << " dB";
   EXPECT_LT(loudestMusic, quietest) << "the music is over " << quiet;
 }
 

@@ -1,8 +1,9 @@
+#include "util/capture_screen_shot.h"
+
 #include <filesystem>
 
 #include "kernel/render/renderer.h"
 #include "support/engine_fixture.h"
-#include "util/capture_screen_shot.h"
 
 namespace rf::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "util/color_extension_methods.h"
 
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace rf {
 namespace {

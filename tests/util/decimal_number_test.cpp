@@ -1,10 +1,10 @@
 #include "util/decimal_number.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <locale>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace rf {
 namespace {
@@ -20,38 +20,34 @@ class DecimalFixed : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(DecimalFixed, RoundsHalfAwayFromZeroOnTheShortestDigits) {
   const FixedCase& c = GetParam();
-  EXPECT_EQ(DecimalNumber::FromDouble(c.value).FixedText(c.places, NumberCulture::EnUs(), c.grouped),
-            c.text)
+  EXPECT_EQ(DecimalNumber::FromDouble(c.value).FixedText(c.places, NumberCulture::EnUs(), c.grouped), c.text)
       << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DecimalFixed,
-    ::testing::Values(
-        // 2.675 is stored just below the half, but a reader sees the half.
-        FixedCase{2.675, 2, false, "2.68"}, FixedCase{1.25, 1, false, "1.3"},
-        FixedCase{-1.25, 1, false, "1.3"}, FixedCase{1.24999, 1, false, "1.2"},
-        // Carries through nines add a digit.
-        FixedCase{9.95, 1, false, "10.0"}, FixedCase{999999.5, 0, true, "1,000,000"},
-        FixedCase{0.05, 1, false, "0.1"}, FixedCase{0.04, 1, false, "0.0"},
-        FixedCase{0.004, 1, false, "0.0"}, FixedCase{0.5, 0, false, "1"},
-        FixedCase{0.0, 2, false, "0.00"}, FixedCase{1234567.0, 0, true, "1,234,567"},
-        FixedCase{123.0, 0, true, "123"}, FixedCase{1234.0, 0, true, "1,234"},
-        FixedCase{1e20, 0, true, "100,000,000,000,000,000,000"}));
+INSTANTIATE_TEST_SUITE_P(Table, DecimalFixed,
+                         ::testing::Values(
+                             // 2.675 is stored just below the half, but a reader sees the half.
+                             FixedCase{2.675, 2, false, "2.68"}, FixedCase{1.25, 1, false, "1.3"},
+                             FixedCase{-1.25, 1, false, "1.3"}, FixedCase{1.24999, 1, false, "1.2"},
+                             // Carries through nines add a digit.
+                             FixedCase{9.95, 1, false, "10.0"}, FixedCase{999999.5, 0, true, "1,000,000"},
+                             FixedCase{0.05, 1, false, "0.1"}, FixedCase{0.04, 1, false, "0.0"},
+                             FixedCase{0.004, 1, false, "0.0"}, FixedCase{0.5, 0, false, "1"},
+                             FixedCase{0.0, 2, false, "0.00"}, FixedCase{1234567.0, 0, true, "1,234,567"},
+                             FixedCase{123.0, 0, true, "123"}, FixedCase{1234.0, 0, true, "1,234"},
+                             FixedCase{1e20, 0, true, "100,000,000,000,000,000,000"}));
 
 TEST(DecimalNumber, IntegersKeepEveryDigitAndScaleExactly) {
   const NumberCulture culture = NumberCulture::EnUs();
   const auto smallest = DecimalNumber::FromInteger(std::numeric_limits<std::int64_t>::min());
   EXPECT_TRUE(smallest.IsNegative());
   EXPECT_EQ(smallest.FixedText(0, culture, true), "9,223,372,036,854,775,808");
-  EXPECT_EQ(DecimalNumber::FromInteger(1'250'000'000).ScaledDown(9).FixedText(1, culture, false),
-            "1.3");
+  EXPECT_EQ(DecimalNumber::FromInteger(1'250'000'000).ScaledDown(9).FixedText(1, culture, false), "1.3");
   EXPECT_EQ(DecimalNumber::FromInteger(5).ScaledDown(3).FixedText(4, culture, false), "0.0050");
   EXPECT_TRUE(DecimalNumber::FromInteger(0).IsZero());
   // A negative value rounded to nothing loses its sign.
   EXPECT_FALSE(DecimalNumber::FromInteger(-4).ScaledDown(2).RoundedTo(1).IsNegative());
-  EXPECT_THROW(DecimalNumber::FromDouble(std::numeric_limits<double>::infinity()),
-               std::invalid_argument);
+  EXPECT_THROW(DecimalNumber::FromDouble(std::numeric_limits<double>::infinity()), std::invalid_argument);
 }
 
 struct GeneralCase {
@@ -65,17 +61,16 @@ TEST_P(GeneralText, IsTheShortestTextThatReadsBack) {
   EXPECT_EQ(GeneralNumberText(GetParam().value, NumberCulture::EnUs()), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GeneralText,
-    ::testing::Values(
-        GeneralCase{0.0, "0"}, GeneralCase{-0.0, "-0"}, GeneralCase{1.5, "1.5"},
-        GeneralCase{-2.25, "-2.25"}, GeneralCase{100.0, "100"}, GeneralCase{0.0001, "0.0001"},
-        GeneralCase{0.00001, "1E-05"}, GeneralCase{123456789012345.0, "123456789012345"},
-        GeneralCase{1e15, "1E+15"}, GeneralCase{-1.5e300, "-1.5E+300"},
-        GeneralCase{62.083333333333336, "62.083333333333336"},
-        GeneralCase{std::numeric_limits<double>::quiet_NaN(), "NaN"},
-        GeneralCase{std::numeric_limits<double>::infinity(), "Infinity"},
-        GeneralCase{-std::numeric_limits<double>::infinity(), "-Infinity"}));
+INSTANTIATE_TEST_SUITE_P(Table, GeneralText,
+                         ::testing::Values(GeneralCase{0.0, "0"}, GeneralCase{-0.0, "-0"}, GeneralCase{1.5, "1.5"},
+                                           GeneralCase{-2.25, "-2.25"}, GeneralCase{100.0, "100"},
+                                           GeneralCase{0.0001, "0.0001"}, GeneralCase{0.00001, "1E-05"},
+                                           GeneralCase{123456789012345.0, "123456789012345"},
+                                           GeneralCase{1e15, "1E+15"}, GeneralCase{-1.5e300, "-1.5E+300"},
+                                           GeneralCase{62.083333333333336, "62.083333333333336"},
+                                           GeneralCase{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           GeneralCase{std::numeric_limits<double>::infinity(), "Infinity"},
+                                           GeneralCase{-std::numeric_limits<double>::infinity(), "-Infinity"}));
 
 TEST(GeneralText, FloatsUseTheirOwnShortestDigits) {
   const NumberCulture culture = NumberCulture::EnUs();

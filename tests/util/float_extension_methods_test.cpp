@@ -1,9 +1,9 @@
 #include "util/float_extension_methods.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "util/math_utils.h"
 
@@ -25,23 +25,20 @@ struct RoundCase {
 
 class RoundToInt : public ::testing::TestWithParam<RoundCase> {};
 
-TEST_P(RoundToInt, RoundsHalvesToEven) {
-  EXPECT_EQ(F::RoundToInt(GetParam().f), GetParam().expected) << GetParam().f;
-}
+TEST_P(RoundToInt, RoundsHalvesToEven) { EXPECT_EQ(F::RoundToInt(GetParam().f), GetParam().expected) << GetParam().f; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoundToInt,
-    ::testing::Values(RoundCase{0.5f, 0}, RoundCase{1.5f, 2}, RoundCase{-1.5f, -2},
-                      RoundCase{2.5f, 2}, RoundCase{3.5f, 4}, RoundCase{-2.5f, -2},
-                      RoundCase{-0.5f, 0}, RoundCase{0.49999997f, 0}, RoundCase{2.6f, 3},
-                      RoundCase{-2.6f, -3}, RoundCase{8388607.5f, 8388608},
-                      RoundCase{2147483520.0f, 2147483520},
-                      // Beyond the range: the nearest end; NaN: 0.
-                      RoundCase{-2147483648.0f, std::numeric_limits<std::int32_t>::min()},
-                      RoundCase{2147483648.0f, std::numeric_limits<std::int32_t>::max()},
-                      RoundCase{-1e10f, std::numeric_limits<std::int32_t>::min()},
-                      RoundCase{kInf, std::numeric_limits<std::int32_t>::max()},
-                      RoundCase{kNaN, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, RoundToInt,
+                         ::testing::Values(RoundCase{0.5f, 0}, RoundCase{1.5f, 2}, RoundCase{-1.5f, -2},
+                                           RoundCase{2.5f, 2}, RoundCase{3.5f, 4}, RoundCase{-2.5f, -2},
+                                           RoundCase{-0.5f, 0}, RoundCase{0.49999997f, 0}, RoundCase{2.6f, 3},
+                                           RoundCase{-2.6f, -3}, RoundCase{8388607.5f, 8388608},
+                                           RoundCase{2147483520.0f, 2147483520},
+                                           // Beyond the range: the nearest end; NaN: 0.
+                                           RoundCase{-2147483648.0f, std::numeric_limits<std::int32_t>::min()},
+                                           RoundCase{2147483648.0f, std::numeric_limits<std::int32_t>::max()},
+                                           RoundCase{-1e10f, std::numeric_limits<std::int32_t>::min()},
+                                           RoundCase{kInf, std::numeric_limits<std::int32_t>::max()},
+                                           RoundCase{kNaN, 0}));
 
 struct UnaryCase {
   float (*function)(float);
@@ -61,47 +58,38 @@ TEST_P(FloatFunction, GivesTheTableValue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wrap180, FloatFunction,
-    ::testing::Values(UnaryCase{F::Wrap180, 540, 180}, UnaryCase{F::Wrap180, -190, 170},
-                      UnaryCase{F::Wrap180, 190, -170}, UnaryCase{F::Wrap180, 180, 180},
-                      UnaryCase{F::Wrap180, -180, -180}, UnaryCase{F::Wrap180, -540, -180},
-                      UnaryCase{F::Wrap180, 720, 0}, UnaryCase{F::Wrap180, 359, -1},
-                      UnaryCase{F::Wrap180, -270, 90}));
+INSTANTIATE_TEST_SUITE_P(Wrap180, FloatFunction,
+                         ::testing::Values(UnaryCase{F::Wrap180, 540, 180}, UnaryCase{F::Wrap180, -190, 170},
+                                           UnaryCase{F::Wrap180, 190, -170}, UnaryCase{F::Wrap180, 180, 180},
+                                           UnaryCase{F::Wrap180, -180, -180}, UnaryCase{F::Wrap180, -540, -180},
+                                           UnaryCase{F::Wrap180, 720, 0}, UnaryCase{F::Wrap180, 359, -1},
+                                           UnaryCase{F::Wrap180, -270, 90}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Wrap1, FloatFunction,
-    ::testing::Values(UnaryCase{F::Wrap1, -0.25f, 0.75f}, UnaryCase{F::Wrap1, 1, 0},
-                      UnaryCase{F::Wrap1, 0.25f, 0.25f}, UnaryCase{F::Wrap1, 2.75f, 0.75f},
-                      UnaryCase{F::Wrap1, -3, 0},
-                      // -1e-9 + 1 rounds to 1; the range stops short of 1.
-                      UnaryCase{F::Wrap1, -1e-9f, 0}, UnaryCase{F::Wrap1, kNaN, kNaN}));
+INSTANTIATE_TEST_SUITE_P(Wrap1, FloatFunction,
+                         ::testing::Values(UnaryCase{F::Wrap1, -0.25f, 0.75f}, UnaryCase{F::Wrap1, 1, 0},
+                                           UnaryCase{F::Wrap1, 0.25f, 0.25f}, UnaryCase{F::Wrap1, 2.75f, 0.75f},
+                                           UnaryCase{F::Wrap1, -3, 0},
+                                           // -1e-9 + 1 rounds to 1; the range stops short of 1.
+                                           UnaryCase{F::Wrap1, -1e-9f, 0}, UnaryCase{F::Wrap1, kNaN, kNaN}));
 
-INSTANTIATE_TEST_SUITE_P(
-    GetFraction, FloatFunction,
-    ::testing::Values(UnaryCase{F::GetFraction, -0.25f, 0.75f},
-                      UnaryCase{F::GetFraction, 1.75f, 0.75f}, UnaryCase{F::GetFraction, 3, 0},
-                      UnaryCase{F::GetFraction, -3, 0}, UnaryCase{F::GetFraction, -2.5f, 0.5f},
-                      UnaryCase{F::GetFraction, -1e-9f, 0}));
+INSTANTIATE_TEST_SUITE_P(GetFraction, FloatFunction,
+                         ::testing::Values(UnaryCase{F::GetFraction, -0.25f, 0.75f},
+                                           UnaryCase{F::GetFraction, 1.75f, 0.75f}, UnaryCase{F::GetFraction, 3, 0},
+                                           UnaryCase{F::GetFraction, -3, 0}, UnaryCase{F::GetFraction, -2.5f, 0.5f},
+                                           UnaryCase{F::GetFraction, -1e-9f, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrapAngle, FloatFunction,
-    ::testing::Values(UnaryCase{MathUtils::WrapAngle, 190, -170},
-                      UnaryCase{MathUtils::WrapAngle, -190, -190},
-                      UnaryCase{MathUtils::WrapAngle, -270, -270},
-                      UnaryCase{MathUtils::WrapAngle, 180, 180},
-                      UnaryCase{MathUtils::WrapAngle, 181, -179},
-                      UnaryCase{MathUtils::WrapAngle, 540, 180},
+    ::testing::Values(UnaryCase{MathUtils::WrapAngle, 190, -170}, UnaryCase{MathUtils::WrapAngle, -190, -190},
+                      UnaryCase{MathUtils::WrapAngle, -270, -270}, UnaryCase{MathUtils::WrapAngle, 180, 180},
+                      UnaryCase{MathUtils::WrapAngle, 181, -179}, UnaryCase{MathUtils::WrapAngle, 540, 180},
                       UnaryCase{MathUtils::WrapAngle, 360, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     UnwrapAngle, FloatFunction,
-    ::testing::Values(UnaryCase{MathUtils::UnwrapAngle, -30, 330},
-                      UnaryCase{MathUtils::UnwrapAngle, -90, 270},
-                      UnaryCase{MathUtils::UnwrapAngle, -360, 360},
-                      UnaryCase{MathUtils::UnwrapAngle, -450, 270},
-                      UnaryCase{MathUtils::UnwrapAngle, 400, 400},
-                      UnaryCase{MathUtils::UnwrapAngle, 0, 0}));
+    ::testing::Values(UnaryCase{MathUtils::UnwrapAngle, -30, 330}, UnaryCase{MathUtils::UnwrapAngle, -90, 270},
+                      UnaryCase{MathUtils::UnwrapAngle, -360, 360}, UnaryCase{MathUtils::UnwrapAngle, -450, 270},
+                      UnaryCase{MathUtils::UnwrapAngle, 400, 400}, UnaryCase{MathUtils::UnwrapAngle, 0, 0}));
 
 TEST(Clamp, TestsTheLowerBoundFirst) {
   EXPECT_EQ(F::Clamp(5, 10, 0), 10);
@@ -123,9 +111,8 @@ TEST(ZeroTests, CompareWithTheSubnormalEpsilon) {
     bool notEqual;
   };
   const Case cases[] = {
-      {0.0f, true, false},     {-0.0f, true, false},  {eps, false, false}, {-eps, false, false},
-      {2 * eps, false, true},  {1e-30f, false, true}, {-1.0f, false, true}, {kInf, false, true},
-      {kNaN, false, false},
+      {0.0f, true, false},   {-0.0f, true, false}, {eps, false, false}, {-eps, false, false}, {2 * eps, false, true},
+      {1e-30f, false, true}, {-1.0f, false, true}, {kInf, false, true}, {kNaN, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(F::IsEqualToZero(c.value), c.equal) << c.value;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "util/gradient.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "kernel/level_error.h"
 #include "support/engine_fixture.h"
-#include "util/gradient.h"
 #include "util/gradient_object.h"
 
 namespace rf::test {

@@ -12,10 +12,10 @@ TEST(InputExtensionMethodsTest, DragDirectionIsTheSignTowardsThePointer) {
     Vector2 click, pointer, expected;
   };
   const Case cases[] = {
-      {{100, 100}, {200, 300}, {1, 1}},     // pointer right of and above the click
-      {{300, 400}, {200, 100}, {-1, -1}},   // left and below
-      {{150, 150}, {150, 150}, {0, 0}},     // level on both axes
-      {{150, 10}, {150.5f, 10}, {1, 0}},    // the least move counts, however short
+      {{100, 100}, {200, 300}, {1, 1}},    // pointer right of and above the click
+      {{300, 400}, {200, 100}, {-1, -1}},  // left and below
+      {{150, 150}, {150, 150}, {0, 0}},    // level on both axes
+      {{150, 10}, {150.5f, 10}, {1, 0}},   // the least move counts, however short
       {{0, 900}, {-0.25f, 901}, {-1, 1}},
   };
   for (const Case& c : cases) {

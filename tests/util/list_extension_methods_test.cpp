@@ -1,7 +1,5 @@
 #include "util/list_extension_methods.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -10,6 +8,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "util/queue_extension_methods.h"
 
@@ -34,12 +34,9 @@ TEST_P(MoveByIndex, LandsJustBeforeTheElementAtNewIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoveByIndex,
-                         ::testing::Values(MoveCase{0, 2, {"b", "a", "c", "d"}},
-                                           MoveCase{3, 1, {"a", "d", "b", "c"}},
-                                           MoveCase{0, 4, {"b", "c", "d", "a"}},
-                                           MoveCase{3, 0, {"d", "a", "b", "c"}},
-                                           MoveCase{1, 1, {"a", "b", "c", "d"}},
-                                           MoveCase{1, 2, {"a", "b", "c", "d"}},
+                         ::testing::Values(MoveCase{0, 2, {"b", "a", "c", "d"}}, MoveCase{3, 1, {"a", "d", "b", "c"}},
+                                           MoveCase{0, 4, {"b", "c", "d", "a"}}, MoveCase{3, 0, {"d", "a", "b", "c"}},
+                                           MoveCase{1, 1, {"a", "b", "c", "d"}}, MoveCase{1, 2, {"a", "b", "c", "d"}},
                                            MoveCase{2, 0, {"c", "a", "b", "d"}}));
 
 TEST(Move, ByItemUsesItsFirstPosition) {
@@ -132,10 +129,8 @@ TEST(SortListV3, SortsByOneCoordinateStablyAndLeavesTheInput) {
   // Equal x keys carry their original order in y.
   const std::vector<glm::vec3> data{{2, 0, 9}, {1, 1, 8}, {2, 2, 7}, {1, 3, 6}, {-1, 4, 5}};
   const std::vector<glm::vec3> copy = data;
-  EXPECT_EQ(L::SortListV3X(data),
-            (std::vector<glm::vec3>{{-1, 4, 5}, {1, 1, 8}, {1, 3, 6}, {2, 0, 9}, {2, 2, 7}}));
-  EXPECT_EQ(L::SortListV3Z(data),
-            (std::vector<glm::vec3>{{-1, 4, 5}, {1, 3, 6}, {2, 2, 7}, {1, 1, 8}, {2, 0, 9}}));
+  EXPECT_EQ(L::SortListV3X(data), (std::vector<glm::vec3>{{-1, 4, 5}, {1, 1, 8}, {1, 3, 6}, {2, 0, 9}, {2, 2, 7}}));
+  EXPECT_EQ(L::SortListV3Z(data), (std::vector<glm::vec3>{{-1, 4, 5}, {1, 3, 6}, {2, 2, 7}, {1, 1, 8}, {2, 0, 9}}));
   EXPECT_EQ(L::SortListV3Y(data), data);
   EXPECT_EQ(data, copy);
 }
@@ -155,8 +150,8 @@ TEST(SortListV3, NaNKeysGoFirstWithoutBreakingTheSort) {
   const auto firstNumber =
       std::find_if(sorted.begin(), sorted.end(), [](const glm::vec3& v) { return !std::isnan(v.x); });
   EXPECT_TRUE(std::all_of(sorted.begin(), firstNumber, [](const glm::vec3& v) { return std::isnan(v.x); }));
-  EXPECT_TRUE(std::is_sorted(firstNumber, sorted.end(),
-                             [](const glm::vec3& a, const glm::vec3& b) { return a.x < b.x; }));
+  EXPECT_TRUE(
+      std::is_sorted(firstNumber, sorted.end(), [](const glm::vec3& a, const glm::vec3& b) { return a.x < b.x; }));
 }
 
 struct Placed {
@@ -166,11 +161,9 @@ struct Placed {
 };
 
 TEST(SortByDistance, NearestFirstAndTiesKeepTheirOrder) {
-  const std::vector<Placed> objects{{"far", {10, 0, 0}}, {"left", {-1, 0, 0}},
-                                    {"near", {0.5f, 0, 0}}, {"up", {0, 1, 0}},
-                                    {"back", {0, 0, -1}}};
-  const auto sorted = L::SortByDistance(objects, glm::vec3(0),
-                                        [](const Placed& p) { return p.position; });
+  const std::vector<Placed> objects{
+      {"far", {10, 0, 0}}, {"left", {-1, 0, 0}}, {"near", {0.5f, 0, 0}}, {"up", {0, 1, 0}}, {"back", {0, 0, -1}}};
+  const auto sorted = L::SortByDistance(objects, glm::vec3(0), [](const Placed& p) { return p.position; });
   Strings names;
   for (const Placed& p : sorted) names.push_back(p.name);
   EXPECT_EQ(names, (Strings{"near", "left", "up", "back", "far"}));

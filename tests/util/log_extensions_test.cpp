@@ -1,7 +1,8 @@
+#include "util/log_extensions.h"
+
 #include <gtest/gtest.h>
 
 #include "base/log.h"
-#include "util/log_extensions.h"
 
 namespace rf::test {
 namespace {

@@ -124,12 +124,9 @@ TEST_F(RendererHelpersTest, VisibleWhenTheBoundsAreInsideOrAcrossTheView) {
     bool visible;
   };
   const Case cases[] = {
-      {"in the middle", {0, 0, 0}, {1, 1}, true},
-      {"across the right edge", {4.8f, 0, 0}, {1, 1}, true},
-      {"past the right edge", {5.1f, 0, 0}, {1, 1}, false},
-      {"past the top", {0, 8.6f, 0}, {1, 1}, false},
-      {"across the bottom", {0, -8.4f, 0}, {1, 1}, true},
-      {"wider than the view", {0, 0, 0}, {40, 1}, true},
+      {"in the middle", {0, 0, 0}, {1, 1}, true},           {"across the right edge", {4.8f, 0, 0}, {1, 1}, true},
+      {"past the right edge", {5.1f, 0, 0}, {1, 1}, false}, {"past the top", {0, 8.6f, 0}, {1, 1}, false},
+      {"across the bottom", {0, -8.4f, 0}, {1, 1}, true},   {"wider than the view", {0, 0, 0}, {40, 1}, true},
       {"far in front", {0, 0, 500}, {1, 1}, true},
   };
   for (const Case& c : cases) {

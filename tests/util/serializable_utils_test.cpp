@@ -34,8 +34,7 @@ TEST(SerializableRecords, PrintInBracketsWithShortestFloats) {
 
   NumberCulture comma;
   comma.decimalMark = ",";
-  EXPECT_EQ(SerializableQuaternion(0.5f, -0.5f, 0.25f, 1.0f).ToString(comma),
-            "[0,5, -0,5, 0,25, 1]");
+  EXPECT_EQ(SerializableQuaternion(0.5f, -0.5f, 0.25f, 1.0f).ToString(comma), "[0,5, -0,5, 0,25, 1]");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "util/type_helper_extensions.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace rf {
 namespace {

@@ -9,15 +9,12 @@ namespace {
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 // Machado et al. 2009, severity 1.0, on linear RGB.
-constexpr Matrix kProtanopia = {{{0.152286, 1.052583, -0.204868},
-                                 {0.114503, 0.786281, 0.099216},
-                                 {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia = {{{0.367322, 0.860646, -0.227968},
-                                   {0.280085, 0.672501, 0.047413},
-                                   {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kTritanopia = {{{1.255528, -0.076749, -0.178779},
-                                 {-0.078411, 0.930809, 0.147602},
-                                 {0.004733, 0.691367, 0.303900}}};
+constexpr Matrix kProtanopia = {
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia = {
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kTritanopia = {
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -53,7 +50,9 @@ std::string ColourVision::Name(Vision vision) {
 
 Rgb ColourVision::Simulate(Rgb colour, Vision vision) {
   if (vision == Vision::Normal) return colour;
-  const Matrix& m = vision == Vision::Protanopia ? kProtanopia : vision == Vision::Deuteranopia ? kDeuteranopia : kTritanopia;
+  const Matrix& m = vision == Vision::Protanopia     ? kProtanopia
+                    : vision == Vision::Deuteranopia ? kDeuteranopia
+                                                     : kTritanopia;
   const double in[3] = {ToLinear(colour.r), ToLinear(colour.g), ToLinear(colour.b)};
   double out[3];
   for (int i = 0; i < 3; ++i) out[i] = m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2];

@@ -2,10 +2,11 @@
 // Screenshots every level of the build list at its start (headless) and tiles them,
 // in build order, left to right and top to bottom, into one PNG; each chapter starts a
 // new row, under a band of its own.
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"

@@ -2,12 +2,13 @@
 // Plays a few scripted moments headless and puts their screenshots in one strip: the
 // first level's tutorial hand mid-swipe, a fan level, a waiting-rope level, then the
 // target weight's face, magnified, while swiping, falling, in the cup and lost.
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
@@ -26,7 +27,7 @@ constexpr int kGap = 6;
 constexpr int kSceneShrink = 2;  // 540x960 frames become 270x480
 constexpr int kFaceCrop = 84;    // design pixels around the weight
 constexpr int kFaceTile = 201;
-constexpr int kFaceScale = 3;    // the close-ups are drawn at three times the size
+constexpr int kFaceScale = 3;  // the close-ups are drawn at three times the size
 
 struct Moment {
   const char* name;
@@ -41,14 +42,18 @@ const Moment kMoments[] = {
     {"tutorial", "level_01", "", 33, false},  // the hand halfway across
     {"fan", "level_08", "1 press 20 20\n2 release 20 20\n", 60, false},
     {"waiting rope", "level_12", "1 press 20 20\n2 release 20 20\n", 60, false},
-    {"swiping", "level_01", "1 press 20 20\n2 release 20 20\n40 press 300 430\n42 move 304 470\n44 move 306 510\n46 move 306 550\n48 move 304 590\n", 49,
+    {"swiping", "level_01",
+     "1 press 20 20\n2 release 20 20\n40 press 300 430\n42 move 304 470\n44 move 306 510\n46 move 306 550\n48 move 304 590\n",
+     49, true},
+    {"falling", "level_01",
+     "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n", 66,
      true},
-    {"falling", "level_01", "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
-     66, true},
-    {"in the cup", "level_01", "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n",
-     140, true},
+    {"in the cup", "level_01",
+     "1 press 20 20\n2 release 20 20\n40 press 180 630\n41 move 270 630\n42 move 360 630\n43 release 360 630\n", 140,
+     true},
     // level_03's rope cut as the weight hangs over the wrong cup.
-    {"lost", "level_03", "1 press 20 20\n2 release 20 20\n19 press 160 690\n20 move 270 690\n21 move 380 690\n22 release 380 690\n", 130,
+    {"lost", "level_03",
+     "1 press 20 20\n2 release 20 20\n19 press 160 690\n20 move 270 690\n21 move 380 690\n22 release 380 690\n", 130,
      true},
 };
 
@@ -77,7 +82,8 @@ rf::Bitmap Resample(const rf::Bitmap& from, int x0, int y0, int w, int h, int tw
           ++n;
         }
       }
-      for (int c = 0; c < 4; ++c) out.rgba[static_cast<size_t>((y * tw + x) * 4 + c)] = static_cast<uint8_t>(sum[c] / n);
+      for (int c = 0; c < 4; ++c)
+        out.rgba[static_cast<size_t>((y * tw + x) * 4 + c)] = static_cast<uint8_t>(sum[c] / n);
     }
   }
   return out;
@@ -120,7 +126,8 @@ rf::Bitmap Shoot(const Moment& m, const std::filesystem::path& folder) {
   std::string error;
   if (!rf::ReadImage(rf::ScreenshotPath(folder.string(), m.frame), full, error)) throw std::runtime_error(error);
   std::filesystem::remove_all(folder / "data");
-  if (!m.face) return Resample(full, 0, 0, full.width, full.height, full.width / kSceneShrink, full.height / kSceneShrink);
+  if (!m.face)
+    return Resample(full, 0, 0, full.width, full.height, full.width / kSceneShrink, full.height / kSceneShrink);
   // Screen y runs up from the bottom; the picture's rows run down from the top.
   const int cx = static_cast<int>(weightOnScreen.x * kFaceScale);
   const int cy = full.height - static_cast<int>(weightOnScreen.y * kFaceScale);

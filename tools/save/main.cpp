@@ -1,6 +1,7 @@
 // ropefall-save: look inside a save file, or change one of its entries.
-#include <CLI/CLI.hpp>
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 #include "base/log.h"
 #include "save_tool.h"

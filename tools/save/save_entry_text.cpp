@@ -1,9 +1,9 @@
 #include "save_entry_text.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace rf {
@@ -34,9 +34,7 @@ std::string SaveEntryText::Format(uint64_t value) { return fmt::format("{}", val
 std::string SaveEntryText::Format(float value) { return fmt::format("{}", value); }
 std::string SaveEntryText::Format(double value) { return fmt::format("{}", value); }
 std::string SaveEntryText::Format(const std::string& value) { return nlohmann::json(value).dump(); }
-std::string SaveEntryText::Format(const Vector3& value) {
-  return fmt::format("{},{},{}", value.x, value.y, value.z);
-}
+std::string SaveEntryText::Format(const Vector3& value) { return fmt::format("{},{},{}", value.x, value.y, value.z); }
 
 bool SaveEntryText::Parse(const std::string& text, uint16_t& value) { return ParseNumber(text, value); }
 bool SaveEntryText::Parse(const std::string& text, int32_t& value) { return ParseNumber(text, value); }

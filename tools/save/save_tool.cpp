@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "base/file_system.h"
 #include "persistence/plain_file_interface.h"
 #include "persistence/savable_api.h"
 #include "persistence/save_file_error.h"
 #include "persistence/save_file_reader.h"
 #include "persistence/save_file_writer.h"
 #include "persistence/save_section.h"
-#include "base/file_system.h"
 #include "save_entry_text.h"
 
 namespace rf {
@@ -76,8 +76,7 @@ int UnknownType(const std::string& type, std::ostream& err) {
 
 // Loads the file into a store, applies one change and writes the result. change
 // returns false when it has reported why nothing should be written.
-int Change(const std::string& path, bool mustExist, const std::function<bool(SavableAPI&)>& change,
-           std::ostream& err) {
+int Change(const std::string& path, bool mustExist, const std::function<bool(SavableAPI&)>& change, std::ostream& err) {
   try {
     if (mustExist && !FileSystem::Exists(path)) {
       err << kPrefix << "no save file at '" << path << "'\n";
@@ -158,31 +157,37 @@ int SaveTool::Set(const std::string& path, const std::string& type, const std::s
       err << kPrefix << "VALUE for " << type << " must be " << ValueHint(type) << ", not '" << valueText << "'\n";
       return;
     }
-    status = Change(path, false, [&](SavableAPI& store) {
-      SaveEntry(store, id, value);
-      return true;
-    }, err);
+    status = Change(
+        path, false,
+        [&](SavableAPI& store) {
+          SaveEntry(store, id, value);
+          return true;
+        },
+        err);
     if (status == kOk) out << type << ' ' << id << ' ' << SaveEntryText::Format(value) << '\n';
   });
   return known ? status : UnknownType(type, err);
 }
 
-int SaveTool::Delete(const std::string& path, const std::string& type, const std::string& idText,
-                     std::ostream& out, std::ostream& err) {
+int SaveTool::Delete(const std::string& path, const std::string& type, const std::string& idText, std::ostream& out,
+                     std::ostream& err) {
   uint16_t id = 0;
   int status = kUsage;
   const bool known = WithSection(type, [&](const auto& section) {
     if (!ParseId(idText, id, err)) return;
-    status = Change(path, true, [&](SavableAPI& store) {
-      const DataSource record = store.DataSource();
-      const auto& ids = record.*section.ids;
-      if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-        err << kPrefix << "'" << path << "' holds no " << type << " with id " << id << "\n";
-        return false;
-      }
-      DeleteEntry(store, section, id);
-      return true;
-    }, err);
+    status = Change(
+        path, true,
+        [&](SavableAPI& store) {
+          const DataSource record = store.DataSource();
+          const auto& ids = record.*section.ids;
+          if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            err << kPrefix << "'" << path << "' holds no " << type << " with id " << id << "\n";
+            return false;
+          }
+          DeleteEntry(store, section, id);
+          return true;
+        },
+        err);
     if (status == kOk) out << "deleted " << type << ' ' << id << '\n';
   });
   return known ? status : UnknownType(type, err);

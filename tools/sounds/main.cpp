@@ -2,12 +2,12 @@
 // prints how each measures for a phone's speaker.
 //   ropefall-sounds --out DIR RECIPE.json...
 //   ropefall-sounds --figures RECIPE.json...
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "audio/synth/clip_figures.h"
 #include "audio/synth/recipe.h"
@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (figures) std::cout << fmt::format("{:<14} {:>8} {:>10} {:>8} {:>4}\n", "sound", ">=300Hz", "loudness", "peak", "ch");
-    else std::filesystem::create_directories(out);
+    if (figures)
+      std::cout << fmt::format("{:<14} {:>8} {:>10} {:>8} {:>4}\n", "sound", ">=300Hz", "loudness", "peak", "ch");
+    else
+      std::filesystem::create_directories(out);
     for (const std::string& path : recipes) {
       const rf::sound::Recipe recipe = rf::sound::ReadRecipe(path);
       const std::vector<float> samples = rf::sound::Render(recipe);

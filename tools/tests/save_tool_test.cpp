@@ -1,17 +1,17 @@
 // ropefall-save run as a user runs it: output, exit status, and the file left whole
 // on every error.
 #include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "persistence/save_file_reader.h"
+#include <gtest/gtest.h>
+
 #include "base/file_system.h"
+#include "persistence/save_file_reader.h"
 
 namespace rf {
 namespace {
@@ -64,9 +64,15 @@ class SaveToolTest : public testing::Test {
 
 TEST_F(SaveToolTest, SetCreatesTheFileAndDumpListsEveryTypeInStorageOrder) {
   const std::vector<std::vector<std::string>> sets = {
-      {"vector3", "4", "1.5,-2,0.25"}, {"string", "2", "a \"quoted\"\nline"}, {"int", "7", "-1"},
-      {"int", "3", "2147483647"},      {"uint", "1", "4294967295"},         {"long", "0", "-9223372036854775808"},
-      {"ulong", "65535", "18446744073709551615"}, {"float", "5", "0.1"}, {"double", "6", "1e300"},
+      {"vector3", "4", "1.5,-2,0.25"},
+      {"string", "2", "a \"quoted\"\nline"},
+      {"int", "7", "-1"},
+      {"int", "3", "2147483647"},
+      {"uint", "1", "4294967295"},
+      {"long", "0", "-9223372036854775808"},
+      {"ulong", "65535", "18446744073709551615"},
+      {"float", "5", "0.1"},
+      {"double", "6", "1e300"},
   };
   for (const auto& s : sets) {
     const Result r = Run({"set", file, s[0], s[1], s[2]});
@@ -90,8 +96,8 @@ TEST_F(SaveToolTest, ChangesGoThroughTheStoreAndKeepEntryOrder) {
   ASSERT_EQ(Run({"set", file, "int", "7", "-1"}).status, 0);
   ASSERT_EQ(Run({"set", file, "string", "2", "abc"}).status, 0);
   // The worked example of the format, byte for byte.
-  std::vector<uint8_t> expected = {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   0x01, 0x00, 0x03, 'a', 'b', 'c', 0x02, 0x00, 0, 0};
+  std::vector<uint8_t> expected = {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0x00, 0,   0,   0,    0,    0, 0,
+                                   0,    0,    0,    0,    0x01, 0x00, 0x03, 'a',  'b', 'c', 0x02, 0x00, 0, 0};
   expected.resize(256, 0);
   EXPECT_EQ(Bytes(), expected);
 
@@ -113,13 +119,15 @@ TEST_F(SaveToolTest, AChangeRemovesTheNewFilesOfEndedWritersOfItsFile) {
   waitpid(ended, nullptr, 0);
   const std::string dead = std::to_string(ended);
   const std::vector<std::string> stale = {".slot.sav.tmp-" + dead + "-0", ".slot.sav.tmp-" + dead + "-41"};
-  const std::vector<std::string> kept = {".other.sav.tmp-" + dead + "-0", ".slot.sav.tmp-1-0", "slot.sav.tmp-" + dead + "-0"};
+  const std::vector<std::string> kept = {".other.sav.tmp-" + dead + "-0", ".slot.sav.tmp-1-0",
+                                         "slot.sav.tmp-" + dead + "-0"};
   for (const auto& name : stale) std::ofstream(folder / name) << std::string(1 << 16, 'x');
   for (const auto& name : kept) std::ofstream(folder / name) << "x";
   for (const char* command : {"set", "delete"}) {
     SCOPED_TRACE(command);
     for (const auto& name : stale) std::ofstream(folder / name) << "x";
-    const Result r = std::string(command) == "set" ? Run({"set", file, "int", "7", "1"}) : Run({"delete", file, "int", "7"});
+    const Result r =
+        std::string(command) == "set" ? Run({"set", file, "int", "7", "1"}) : Run({"delete", file, "int", "7"});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;

@@ -1,9 +1,9 @@
 // The sound generator's recipes: what a mistake in one is told as, and what a recipe
 // makes: its length, its level, and a loop that wraps what rings past its end.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "audio/synth/recipe.h"
 #include "audio/synth/render.h"
@@ -24,7 +24,8 @@ TEST(SoundRecipeTest, AMistakeNamesTheFileAndThePlace) {
       {R"({"length": 0.2, "layers": [{"duration": 0.1, "gian": 1}]})", "cut.json: layers[0].gian: unknown key"},
       {R"({"length": 1, "tracks": [{"instrument": {}, "notes": [["H4", 0, 1]]}]})",
        "cut.json: tracks[0].notes[0]: \"H4\" is not a note such as A4, F#3 or Bb2"},
-      {R"({"loop": true, "length": 2, "layers": [{"duration": 1}]})", "cut.json: length: a loop's length is given in \"beats\""},
+      {R"({"loop": true, "length": 2, "layers": [{"duration": 1}]})",
+       "cut.json: length: a loop's length is given in \"beats\""},
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(text);

@@ -8,8 +8,8 @@
 #include "flow/daily/daily_launcher.h"
 #include "flow/daily/daily_maker.h"
 #include "flow/level_stars.h"
-#include "flow/scene_progression.h"
 #include "flow/play_fixture.h"
+#include "flow/scene_progression.h"
 
 namespace rf::test {
 namespace {

@@ -1,12 +1,13 @@
 // The daily level's days: local calendar days from a moment, their texts, and the streak
 // and stars read back from the wins kept for each day, whatever the clock did.
-#include <gtest/gtest.h>
+#include "flow/daily/daily_progress.h"
 
 #include <filesystem>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "flow/daily/daily_date.h"
-#include "flow/daily/daily_progress.h"
 #include "flow/level_stars.h"
 #include "kernel/preferences.h"
 
@@ -80,12 +81,14 @@ TEST_F(DailyProgressTest, TheStreakCountsDaysInARowWithAWin) {
       {"three days up to today", {"2027-01-08", "2027-01-09", "2027-01-10"}, "2027-01-10", 3, Won(2, 3)},
       {"up to yesterday: today is still open", {"2027-01-08", "2027-01-09"}, "2027-01-10", 2, Streak(2)},
       {"a day missed out ends it", {"2027-01-07", "2027-01-08"}, "2027-01-10", 0, New()},
-      {"a gap before the last days", {"2027-01-05", "2027-01-07", "2027-01-08", "2027-01-09"}, "2027-01-09", 3,
+      {"a gap before the last days",
+       {"2027-01-05", "2027-01-07", "2027-01-08", "2027-01-09"},
+       "2027-01-09",
+       3,
        Won(2, 3)},
       {"over a month's and a year's end", {"2026-12-30", "2026-12-31", "2027-01-01"}, "2027-01-02", 3, Streak(3)},
       // The clock set back two days: the wins after it wait for their days.
-      {"the clock set back", {"2027-01-07", "2027-01-08", "2027-01-09", "2027-01-10"}, "2027-01-08", 2,
-       Won(2, 2)},
+      {"the clock set back", {"2027-01-07", "2027-01-08", "2027-01-09", "2027-01-10"}, "2027-01-08", 2, Won(2, 2)},
       // The clock set forward a day: yesterday's win still holds the streak open.
       {"the clock set forward a day", {"2027-01-09", "2027-01-10"}, "2027-01-11", 2, Streak(2)},
   };

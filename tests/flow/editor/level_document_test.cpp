@@ -1,10 +1,11 @@
 // The editor's layout: props placed, moved, turned, sized, lengthened and removed as a
 // level file has them, and files that open and save to the same bytes.
-#include <gtest/gtest.h>
+#include "flow/editor/level_document.h"
 
 #include <fstream>
 
-#include "flow/editor/level_document.h"
+#include <gtest/gtest.h>
+
 #include "kernel/level_error.h"
 #include "kernel/level_limits.h"
 
@@ -40,7 +41,8 @@ TEST(LevelDocumentTest, MoveTurnSizeAndLengthAreWrittenWhereTheLoaderReadsThem) 
 
   const size_t wall = doc.Add(PropKind::Wall, {0, 0});
   doc.SetSize(wall, {3, 0.4f});
-  for (const auto& component : doc.At(wall)["components"]) EXPECT_EQ(component["fields"]["_size"], Json::array({3.0, 0.4}));
+  for (const auto& component : doc.At(wall)["components"])
+    EXPECT_EQ(component["fields"]["_size"], Json::array({3.0, 0.4}));
 
   const size_t rope = doc.Add(PropKind::Rope, {0, 3});
   doc.SetLinks(rope, 99);
