@@ -22,8 +22,9 @@ files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
   if [ -d .git ] || [ -f .git ]; then
     mapfile -t files < <(git ls-files -- '*.h' '*.cpp')
-  else  # an unpacked copy without its history
-    mapfile -t files < <(find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -type f -print | sed 's|^\./||' | sort)
+  else  # an unpacked copy without its history: all but build folders, hidden ones, node packages
+    mapfile -t files < <(find . -mindepth 1 -type d \( -name 'build*' -o -name '.*' -o -name node_modules \) -prune -o \
+      \( -name '*.h' -o -name '*.cpp' \) -type f -print | sed 's|^\./||' | sort)
   fi
 fi
 [ ${#files[@]} -eq 0 ] && exit 0
