@@ -39,7 +39,8 @@ class MonoDI : public Behaviour {
   void Init();
   void Process(InjectedMono& injectedMono);
 
-  static inline Ref<MonoDI> _instance;  // the container in use, for the whole program
+  // The container in use, one per thread: verify plays several games at once, a thread each.
+  static inline thread_local Ref<MonoDI> _instance;
 
   std::vector<Ref<Object>> _toInject;
   GeneralInstaller _generalInstaller;

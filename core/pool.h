@@ -51,7 +51,7 @@ class Pool {
     std::erase_if(_pool, [](const PoolEntry<T>& e) { return !e.Alive(); });
   }
 
-  static inline std::deque<PoolEntry<T>> _pool;  // one per type, for the whole program
+  static inline thread_local std::deque<PoolEntry<T>> _pool;  // one per type and thread (a game a thread)
 };
 
 }  // namespace rf

@@ -89,7 +89,7 @@ class PoolWithSO {
     std::erase_if(record.List, [](const PoolEntry<T>& e) { return !e.Alive(); });
   }
 
-  static inline std::vector<PoolObj> _pool;  // one per pair of types, for the whole program
+  static inline thread_local std::vector<PoolObj> _pool;  // one per pair of types and thread (a game a thread)
 };
 
 }  // namespace rf

@@ -25,7 +25,7 @@ class ProgressionProvider : public IAnalytics {
   static std::string ProgressionName(int32_t level);
 
  private:
-  static inline bool _wasInit = false;  // for the whole program
+  static inline thread_local bool _wasInit = false;  // for each thread's game
   ProgressionAnalytics _sdk;
 };
 

@@ -34,7 +34,7 @@ class ProgressionAnalytics {
  private:
   void Write(const std::string& line);
 
-  static inline bool _initialised = false;  // for the whole program, like the session it starts
+  static inline thread_local bool _initialised = false;  // for each thread's game, like the session it starts
   AnalyticsFile _file;
   std::string _lastFailure;  // logged already
 };
