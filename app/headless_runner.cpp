@@ -17,6 +17,7 @@
 #include "kernel/audio/audio.h"
 #include "kernel/level_link.h"
 #include "kernel/render/renderer.h"
+#include "services/analytics/event_reporter.h"
 
 namespace rf {
 namespace {
@@ -100,6 +101,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
                              stars == play.tallies.end() ? -1 : stars->second});
   }
   result.loadFailures = engine->LoadFailures();
+  engine.reset();  // its last events go out here
+  EventReporter::Close(engineOptions.dataDir);
   auto now = Log::Counts();
   result.logInfo = now[0] - counts[0];
   result.logWarning = now[1] - counts[1];

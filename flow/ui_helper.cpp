@@ -7,7 +7,7 @@
 namespace rf {
 
 std::vector<RaycastResult>& UiHelper::Results() {
-  static std::vector<RaycastResult> results;
+  thread_local std::vector<RaycastResult> results;  // one per game thread (verify plays several at once)
   return results;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The front through which the game shows a rewarded ad and learns whether the player
 // watched it. The provider is installed by the first front the container initialises
-// and then serves every later scene's front for the rest of the program.
+// and then serves every later scene's front on its thread for the rest of the program.
 #include <functional>
 #include <memory>
 
@@ -37,7 +37,8 @@ class AdsSystem : public Behaviour, public IInitSystem {
   // Installs the provider; a derived front overrides it to install another one.
   virtual void Init();
 
-  static inline std::unique_ptr<IAdsProvider> _adsProvider;  // for the whole program
+  // For the whole program, which plays one game a thread (verify plays several at once).
+  static inline thread_local std::unique_ptr<IAdsProvider> _adsProvider;
 
  private:
   Routine ShowRoutine(FinishCallback onFinish);

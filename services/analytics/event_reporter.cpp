@@ -22,13 +22,37 @@ std::string Dump(const nlohmann::ordered_json& line) {
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+struct Reporters {
+  std::mutex mutex;
+  std::map<std::string, std::unique_ptr<EventReporter>> byFolder;
+};
+
+Reporters& AllReporters() {
+  static Reporters reporters;
+  return reporters;
+}
+
 }  // namespace
 
 EventReporter& EventReporter::Shared(const std::string& dataFolder) {
-  static std::map<std::string, std::unique_ptr<EventReporter>> reporters;
-  auto& reporter = reporters[dataFolder];
+  Reporters& all = AllReporters();
+  std::lock_guard lock(all.mutex);
+  auto& reporter = all.byFolder[dataFolder];
   if (!reporter) reporter = std::make_unique<EventReporter>(dataFolder);
   return *reporter;
+}
+
+void EventReporter::Close(const std::string& dataFolder) {
+  std::unique_ptr<EventReporter> closing;
+  {
+    Reporters& all = AllReporters();
+    std::lock_guard lock(all.mutex);
+    auto it = all.byFolder.find(dataFolder);
+    if (it == all.byFolder.end()) return;
+    closing = std::move(it->second);
+    all.byFolder.erase(it);
+  }
+  closing->SendEventsBuffer();  // outside the registry's lock: a send writes a file
 }
 
 EventReporter::EventReporter(std::string dataFolder) : _file(std::move(dataFolder), kFileName) {}
@@ -36,12 +60,17 @@ EventReporter::EventReporter(std::string dataFolder) : _file(std::move(dataFolde
 EventReporter::~EventReporter() {
   // At the end of the program the log may already be gone, so a failure here is silent.
   try {
+    std::lock_guard lock(_mutex);
     Send(false);
   } catch (...) {
   }
 }
 
-void EventReporter::ReportEvent(const std::string& eventName) { Buffer(Dump(Line(eventName))); }
+void EventReporter::ReportEvent(const std::string& eventName) {
+  std::string line = Dump(Line(eventName));
+  std::lock_guard lock(_mutex);
+  Buffer(std::move(line));
+}
 
 void EventReporter::ReportEvent(const std::string& eventName, const EventParams& parameters) {
   auto line = Line(eventName);
@@ -49,10 +78,25 @@ void EventReporter::ReportEvent(const std::string& eventName, const EventParams&
   for (const auto& [key, value] : parameters.Entries()) {
     std::visit([&params, &key = key](const auto& v) { params[key] = v; }, value);
   }
-  Buffer(Dump(line));
+  std::string text = Dump(line);
+  std::lock_guard lock(_mutex);
+  Buffer(std::move(text));
 }
 
-void EventReporter::SendEventsBuffer() { Send(true); }
+void EventReporter::SendEventsBuffer() {
+  std::lock_guard lock(_mutex);
+  Send(true);
+}
+
+size_t EventReporter::Waiting() const {
+  std::lock_guard lock(_mutex);
+  return _buffer.size();
+}
+
+size_t EventReporter::Dropped() const {
+  std::lock_guard lock(_mutex);
+  return _dropped;
+}
 
 void EventReporter::Buffer(std::string line) {
   if (_buffer.size() >= kMaxWaiting) {

@@ -7,9 +7,11 @@
 // Like the real SDK it also sends on its own, once kAutoSendCount events are waiting,
 // and when the program ends. A failed send keeps the events for the next one (the same
 // failure is logged once until a send goes through), at most
-// kMaxWaiting of them: past that the oldest are dropped and counted. Main thread only.
+// kMaxWaiting of them: past that the oldest are dropped and counted. Safe from any thread:
+// verify plays several games at once, each on a thread of its own.
 #include <cstddef>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ class EventReporter {
   // The SDK's shared reporter for a data folder: the same one on every call, for the
   // whole program.
   static EventReporter& Shared(const std::string& dataFolder);
+  // Sends what still waits for the folder and forgets its reporter, so a program that plays
+  // game after game (verify, the run server) does not keep one for every finished run. The
+  // next Shared call for the folder makes a new one. Only once no game uses the folder.
+  static void Close(const std::string& dataFolder);
 
   explicit EventReporter(std::string dataFolder);
   EventReporter(const EventReporter&) = delete;
@@ -39,9 +45,9 @@ class EventReporter {
   // Delivers the waiting events now, without waiting for the SDK's own batching.
   void SendEventsBuffer();
 
-  size_t Waiting() const { return _buffer.size(); }
-  // Events dropped unsent because the buffer was full, since the program started.
-  size_t Dropped() const { return _dropped; }
+  size_t Waiting() const;
+  // Events dropped unsent because the buffer was full, since the reporter was made.
+  size_t Dropped() const;
   const std::string& Path() const { return _file.Path(); }
 
  private:
@@ -49,6 +55,7 @@ class EventReporter {
   // True when the buffer went out; a failure is logged when asked to.
   bool Send(bool logFailure);
 
+  mutable std::mutex _mutex;  // over everything below
   AnalyticsFile _file;
   std::deque<std::string> _buffer;
   size_t _dropped = 0;

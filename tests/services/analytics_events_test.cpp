@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,40 @@ TEST_F(EventReporterTest, TheSharedReporterIsOnePerDataFolder) {
   EXPECT_EQ(&a, &EventReporter::Shared(folder.Path().string()));
   EXPECT_NE(&a, &EventReporter::Shared(other.Path().string()));
   EXPECT_EQ(a.Path(), Path());
+  EventReporter::Close(folder.Path().string());
+  EventReporter::Close(other.Path().string());
+}
+
+TEST_F(EventReporterTest, ClosingSendsWhatWaitsAndTheNextCallMakesANewReporter) {
+  const std::string data = folder.Path().string();
+  EventReporter::Shared(data).ReportEvent("opened");
+  EventReporter::Close(data);
+  EXPECT_EQ(ReadAnalyticsLines(Path()).size(), 1u);
+  EXPECT_EQ(EventReporter::Shared(data).Waiting(), 0u);
+  EventReporter::Close(data);
+  EventReporter::Close(data);  // a folder without a reporter: nothing to do
+}
+
+// Games on several threads at once, each with its own folder and some sharing one: run under
+// the thread sanitizer this shows any unguarded state.
+TEST_F(EventReporterTest, GamesOnSeveralThreadsReportWithoutLosingEvents) {
+  constexpr int kThreads = 8;
+  constexpr int kEvents = 50;
+  std::vector<TempFolder> own(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEvents; ++i) {
+        EventReporter::Shared(own[t].Path().string()).ReportEvent("own");
+        EventReporter::Shared(folder.Path().string()).ReportEvent("shared");
+      }
+      EventReporter::Close(own[t].Path().string());
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EventReporter::Close(folder.Path().string());
+  for (const auto& f : own) EXPECT_EQ(ReadAnalyticsLines(f.File(EventReporter::kFileName)).size(), size_t{kEvents});
+  EXPECT_EQ(ReadAnalyticsLines(Path()).size(), size_t{kThreads * kEvents});
 }
 
 TEST(EventParams, AKeyAddedAgainTakesTheNewValueInItsOldPlace) {
