@@ -9,6 +9,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
+#include "app/run_summary.h"
 #include "base/log.h"
 #include "base/private_folder.h"
 #include "flow/editor/editor_launcher.h"
@@ -31,7 +32,7 @@ std::string ScreenshotPath(const std::string& folder, long frame) {
   return (std::filesystem::path(folder) / fmt::format("frame-{:05}.png", frame)).string();
 }
 
-HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame) {
+HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& afterFrame) {
   InputScript script = options.inputPath.empty() ? InputScript() : InputScript::Load(options.inputPath);
   // Before the engine, so a link that cannot be read says only that.
   const nlohmann::json linked = options.levelLink.empty() ? nlohmann::json() : DecodeLevelLink(options.levelLink);
@@ -47,6 +48,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
   }
   auto counts = Log::Counts();
   auto engine = CreateGameEngine(engineOptions);
+  RunSummary summary(*engine);
   // Also in the page, whose sounds are otherwise made from their recipes at their first
   // play: a run's frames then cost what a native run's do.
   engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
@@ -90,12 +92,12 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<v
     if (frame > 1) result.frameWorkSeconds += engine->FrameWorkSeconds();
     if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
     result.frames = frame;
-    if (afterFrame) afterFrame(*engine, frame);
-    if (options.stopAtOutcome && !engine->History().empty() && !engine->History().front().outcome.empty()) break;
+    if (afterFrame) afterFrame(*engine, frame, summary);
+    if (options.stopAtOutcome && !summary.History().empty() && !summary.History().front().outcome.empty()) break;
   }
   renderer.reset();  // before its engine
   result.sounds = engine->GetAudio().Counts();
-  for (const auto& play : engine->History()) {
+  for (const auto& play : summary.History()) {
     auto stars = play.tallies.find("stars");
     result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome,
                              stars == play.tallies.end() ? -1 : stars->second});

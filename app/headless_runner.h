@@ -11,6 +11,7 @@
 namespace rf {
 
 class Engine;
+class RunSummary;
 
 struct HeadlessOptions {
   long frames = 600;
@@ -56,9 +57,12 @@ struct HeadlessResult {
   double frameWorkSeconds = 0;
 };
 
+// Called after each frame with the engine, the frame's number and the run's summary so far.
+using AfterFrame = std::function<void(Engine&, long, const RunSummary&)>;
+
 // Throws on a run that cannot start (bad input script, missing build list, a level link
 // that cannot be decoded: LevelLinkError).
-HeadlessResult RunHeadless(const HeadlessOptions& options, const std::function<void(Engine&, long)>& afterFrame = {});
+HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& afterFrame = {});
 // Where the screenshot of a frame goes: FOLDER/frame-00120.png.
 std::string ScreenshotPath(const std::string& folder, long frame);
 void PrintSummary(const HeadlessResult& result, std::ostream& out);

@@ -110,7 +110,7 @@ Run Play(int index, const std::string& name) {
                              (engine->LoadFailures().empty() ? "" : ": " + engine->LoadFailures().front()));
   const auto script = rf::InputScript::Load(std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/" + name + ".input");
   rf::WorldMirror mirror(engine->Physics());
-  for (long frame = 1; frame <= kMaxFrames && engine->History().size() == 1; ++frame) {
+  for (long frame = 1; frame <= kMaxFrames && engine->ScenesLoaded() == 1; ++frame) {
     script.Feed(frame, engine->GetInput());
     mirror.Sync();
     const unsigned long long steps = engine->Physics().StepCount();
@@ -127,7 +127,7 @@ Run Play(int index, const std::string& name) {
     mirror.Step(taken);
     const auto rawEnd = Clock::now();
     // The first frame makes the level's bodies; a frame that loads the next scene is not the level's.
-    if (frame == 1 || engine->History().size() != 1) continue;
+    if (frame == 1 || engine->ScenesLoaded() != 1) continue;
     run.engineFrames.push_back(Seconds(start, end));
     run.rawFrames.push_back(Seconds(rawStart, rawEnd));
     ++run.frames;

@@ -31,13 +31,13 @@ void LevelStars::KeepBest(Preferences& prefs, const std::string& scenePath, int3
   if (!prefs.HasKey(key) || prefs.GetInt(key, 0) < stars) prefs.SetInt(key, stars);
 }
 
-void LevelStars::OnSyncStart() { GetEngine().ReportTally("stars", _collected); }
+void LevelStars::OnSyncStart() { GetEngine().Reports().ReportTally("stars", _collected); }
 
 void LevelStars::OnStar(StarCollected /*obj*/) {
   // A star touched after the level ended (a weight still falling) does not count.
   if (_finished) return;
   _collected = std::min(_collected + 1, kStarsPerLevel);
-  GetEngine().ReportTally("stars", _collected);
+  GetEngine().Reports().ReportTally("stars", _collected);
 }
 
 void LevelStars::OnFinishLevel(FinishSignal obj) {

@@ -7,7 +7,7 @@
 namespace rf {
 
 void FireFinish(Engine& engine, SignalBus* bus, bool isWin) {
-  engine.ReportOutcome(isWin ? "win" : "loss");
+  engine.Reports().ReportOutcome(isWin ? "win" : "loss");
   if (!bus) return;
   FinishSignal signal;
   signal.IsWin = isWin;

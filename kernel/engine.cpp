@@ -435,7 +435,8 @@ void Engine::LoadScenePathNow(const std::string& path, int buildIndex) {
   DestroyRoots(_sceneRoots, fresh);
   _sceneIndex = buildIndex;
   _scenePath = path;
-  _history.push_back({buildIndex, path, "", {}});
+  ++_scenesLoaded;
+  _reports.SceneBegins(buildIndex, path);
   loader.Activate(built);
   for (auto& callback : std::vector(_sceneLoaded)) callback(_sceneIndex, _scenePath);
 }
@@ -445,14 +446,6 @@ void Engine::ProvideScene(const std::string& path, nlohmann::json root) { _provi
 const nlohmann::json* Engine::ProvidedScene(const std::string& path) const {
   auto provided = _providedScenes.find(path);
   return provided == _providedScenes.end() ? nullptr : &provided->second;
-}
-
-void Engine::ReportOutcome(const std::string& outcome) {
-  if (!_history.empty() && _history.back().outcome.empty()) _history.back().outcome = outcome;
-}
-
-void Engine::ReportTally(const std::string& name, int value) {
-  if (!_history.empty()) _history.back().tallies[name] = value;
 }
 
 void Engine::OnSceneLoaded(std::function<void(int, const std::string&)> callback) {

@@ -14,6 +14,7 @@
 #include "input/input.h"
 #include "kernel/physics/physics_world.h"
 #include "kernel/routine.h"
+#include "kernel/run_reports.h"
 #include "kernel/scene_builder.h"
 #include "kernel/scene_object.h"
 #include "kernel/step_list.h"
@@ -160,19 +161,10 @@ class Engine : private SceneBuilder {
   const EngineOptions& Options() const { return _options; }
   std::string AssetPath(const std::string& relative) const;
 
-  // The first outcome reported in the current scene ("win", "loss"), for run summaries.
-  struct ScenePlay {
-    int index;
-    std::string path;
-    std::string outcome;                 // empty until one is reported
-    std::map<std::string, int> tallies;  // counts the scene keeps for summaries ("stars")
-  };
-  void ReportOutcome(const std::string& outcome);
-  // Sets a count of the current scene for run summaries; the last value stands.
-  void ReportTally(const std::string& name, int value);
-  std::string SceneOutcome() const { return _history.empty() ? "" : _history.back().outcome; }
-  // Every scene loaded so far, in order, with its outcome.
-  const std::vector<ScenePlay>& History() const { return _history; }
+  // Where scenes report their outcome and counts for run summaries (the app listens).
+  RunReports& Reports() { return _reports; }
+  // Scenes loaded so far (loads that failed not counted).
+  int ScenesLoaded() const { return _scenesLoaded; }
 
   // Asks the renderer, if there is one, to save this frame's picture as a PNG.
   void RequestScreenshot(std::string path) { _screenshotRequest = std::move(path); }
@@ -248,6 +240,7 @@ class Engine : private SceneBuilder {
   void CompactComponents();
 
   EngineOptions _options;
+  RunReports _reports;  // before the objects, so it outlasts their destruction steps
   ClassRegistry _registry;
   Time _time;
   Input _input;
@@ -286,7 +279,7 @@ class Engine : private SceneBuilder {
   std::vector<std::string> _loadFailures;
   int _sceneIndex = -1;
   std::string _scenePath;
-  std::vector<ScenePlay> _history;
+  int _scenesLoaded = 0;
   std::string _screenshotRequest;
   int _sceneGeneration = 0;
   bool _simulationHeld = false;

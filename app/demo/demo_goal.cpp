@@ -15,7 +15,7 @@ void DemoGoal::OnTriggerBegin(Collider& other) {
   if (_target.WasSet() && _target.Get() != &other.GetObject()) return;
   ++_entries;
   Log::Info("\"" + other.GetObject().Name() + "\" reached \"" + GetObject().Name() + "\".");
-  GetEngine().ReportOutcome(_outcome);
+  GetEngine().Reports().ReportOutcome(_outcome);
 }
 
 }  // namespace rf

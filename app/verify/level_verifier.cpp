@@ -34,7 +34,9 @@ int StarsPlaced(int buildIndex) {
   run.frames = 1;
   run.music = false;
   int count = 0;
-  RunHeadless(run, [&](Engine& engine, long) { count = static_cast<int>(engine.FindActive<Star>().size()); });
+  RunHeadless(run, [&](Engine& engine, long, const RunSummary&) {
+    count = static_cast<int>(engine.FindActive<Star>().size());
+  });
   return count;
 }
 

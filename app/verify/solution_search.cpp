@@ -43,7 +43,7 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index, const st
   std::vector<RopeTrack> tracks;
   // Handles: a loss reloads the scene, and its ropes are gone the frame after.
   std::vector<Ref<Rope>> ropes;
-  RunHeadless(run, [&](Engine& engine, long frame) {
+  RunHeadless(run, [&](Engine& engine, long frame, const RunSummary&) {
     if (engine.ActiveSceneIndex() != index) return;
     Camera* camera = engine.MainCamera();
     if (!camera) return;

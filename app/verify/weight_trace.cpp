@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/headless_runner.h"
+#include "app/run_summary.h"
 #include "gameplay/weight.h"
 #include "kernel/engine.h"
 #include "kernel/transform.h"
@@ -20,7 +21,7 @@ WeightTrace TraceWeight(int buildIndex, const std::string& inputPath, long frame
   run.frames = frames;
   WeightTrace trace;
   bool ended = false;
-  auto result = RunHeadless(run, [&](Engine& engine, long) {
+  auto result = RunHeadless(run, [&](Engine& engine, long, const RunSummary& summary) {
     if (ended || engine.ActiveSceneIndex() != buildIndex) return;
     for (Weight* weight : engine.FindActive<Weight>()) {
       if (!weight->IsTargetWeight()) continue;
@@ -28,7 +29,7 @@ WeightTrace TraceWeight(int buildIndex, const std::string& inputPath, long frame
       trace.positions.push_back({at.x, at.y});
       break;
     }
-    ended = !engine.SceneOutcome().empty();
+    ended = !summary.SceneOutcome().empty();
   });
   for (const auto& scene : result.scenes) {
     if (scene.index != buildIndex) continue;

@@ -72,7 +72,10 @@ LevelEditor& LevelEditor::Start(Engine& engine, const std::string& path, std::un
   return *editor;
 }
 
+void LevelEditor::OnCreate() { GetEngine().Reports().Add(_result); }
+
 void LevelEditor::OnDestroyed() {
+  GetEngine().Reports().Remove(_result);
   if (_solver) _solver->Cancel();
   if (_recovery) _recovery->Flush();
 }
@@ -232,17 +235,13 @@ void LevelEditor::TakeBackRefused(const std::string& why) {
 }
 
 void LevelEditor::ShowPlayResult() {
-  const std::string outcome = GetEngine().SceneOutcome();
+  const std::string outcome = _result.Outcome();
   if (outcome.empty()) return;
   if (_resultAt < 0) _resultAt = _frame;
   if (_frame - _resultAt < kResultFrames) return;
-  const auto& history = GetEngine().History();
-  const auto& tallies = history.back().tallies;
-  auto stars = tallies.find("stars");
+  const int stars = _result.Stars();
   TogglePlay();
-  _view.SetMessage(outcome == "win"
-                       ? Say("editor.play_won", {std::to_string(stars == tallies.end() ? 0 : stars->second)})
-                       : Say("editor.play_lost"));
+  _view.SetMessage(outcome == "win" ? Say("editor.play_won", {std::to_string(stars)}) : Say("editor.play_lost"));
 }
 
 void LevelEditor::UpdateSolver() {

@@ -21,6 +21,7 @@
 #include "flow/editor/editor_view.h"
 #include "flow/editor/level_document.h"
 #include "flow/editor/level_solver.h"
+#include "flow/editor/play_result.h"
 #include "kernel/behaviour.h"
 
 namespace rf {
@@ -82,6 +83,7 @@ class LevelEditor : public Behaviour {
 
  protected:
   void OnFrame() override;
+  void OnCreate() override;
   void OnDestroyed() override;
 
  private:
@@ -118,6 +120,7 @@ class LevelEditor : public Behaviour {
 
   LevelDocument _doc;
   EditHistory _history;
+  PlayResult _result;  // of the test play under way
   EditorView _view;
   std::unique_ptr<LevelSolver> _solver;
   std::unique_ptr<WriteBehind> _recovery;

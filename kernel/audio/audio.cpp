@@ -27,7 +27,7 @@ Audio::Audio(Engine& engine)
 
 Audio::~Audio() { _output.reset(); }
 
-int Audio::Scene() const { return static_cast<int>(_engine.History().size()); }
+int Audio::Scene() const { return _engine.ScenesLoaded(); }
 
 std::shared_ptr<const SoundClip> Audio::Clip(const std::string& asset) {
   auto found = _clips.find(asset);

@@ -71,7 +71,7 @@ TEST(HeadlessRunnerTest, TheSameRunRepeatsFrameByFrame) {
   options.scenePath = "assets/demo/hanging_chain.json";
   auto trace = [&] {
     std::vector<float> ys;
-    RunHeadless(options, [&](Engine& engine, long) {
+    RunHeadless(options, [&](Engine& engine, long, const RunSummary&) {
       for (SceneObject* root : engine.Roots()) {
         if (root->Name() == "Weight") ys.push_back(root->GetTransform().Position().x);
       }

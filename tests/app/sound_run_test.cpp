@@ -42,7 +42,7 @@ class SoundRunTest : public ::testing::Test {
     options.inputPath = std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/level_01.input";
     options.dataDir = _dataDir.string();
     SoundRun run;
-    auto result = RunHeadless(options, [&](Engine& engine, long) {
+    auto result = RunHeadless(options, [&](Engine& engine, long, const RunSummary&) {
       run.started.clear();
       for (const auto& played : engine.GetAudio().History()) run.started.push_back(played.name);
     });

@@ -12,6 +12,7 @@
 #include "app/game_classes.h"
 #include "app/game_setup.h"
 #include "app/input_script.h"
+#include "app/run_summary.h"
 #include "core/mono_di.h"
 #include "kernel/camera.h"
 #include "kernel/preferences.h"
@@ -26,10 +27,16 @@ namespace rf::test {
 class FlowFixture : public EngineFixture {
  protected:
   void MakeEngine() override {
+    summary.reset();  // before the engine it listens to
     EngineFixture::MakeEngine();
     RegisterAppClasses(engine->Registry());
     ConfigureGamePhysics(*engine);
     ConfigureGameAudio(*engine);
+    summary = std::make_unique<RunSummary>(*engine);
+  }
+  void TearDown() override {
+    summary.reset();
+    EngineFixture::TearDown();
   }
 
   // The scene's objects after a camera and the System template.
@@ -93,7 +100,7 @@ class FlowFixture : public EngineFixture {
   Vector2 ScreenCentre(const std::string& name) const { return Get<UiRect>(name).ScreenBounds().Center(); }
 
   // Scenes loaded so far.
-  size_t Loads() const { return engine->History().size(); }
+  size_t Loads() const { return static_cast<size_t>(engine->ScenesLoaded()); }
   // Presses the win view's NEXT and checks that it loaded a scene; the first win of the
   // last level shows the ending first, whose NEXT goes on.
   void PressNextButton() {
@@ -124,6 +131,8 @@ class FlowFixture : public EngineFixture {
     }
     return out;
   }
+
+  std::unique_ptr<RunSummary> summary;  // every scene loaded, with its outcome and counts
 };
 
 }  // namespace rf::test

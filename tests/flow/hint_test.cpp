@@ -95,7 +95,7 @@ TEST_F(HintTest, AnAdPaysWhenOneCanBeShownElseMoneyElseThePressSaysTheMoneyIsSho
       EXPECT_TRUE(Ghost().Active()) << "the reloaded level shows the ghost";
     } else {
       EXPECT_TRUE(Hint().ShowsShortCue()) << "a press short of money says so";
-      EXPECT_EQ(engine->History().back().outcome, "") << "and the level plays on";
+      EXPECT_EQ(summary->History().back().outcome, "") << "and the level plays on";
       StepSeconds(HintButton::kCueSeconds + 0.1f);
       EXPECT_FALSE(Hint().ShowsShortCue());
     }
@@ -155,7 +155,7 @@ TEST_F(HintTest, TheGhostPlaysFromThePlayersStartEachStrokeAheadOfItsTimeAndNeve
   EXPECT_NEAR(firstVisible, firstPress - HintGhost::kTravelFrames, 1) << "it travels in first";
   Step(60);
   EXPECT_EQ(rope.ConnectedLinks().size(), links) << "the ghost never cuts";
-  EXPECT_EQ(engine->SceneOutcome(), "");
+  EXPECT_EQ(summary->SceneOutcome(), "");
 }
 
 TEST_F(HintTest, AScriptsLevelSetsOffAsLongAfterItsStartTapAsTheGhostCounts) {

@@ -66,7 +66,7 @@ WinTimes PlaySolution(int buildIndex) {
   options.frames = 1200;
   WinTimes times;
   Vector3 last{1e9f, 0, 0};
-  RunHeadless(options, [&](Engine& engine, long frame) {
+  RunHeadless(options, [&](Engine& engine, long frame, const RunSummary&) {
     if (times.view >= 0) return;
     for (Weight* weight : engine.FindActive<Weight>()) {
       if (!weight->IsTargetWeight()) continue;
@@ -139,7 +139,7 @@ TEST_F(LoopFlowTest, ALevelPlayedAgainWaitsHeldWithoutTheMenuAndTheFirstSwipeSta
     SwipeLeftRope();
     EXPECT_FALSE(Held());
     EXPECT_FALSE(Shown("Retry prompt")) << "gone with the first press";
-    ASSERT_TRUE(StepUntil([&] { return engine->SceneOutcome() == "win"; }, 400)) << "the first swipe did not cut";
+    ASSERT_TRUE(StepUntil([&] { return summary->SceneOutcome() == "win"; }, 400)) << "the first swipe did not cut";
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(LoopFlowTest, TheNextLevelIsUnlockedAtTheWinAndARunEndedOnTheWinViewKeeps
   Boot();
   EXPECT_EQ(Pref(LevelReplay::kHighestSceneKey, 0), 1);
   Cut(-2);
-  ASSERT_TRUE(StepUntil([&] { return engine->SceneOutcome() == "win"; }, 400));
+  ASSERT_TRUE(StepUntil([&] { return summary->SceneOutcome() == "win"; }, 400));
   EXPECT_EQ(Pref(LevelReplay::kHighestSceneKey, 0), 2) << "at the win, before the win view";
   EXPECT_FALSE(Get<FinishView>("Win").IsShown());
   engine->Prefs().Flush();
@@ -185,7 +185,7 @@ TEST_F(LoopFlowTest, ALostSceneFileOutsideTheBuildIsReloadedItself) {
   Settle();
   Lose();
   ASSERT_GE(Loads(), 2u);
-  EXPECT_EQ(engine->History().back().path, path);
+  EXPECT_EQ(summary->History().back().path, path);
   EXPECT_EQ(engine->ActiveSceneIndex(), -1) << "not a level of the build";
   EXPECT_FALSE(Shown("Start view")) << "played again at once";
 }
@@ -215,7 +215,7 @@ TEST(SceneIndexStart, ALevelStartedByIndexIsLabelledAsItself) {
     options.dataDir = dir.string();
     options.frames = 3;
     std::string label;
-    RunHeadless(options, [&](Engine& engine, long) {
+    RunHeadless(options, [&](Engine& engine, long, const RunSummary&) {
       for (TextLabel* text : engine.FindActive<TextLabel>()) {
         if (text->GetObject().Name() == "Level label") label = text->Text();
       }

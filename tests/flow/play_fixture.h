@@ -30,7 +30,7 @@ class PlayFixture : public LevelSceneFixture {
   void Win() {
     Cut(-2);
     ASSERT_TRUE(StepUntil([&] { return Get<FinishView>("Win").IsShown(); }, 400))
-        << "no win view; the scene's outcome is \"" << engine->SceneOutcome() << "\"";
+        << "no win view; the scene's outcome is \"" << summary->SceneOutcome() << "\"";
   }
   void PressNext() {
     PressNextButton();
@@ -40,7 +40,7 @@ class PlayFixture : public LevelSceneFixture {
     const size_t loads = Loads();
     Cut(2);
     ASSERT_TRUE(StepUntil([&] { return Loads() > loads; }, 400)) << "the lost level did not reload";
-    EXPECT_EQ(engine->History()[loads - 1].outcome, "loss");
+    EXPECT_EQ(summary->History()[loads - 1].outcome, "loss");
     Settle();
   }
   void PressRestart() {

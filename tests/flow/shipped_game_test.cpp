@@ -78,7 +78,7 @@ TEST_F(ShippedGameTest, BootWinNextLoseReloadAndOnPastTheLastLevel) {
   Play(Tap({270, 480}) +
        "30 press 140 660\n31 move 200 660\n32 move 260 660\n33 move 320 660\n34 move 380 660\n35 release 420 660\n");
   WaitForLoad(loads, 400);
-  EXPECT_EQ(engine->History()[loads - 1].outcome, "loss");
+  EXPECT_EQ(summary->History()[loads - 1].outcome, "loss");
   EXPECT_EQ(engine->ActiveSceneIndex(), 2) << "the lost level again";
   EXPECT_EQ(LevelLabel(), "LEVEL 2");
   EXPECT_EQ(ReportedLevels("level_fail"), (std::vector<int>{2}));

@@ -25,7 +25,7 @@ class StarFlowTest : public LevelSceneFixture {
     Play(Tap({270, 480}), 20);
     Play(Swipe(ScreenOf({-2, 3, 0})));
     ASSERT_TRUE(StepUntil([&] { return Get<FinishView>("Win").IsShown(); }, 400))
-        << "no win view; the scene's outcome is \"" << engine->SceneOutcome() << "\"";
+        << "no win view; the scene's outcome is \"" << summary->SceneOutcome() << "\"";
   }
   void Collect(int stars) {
     for (int i = 0; i < stars; ++i) Bus().Fire(StarCollected{});
@@ -40,7 +40,7 @@ TEST_F(StarFlowTest, AWinThroughTwoStarsPaysTwentyAndShowsThemOneAfterAnother) {
   OpenStarry();
   CutAndWaitForTheWinView();
   EXPECT_EQ(Stars().Result(), 2);
-  EXPECT_EQ(engine->History().back().tallies.at("stars"), 2);
+  EXPECT_EQ(summary->History().back().tallies.at("stars"), 2);
   EXPECT_EQ(Get<StarCounter>("Star counter").Filled(), 2) << "both flew to the counter";
   EXPECT_EQ(StoredMoney(), 25);
   EXPECT_EQ(Pref("Stars_starry_cup", -1), 2);
@@ -110,7 +110,7 @@ TEST_F(StarFlowTest, StarsAfterTheEndOrBeyondThreeDoNotCount) {
   Finish(false);
   Collect(2);  // a weight that still falls after the loss
   EXPECT_EQ(Stars().Collected(), 1);
-  EXPECT_EQ(engine->History().back().tallies.at("stars"), 1);
+  EXPECT_EQ(summary->History().back().tallies.at("stars"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/game_classes.h"
 #include "app/game_setup.h"
+#include "app/run_summary.h"
 #include "core/mono_di.h"
 #include "core/wait_system.h"
 #include "kernel/camera.h"
@@ -20,11 +21,17 @@ namespace rf::test {
 class GameplayFixture : public EngineFixture {
  protected:
   void MakeEngine() override {
+    summary.reset();  // before the engine it listens to
     EngineFixture::MakeEngine();
     ClassRegistry& registry = engine->Registry();
     RegisterAppClasses(registry);
     registry.Add<SignalRecorder>();
     ConfigureGamePhysics(*engine);
+    summary = std::make_unique<RunSummary>(*engine);
+  }
+  void TearDown() override {
+    summary.reset();
+    EngineFixture::TearDown();
   }
 
   // The scene's objects: a camera, a container with its wait system and a signal
@@ -65,6 +72,8 @@ class GameplayFixture : public EngineFixture {
     Vector3 s = engine->MainCamera()->WorldToScreen(world);
     return {s.x, s.y};
   }
+
+  std::unique_ptr<RunSummary> summary;  // every scene loaded, with its outcome and counts
 
  private:
   int _scenes = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless_runner.h"
+#include "app/run_summary.h"
 #include "base/private_folder.h"
 #include "gameplay/beer_can.h"
 #include "kernel/engine.h"
@@ -28,8 +29,8 @@ TEST_P(ShippedLevelTest, ItsSolutionWinsAtTheFinishObject) {
   options.inputPath = Solution();
   options.frames = 600;
   bool finishedInCup = false;
-  HeadlessResult result = RunHeadless(options, [&](Engine& engine, long) {
-    if (finishedInCup || engine.SceneOutcome() != "win") return;
+  HeadlessResult result = RunHeadless(options, [&](Engine& engine, long, const RunSummary& summary) {
+    if (finishedInCup || summary.SceneOutcome() != "win") return;
     for (BeerCan* finish : engine.FindActive<BeerCan>()) {
       if (!finish->Finished() || !finish->IsRightFinish()) continue;
       for (Body* body : engine.FindActive<Body>()) {

@@ -31,7 +31,7 @@ TEST_F(LostWeightWatchTest, AWeightLyingFreeAndStillLosesAfterASecond) {
   EXPECT_GE(frames, 60);
   EXPECT_LE(frames, 100);
   EXPECT_EQ(Recorder().heard, (std::vector<std::string>{"loss"}));
-  EXPECT_EQ(engine->SceneOutcome(), "loss");
+  EXPECT_EQ(summary->SceneOutcome(), "loss");
   Step(120);
   EXPECT_EQ(Recorder().heard.size(), 1u) << "one loss only";
 }

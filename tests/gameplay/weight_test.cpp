@@ -74,7 +74,7 @@ TEST_F(WeightTest, TheTargetWeightFreezesInAWrongFinishAndTheLevelIsLost) {
   Cut(LinkOf("Rope", 3));
   Step(120);
   EXPECT_EQ(Recorder().heard, (std::vector<std::string>{"hinge", "loss"}));
-  EXPECT_EQ(engine->SceneOutcome(), "loss");
+  EXPECT_EQ(summary->SceneOutcome(), "loss");
   EXPECT_TRUE(Find("weight")->GetComponents<DistanceJoint>().empty());
   EXPECT_EQ(BodyOf("weight").Type(), BodyType::Kinematic);
   EXPECT_FALSE(BodyOf("weight").Simulated());
@@ -88,7 +88,7 @@ TEST_F(WeightTest, TwoTargetWeightsInOneFinishGiveOneWinAndBothFreeze) {
               R"(, {"template": "assets/templates/finish_cup.json", "position": [0, -4]})");
   Step(150);
   EXPECT_EQ(Recorder().heard, (std::vector<std::string>{"win"}));
-  EXPECT_EQ(engine->SceneOutcome(), "win");
+  EXPECT_EQ(summary->SceneOutcome(), "win");
   EXPECT_FALSE(BodyOf("first").Simulated());
   EXPECT_FALSE(BodyOf("second").Simulated());
 }
@@ -104,7 +104,7 @@ TEST_F(WeightTest, TheTargetWeightInADeathZoneLosesTwiceInOneStepAndStays) {
   }
   EXPECT_EQ(Recorder().heard, (std::vector<std::string>{"loss", "loss"}));
   EXPECT_EQ(framesWithSignals, 1);
-  EXPECT_EQ(engine->SceneOutcome(), "loss");
+  EXPECT_EQ(summary->SceneOutcome(), "loss");
   EXPECT_TRUE(Find("weight")->IsAlive());
 }
 
@@ -139,7 +139,7 @@ TEST_F(WeightTest, AWeightThatIsNotTheTargetPassesEveryGoalUntouched) {
                   {"template": "assets/templates/death_zone.json", "position": [3, -2]})");
   Step(90);
   EXPECT_TRUE(Recorder().heard.empty());
-  EXPECT_EQ(engine->SceneOutcome(), "");
+  EXPECT_EQ(summary->SceneOutcome(), "");
   EXPECT_TRUE(Find("b")->IsAlive());
   EXPECT_TRUE(BodyOf("a").Simulated());
 }

@@ -138,7 +138,7 @@ TEST_F(ScenesTest, ASceneThatCannotBeLoadedIsLoggedAndTheCurrentSceneStays) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.json: objects[0].components[0]: unknown component type \"Nope\""));
   EXPECT_EQ(engine->ActiveSceneIndex(), 0);
   ASSERT_EQ(engine->LoadFailures().size(), 1u);
-  EXPECT_EQ(engine->History().size(), 1u) << "a scene that never loaded was not played";
+  EXPECT_EQ(engine->ScenesLoaded(), 1) << "a scene that never loaded was not played";
   SceneObject* before = Named("plain");
   engine->LoadSceneNow(0);
   EXPECT_NE(Named("plain"), before) << "a good scene still replaces the current one";

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless_runner.h"
+#include "app/run_summary.h"
 #include "base/private_folder.h"
 #include "gameplay/weight.h"
 #include "kernel/camera.h"
@@ -53,16 +54,16 @@ LossTimes Play(int buildIndex, const std::string& name, const std::string& scrip
   options.inputPath = path;
   options.frames = frames;
   LossTimes times;
-  RunHeadless(options, [&](Engine& engine, long frame) {
+  RunHeadless(options, [&](Engine& engine, long frame, const RunSummary& summary) {
     if (times.reloaded >= 0) return;
-    if (engine.History().size() > 1) {
+    if (summary.History().size() > 1) {
       times.reloaded = frame;
       return;
     }
     for (Weight* weight : engine.FindActive<Weight>()) {
       if (weight->IsTargetWeight() && times.leftScreen < 0 && OutsideView(engine, *weight)) times.leftScreen = frame;
     }
-    if (times.lost < 0 && engine.SceneOutcome() == "loss") times.lost = frame;
+    if (times.lost < 0 && summary.SceneOutcome() == "loss") times.lost = frame;
     if (times.tryAgain < 0 && TryAgainShows(engine)) times.tryAgain = frame;
   });
   std::filesystem::remove(path);
@@ -111,12 +112,12 @@ TEST(FastLossTest, AWeightLeftRestingOnACupsRimLosesWithinTwoSecondsOfLanding) {
   options.frames = 700;
   std::vector<Vector3> track;  // the target weight by frame, until the loss
   long lost = -1;
-  RunHeadless(options, [&](Engine& engine, long frame) {
-    if (lost >= 0 || engine.History().size() > 1) return;
+  RunHeadless(options, [&](Engine& engine, long frame, const RunSummary& summary) {
+    if (lost >= 0 || summary.History().size() > 1) return;
     for (Weight* weight : engine.FindActive<Weight>()) {
       if (weight->IsTargetWeight()) track.push_back(weight->GetTransform().Position());
     }
-    if (engine.SceneOutcome() == "loss") lost = frame;
+    if (summary.SceneOutcome() == "loss") lost = frame;
   });
   std::filesystem::remove(path);
   std::filesystem::remove(scene);

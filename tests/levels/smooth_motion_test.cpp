@@ -23,7 +23,7 @@ TEST(SmoothMotionTest, LevelOnesWeightIsDrawnAtANewPlaceEveryFrameAndMovesSmooth
   options.inputPath = std::string(ROPEFALL_SOURCE_DIR) + "/assets/solutions/level_01.input";
   options.frames = kCutDone + kFallFrames;
   std::vector<Vector3> drawn;
-  RunHeadless(options, [&](Engine& engine, long frame) {
+  RunHeadless(options, [&](Engine& engine, long frame, const RunSummary&) {
     if (frame < kCutDone) return;
     // What the frame drew: the pose after the frame, as the renderer saw it.
     if (Weight* weight = engine.FindFirstActive<Weight>()) drawn.push_back(weight->GetTransform().Position());

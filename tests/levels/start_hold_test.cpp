@@ -54,7 +54,7 @@ TEST_P(StartHoldTest, NothingMovesUntilTheLevelStartsThenItAllGoes) {
   options.frames = kStartsBy + 30;
   std::vector<Pose> first, beforeTap, after;
   bool heldThroughout = true;
-  RunHeadless(options, [&](Engine& engine, long frame) {
+  RunHeadless(options, [&](Engine& engine, long frame, const RunSummary&) {
     if (frame == 2) first = Poses(engine);  // the ropes are generated in frame 1
     if (frame > 2 && frame <= kTapAt) {
       heldThroughout = heldThroughout && engine.SimulationHeld();

@@ -55,7 +55,7 @@ LevelShot LevelColours::Take(int buildIndex, long frame, const std::string& scra
   run.dataDir = (folder / "data").string();
   run.sceneIndex = buildIndex;
   run.frames = frame;
-  const HeadlessResult result = RunHeadless(run, [&](Engine& engine, long at) {
+  const HeadlessResult result = RunHeadless(run, [&](Engine& engine, long at, const RunSummary&) {
     if (at != frame) return;
     shot.path = engine.ActiveScenePath();
     auto renderer = Renderer::Offscreen(engine);

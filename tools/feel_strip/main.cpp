@@ -115,7 +115,7 @@ rf::Bitmap Shoot(const Moment& m, const std::filesystem::path& folder) {
   run.screenshotDir = folder.string();
   run.screenshotScale = m.face ? kFaceScale : 1;
   rf::Vector3 weightOnScreen{270, 480, 0};
-  rf::RunHeadless(run, [&](rf::Engine& engine, long frame) {
+  rf::RunHeadless(run, [&](rf::Engine& engine, long frame, const rf::RunSummary&) {
     if (frame != m.frame) return;
     rf::Camera* camera = engine.MainCamera();
     for (rf::Weight* w : engine.FindActive<rf::Weight>()) {

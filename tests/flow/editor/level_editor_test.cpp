@@ -171,8 +171,8 @@ TEST_F(LevelEditorTest, TestPlayStartsAtOnceAndComesBackToTheSameLayout) {
   // Tap to start and let the weight fall: the rope is cut.
   Play(Tap({270, 300}), 30);
   EXPECT_FALSE(engine->SimulationHeld()) << "the start tap did not start the level";
-  Play(Swipe(Screen({0, 1.5f})), 300, [&] { return !engine->SceneOutcome().empty(); });
-  EXPECT_EQ(engine->SceneOutcome(), "win") << "the new level's weight falls into its cup";
+  Play(Swipe(Screen({0, 1.5f})), 300, [&] { return !summary->SceneOutcome().empty(); });
+  EXPECT_EQ(summary->SceneOutcome(), "win") << "the new level's weight falls into its cup";
   Step(static_cast<int>(LevelEditor::kResultFrames) + 2);
   EXPECT_FALSE(editor.Playing()) << "after the outcome the editor comes back by itself";
   EXPECT_EQ(editor.View().Message(), "test play: won, stars 0/3");
@@ -287,13 +287,13 @@ TEST_F(LevelEditorTest, TheStartMenusMakeButtonOpensTheEditorAndExitGoesBackToTh
   ASSERT_TRUE(editor) << "MAKE did not open the editor";
   EXPECT_TRUE(editor->Document().KindAt(0) || editor->Document().Count() > 0);
   EXPECT_FALSE(FindNamed("Level UI", false)) << "the editor shows the layout, not the level it came from";
-  const size_t loads = engine->History().size();
+  const size_t loads = summary->History().size();
   Press("Editor EXIT button");
   Step(2);
   EXPECT_FALSE(engine->FirstActiveOf<LevelEditor>());
   EXPECT_FALSE(FindNamed("Editor marks"));
-  ASSERT_GT(engine->History().size(), loads);
-  EXPECT_EQ(engine->History()[loads].index, 0) << "back through the boot scene to the player's level";
+  ASSERT_GT(summary->History().size(), loads);
+  EXPECT_EQ(summary->History()[loads].index, 0) << "back through the boot scene to the player's level";
 }
 
 }  // namespace
