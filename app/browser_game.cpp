@@ -6,6 +6,8 @@
 
 #include <emscripten.h>
 
+#include "app/engine_game.h"
+#include "app/engine_page.h"
 #include "app/game_setup.h"
 #include "device/device_locales.h"
 #include "flow/language_choice.h"
@@ -31,7 +33,9 @@ int RunBrowserGame(const std::string& dataDir, const std::string& language, int 
   auto engine = CreateGameEngine(options);
   // A page has no ad network: hints are paid with money.
   AdsSystem::InstallProvider(std::make_unique<NoAdsProvider>());
-  auto host = std::make_unique<WebHost>(*engine);
+  auto game = std::make_unique<EngineGame>(*engine);
+  auto page = std::make_unique<EnginePage>(*engine);
+  auto host = std::make_unique<WebHost>(*game, *page);
   LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
   // Standard error reaches only the console; a start that fails is said on the page too.
   std::ostringstream why;
@@ -45,8 +49,10 @@ int RunBrowserGame(const std::string& dataDir, const std::string& language, int 
     return 1;
   }
   host->Start();
-  // Both live as long as the page: its animation frames call the host from now on.
+  // All live as long as the page: its animation frames call the host from now on.
   host.release();
+  page.release();
+  game.release();
   engine.release();
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/engine_game.h"
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "app/run_summary.h"
@@ -15,6 +16,7 @@
 #include "flow/editor/editor_launcher.h"
 #include "flow/language_choice.h"
 #include "flow/settings_handler.h"
+#include "hosts/headless/headless_host.h"
 #include "kernel/audio/audio.h"
 #include "kernel/level_link.h"
 #include "kernel/render/renderer.h"
@@ -23,7 +25,6 @@
 namespace rf {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kRunFolderPrefix = "ropefall-run";
 
 }  // namespace
@@ -83,18 +84,23 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& aft
     renderer = Renderer::Offscreen(*engine, 540 * scale, 960 * scale);
     renderer->SetDrawEveryFrame(false);
   }
-  for (long frame = 1; frame <= options.frames && engine->LoadFailures().empty(); ++frame) {
-    script.Feed(frame, engine->GetInput());
-    const bool shot = renderer && std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) !=
-                                      options.screenshotAt.end();
+  EngineGame game(*engine);
+  HeadlessHost host(game, std::move(script));
+  bool shot = false;
+  const auto before = [&](long frame) {
+    if (!engine->LoadFailures().empty()) return false;  // the run stops at a failed load
+    shot = renderer &&
+           std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end();
     if (shot) renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
-    engine->Frame(kFrame);
+    return true;
+  };
+  const auto after = [&](long frame) {
     if (frame > 1) result.frameWorkSeconds += engine->FrameWorkSeconds();
     if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
-    result.frames = frame;
     if (afterFrame) afterFrame(*engine, frame, summary);
-    if (options.stopAtOutcome && !summary.History().empty() && !summary.History().front().outcome.empty()) break;
-  }
+    return !options.stopAtOutcome || summary.History().empty() || summary.History().front().outcome.empty();
+  };
+  result.frames = host.Run(options.frames, before, after);
   renderer.reset();  // before its engine
   result.sounds = engine->GetAudio().Counts();
   for (const auto& play : summary.History()) {

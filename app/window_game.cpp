@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/engine_game.h"
 #include "app/game_setup.h"
 #include "device/device_locales.h"
 #include "flow/language_choice.h"
@@ -17,8 +18,9 @@ int RunWindowGame(const std::string& dataDir, const std::string& language, int s
   options.dataDir = dataDir.empty() ? Preferences::DefaultDataDir() : dataDir;
   options.seed = std::random_device{}();
   auto engine = CreateGameEngine(options);
+  EngineGame game(*engine);
   try {
-    WindowHost host(*engine);
+    WindowHost host(game);
     LanguageChoice::Apply(*engine, language, DeviceLocales::Preferred());
     if (edit) {
       if (!StartEditor(*engine, *edit, levelLink)) return 1;

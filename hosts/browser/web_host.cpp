@@ -10,10 +10,6 @@
 #include "device/haptics.h"
 #include "hosts/browser/web_vibration.h"
 #include "input/input.h"
-#include "kernel/access_settings.h"
-#include "kernel/audio/audio.h"
-#include "kernel/audio/sound_maker.h"
-#include "kernel/engine.h"
 
 namespace rf {
 namespace {
@@ -57,15 +53,13 @@ WindowOptions PageWindow() {
 
 }  // namespace
 
-WebHost::WebHost(Engine& engine) : _engine(engine), _window(engine, PageWindow()) {
-  _engine.OnSceneLoaded([](int index, const std::string& path) { scene_loaded(index, path.c_str()); });
+WebHost::WebHost(HostedGame& game, PageGame& page) : _game(game), _page(page), _window(game, PageWindow()) {
+  _page.OnSceneLoaded([](int index, const std::string& path) { scene_loaded(index, path.c_str()); });
   FileSystem::SetWriteListener([](const std::string&) { persist(); });
   const bool vibrates = WebVibration::Available();
   Haptics::SetSupported(vibrates);
   Haptics::SetDevice(vibrates ? std::make_shared<WebVibration>() : nullptr);
-  _engine.Access().SetDeviceReducedMotion(device_reduced_motion() != 0);
-  if (!_engine.Options().soundRecipes.empty())
-    _sounds = std::make_unique<SoundMaker>(_engine.GetAudio(), _engine.Options().soundRecipes);
+  _page.SetDeviceReducedMotion(device_reduced_motion() != 0);
 }
 
 WebHost::~WebHost() {
@@ -81,14 +75,14 @@ void WebHost::Tick(void* self) { static_cast<WebHost*>(self)->RunFrame(); }
 void WebHost::MakeSounds(void* self) {
   auto& host = *static_cast<WebHost*>(self);
   host._soundsQueued = false;
-  if (host._sounds->Work(kSoundBudget)) return;
+  if (host._page.MakeSounds(kSoundBudget)) return;
   const std::chrono::duration<double, std::milli> took = FramePacer::Clock::now() - host._soundsBegun;
-  sounds_made(static_cast<int>(host._sounds->Made()), static_cast<int>(host._frames - 1), took.count());
+  sounds_made(static_cast<int>(host._page.SoundsMade()), static_cast<int>(host._frames - 1), took.count());
 }
 
 void WebHost::OpenSound() {
   _soundOpen = true;
-  _engine.GetAudio().OpenOutput(&SdlMixerOutput::Open);
+  _game.OpenSound(&SdlMixerOutput::Open);
   resume_sound();
 }
 
@@ -103,7 +97,7 @@ bool WebHost::Paused() {
   if (paused == _paused) return paused;
   _paused = paused;
   if (paused) _window.LetGo();  // a finger held when the page went away never lifts here
-  _engine.GetAudio().SetFocused(!paused);
+  _game.SetFocused(!paused);
   return paused;
 }
 
@@ -113,17 +107,17 @@ void WebHost::RunFrame() {
     return;
   }
   FollowPageSize();
-  _engine.Access().SetDeviceReducedMotion(device_reduced_motion() != 0);  // it may change while playing
+  _page.SetDeviceReducedMotion(device_reduced_motion() != 0);  // it may change while playing
   int gate = frame_gate();
   if (gate == 0) return;
   float realDelta = _pacer.BeginFrame(FramePacer::Clock::now());
   _window.Step(gate == 2 ? kFixedStep : realDelta);
-  const Input& input = _engine.GetInput();
+  const Input& input = _game.GetInput();
   if (!_soundOpen && (input.PointerReleased() || input.AnyKeyHeld())) OpenSound();
   if (++_frames == 1) {
     first_frame();
     _soundsBegun = FramePacer::Clock::now();
-  } else if (_sounds && !_sounds->Done() && !_soundsQueued) {
+  } else if (_page.SoundsLeft() && !_soundsQueued) {
     _soundsQueued = true;
     emscripten_async_call(&WebHost::MakeSounds, this, 0);
   }

@@ -1,8 +1,8 @@
 #pragma once
-// The browser host: the game in a page's canvas, one engine frame per animation frame.
+// The browser host: the game in a page's canvas, one frame per animation frame.
 //
-//   WebHost& host = *new WebHost(engine);  // lives as long as the page
-//   host.Start();                          // returns at once; animation frames run the game
+//   WebHost& host = *new WebHost(game, page);  // lives as long as the page, as do both
+//   host.Start();                              // returns at once; animation frames run the game
 //
 // The page sizes the canvas on the screen; its buffer takes the size in pixels the page
 // asks for (Module.ropefallCanvasSize), so the page decides the pixel ratio. Touch and
@@ -25,19 +25,16 @@
 // and it sets Module.ropefallSoundsMade ({count, frames, milliseconds}) once every sound is made.
 //   ropefallSceneLoaded(i)    after each scene load, with its build index
 //   ropefallPersist()         after each file write
-#include <memory>
-
+#include "hosts/browser/page_game.h"
+#include "hosts/hosted_game.h"
 #include "hosts/window/frame_pacer.h"
 #include "hosts/window/window_host.h"
 
 namespace rf {
 
-class Engine;
-class SoundMaker;
-
 class WebHost {
  public:
-  explicit WebHost(Engine& engine);
+  WebHost(HostedGame& game, PageGame& page);
   ~WebHost();
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
@@ -55,10 +52,10 @@ class WebHost {
   // Whether the page asks the game to stand still; a change pauses or resumes it.
   bool Paused();
 
-  Engine& _engine;
+  HostedGame& _game;
+  PageGame& _page;
   WindowHost _window;
   FramePacer _pacer;
-  std::unique_ptr<SoundMaker> _sounds;
   long long _frames = 0;
   FramePacer::Clock::time_point _soundsBegun{};
   bool _paused = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Frame pacing for the window, from the clock: frames start 1/target seconds apart (the
 // display's rate when the game sets no target), never faster, whatever the renderer says
-// of vsync. The delta handed to the engine is the real time between frame starts, capped
+// of vsync. The delta handed to the game is the real time between frame starts, capped
 // so a stall is not one huge step.
 #include <chrono>
 
@@ -16,7 +16,7 @@ class FramePacer {
   // A frame this close to its beat is not held back.
   static constexpr std::chrono::microseconds kSlack{500};
 
-  // target <= 0: no rate of its own (the engine's "-1"); refresh 0: not known. vsync is
+  // target <= 0: no rate of its own (the game's "-1"); refresh 0: not known. vsync is
   // what the renderer claims; it is not trusted.
   void Configure(int targetFrameRate, bool vsync, int refreshRate = 0);
   // The rate frames are held to here.

@@ -11,9 +11,6 @@
 #include "base/log.h"
 #include "device/browser.h"
 #include "device/haptics.h"
-#include "kernel/audio/audio.h"
-#include "kernel/engine.h"
-#include "kernel/render/renderer.h"
 #include "render/sdl_backend.h"
 
 namespace rf {
@@ -43,7 +40,7 @@ bool RealDisplay() {
 NoDisplayError::NoDisplayError(const std::string& detail)
     : std::runtime_error("No display to open a window on (" + detail + "); run with --headless to play without one.") {}
 
-WindowHost::WindowHost(Engine& engine, WindowOptions options) : _engine(engine), _options(std::move(options)) {
+WindowHost::WindowHost(HostedGame& game, WindowOptions options) : _game(game), _options(std::move(options)) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(kSubsystems) != 0) throw NoDisplayError(SDL_GetError());
@@ -62,7 +59,7 @@ WindowHost::WindowHost(Engine& engine, WindowOptions options) : _engine(engine),
   try {
     auto backend = SdlBackend::ForWindow(_window, _options.vsync);
     _backend = backend.get();
-    _renderer = std::make_unique<Renderer>(_engine, std::move(backend));
+    _game.DrawInto(std::move(backend));
   } catch (...) {
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(kSubsystems);
@@ -70,15 +67,15 @@ WindowHost::WindowHost(Engine& engine, WindowOptions options) : _engine(engine),
   }
   Browser::SetOpener(&Browser::OpenWithSystem);
   Haptics::SetDevice(Haptics::MakeSdlDevice());
-  if (_options.openSound) _engine.GetAudio().OpenOutput(&SdlMixerOutput::Open);
+  if (_options.openSound) _game.OpenSound(&SdlMixerOutput::Open);
   ApplyScreenSettings();
 }
 
 WindowHost::~WindowHost() {
-  _engine.GetAudio().CloseOutput();
+  _game.CloseSound();
   Haptics::SetDevice(nullptr);
   Browser::SetOpener(nullptr);
-  _renderer.reset();
+  _game.DrawInto(nullptr);
   SDL_EnableScreenSaver();
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(kSubsystems);
@@ -91,11 +88,11 @@ Vector2 WindowHost::ToDesign(Vector2 windowPoint) const {
   // Window coordinates are points; on a high-DPI screen the output has more pixels.
   Vector2 pixel(windowPoint.x * output.x / static_cast<float>(std::max(ww, 1)),
                 windowPoint.y * output.y / static_cast<float>(std::max(wh, 1)));
-  return _backend->Fit(_engine.ScreenSize()).ToDesign(pixel);
+  return _backend->Fit(_game.DesignSize()).ToDesign(pixel);
 }
 
 void WindowHost::ApplyScreenSettings() {
-  const ScreenSettings& s = _engine.Screen();
+  const HostScreen s = _game.Screen();
   if (s.keepAwake != _keepAwake || _appliedRate == -2) {
     _keepAwake = s.keepAwake;
     if (_keepAwake) {
@@ -114,7 +111,7 @@ void WindowHost::ApplyScreenSettings() {
 }
 
 void WindowHost::ReleaseAll() {
-  Input& input = _engine.GetInput();
+  Input& input = _game.GetInput();
   if (_mouseHeld || _finger >= 0) input.Release(_lastPointer);
   _mouseHeld = false;
   _finger = -1;
@@ -123,7 +120,7 @@ void WindowHost::ReleaseAll() {
 }
 
 void WindowHost::Handle(const SDL_Event& e) {
-  Input& input = _engine.GetInput();
+  Input& input = _game.GetInput();
   switch (e.type) {
     case SDL_QUIT: _quit = true; break;
     case SDL_WINDOWEVENT:
@@ -131,13 +128,13 @@ void WindowHost::Handle(const SDL_Event& e) {
       // Nothing stays held while the window is away, or the game would see a drag never end.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-        _engine.GetAudio().SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        _game.SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       // A hidden window (a browser tab in the background) lets go of the pointer too.
       if (e.window.event == SDL_WINDOWEVENT_HIDDEN) ReleaseAll();
       break;
     case SDL_AUDIODEVICEREMOVED:
       // An unplugged headset: carry on through the default device, or silent.
-      if (!e.adevice.iscapture) _engine.GetAudio().ReopenOutput();
+      if (!e.adevice.iscapture) _game.ReopenSound();
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE) {
@@ -213,7 +210,7 @@ bool WindowHost::RunFrame() {
   auto wait = _pacer.WaitBefore(FramePacer::Clock::now());
   if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
   float delta = _pacer.BeginFrame(FramePacer::Clock::now());
-  _engine.Frame(delta);
+  _game.Frame(delta);
   return !_quit;
 }
 
@@ -228,7 +225,7 @@ void WindowHost::LetGo() { ReleaseAll(); }
 void WindowHost::Step(float delta) {
   PumpEvents();
   ApplyScreenSettings();
-  _engine.Frame(delta);
+  _game.Frame(delta);
 }
 
 Vector2 WindowHost::Size() const {

@@ -1,22 +1,23 @@
 #pragma once
-// The desktop host: an SDL2 window that runs an engine's frame loop until the player
-// closes it or presses Escape.
+// The desktop host: an SDL2 window that runs a game's frames until the player closes it
+// or presses Escape.
 //
-//   Engine engine(options);
+//   EngineGame game(engine);          // the app's engine as a hosted game (app/engine_game.h)
 //   try {
-//     WindowHost host(engine);        // opens the window, draws through a Renderer
+//     WindowHost host(game);          // opens the window and lends the game its drawing
 //     return host.Run();              // frames until quit; 0
 //   } catch (const NoDisplayError& e) {
 //     std::cerr << e.what() << "\n";  // one line that points to --headless
 //     return 1;
 //   }
 //
-// The window is portrait, 540x960 by default, resizable and high-DPI aware; the engine
-// keeps seeing the 540x960 design area, letterboxed in the window. Frames are paced to
-// the engine's target frame rate (Screen().targetFrameRate; vsync where available), the
+// The window is portrait, 540x960 by default, resizable and high-DPI aware; the game
+// keeps seeing its design area (DesignSize), letterboxed in the window. Frames are paced
+// to the game's target frame rate (Screen().targetFrameRate; vsync where available), the
 // screen is kept awake while Screen().keepAwake is set, and the host installs the
 // system's browser and SDL rumble for Browser and Haptics while it lives, and opens the
 // sound device (losing focus pauses the music; no device, and the game plays silent).
+// The game must outlive the host.
 //
 // Input: the mouse's left button and the first finger on a touch screen are the primary
 // pointer, in design-area pixels with the origin at the bottom left. Keys are fed by
@@ -27,6 +28,7 @@
 #include <string>
 
 #include "base/math_types.h"
+#include "hosts/hosted_game.h"
 #include "hosts/window/frame_pacer.h"
 
 union SDL_Event;
@@ -34,8 +36,6 @@ struct SDL_Window;
 
 namespace rf {
 
-class Engine;
-class Renderer;
 class SdlBackend;
 
 // Thrown when no window can be opened because there is no display.
@@ -58,18 +58,18 @@ struct WindowOptions {
 class WindowHost {
  public:
   // Throws NoDisplayError without a display, std::runtime_error on other SDL failures.
-  explicit WindowHost(Engine& engine, WindowOptions options = {});
+  explicit WindowHost(HostedGame& game, WindowOptions options = {});
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
   // Runs frames until quit; returns the exit status.
   int Run();
-  // One pass: the pending events, one engine frame (drawn and presented), then the wait
-  // for the next. False once quit is asked.
+  // One pass: the pending events, one frame (drawn and presented), then the wait for the
+  // next. False once quit is asked.
   bool RunFrame();
   // One pass for a host that keeps the beat itself (a browser's animation frame): the
-  // pending events, then one engine frame of `delta` seconds, with no waiting. Quitting
+  // pending events, then one frame of `delta` seconds, with no waiting. Quitting
   // is that host's business.
   void Step(float delta);
   // The window's size in points, and a new one (a browser page that was resized or turned).
@@ -82,7 +82,6 @@ class WindowHost {
   void ShowError(const std::string& title, const std::string& text);
   bool QuitRequested() const { return _quit; }
 
-  Renderer& GetRenderer() { return *_renderer; }
   // A point in window coordinates to design-area pixels, through the letterbox.
   Vector2 ToDesign(Vector2 windowPoint) const;
 
@@ -92,11 +91,10 @@ class WindowHost {
   void ApplyScreenSettings();
   void ReleaseAll();
 
-  Engine& _engine;
+  HostedGame& _game;
   WindowOptions _options;
   SDL_Window* _window = nullptr;
-  SdlBackend* _backend = nullptr;  // owned by the renderer
-  std::unique_ptr<Renderer> _renderer;
+  SdlBackend* _backend = nullptr;  // lent to the game until the host goes
   FramePacer _pacer;
   bool _quit = false;
   bool _keepAwake = false;

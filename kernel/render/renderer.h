@@ -13,7 +13,7 @@
 //   engine.Frame(1.0f / 60);                          // draws that frame and writes the PNG
 //
 //   Renderer::None(engine)   builds the draw lists and draws nothing (tests)
-//   WindowHost               (hosts/window/window_host.h) makes a window renderer itself
+//   EngineGame               (app/engine_game.h) makes one for the window a host lends
 //
 // Destroy a renderer before its engine. A failed screenshot is logged as an error and
 // reported by LastScreenshotOk(); it never stops the frame.

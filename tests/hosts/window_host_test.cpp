@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/engine_game.h"
 #include "base/private_folder.h"
 #include "device/browser.h"
 #include "device/haptics.h"
@@ -45,13 +46,16 @@ class WindowHostTest : public test::EngineFixture {
     driver.Set("dummy");
   }
   void Open(int width, int height) {
+    host.reset();  // before the game it runs
     WindowOptions options;
     options.width = width;
     options.height = height;
-    host = std::make_unique<WindowHost>(*engine, options);
+    game = std::make_unique<EngineGame>(*engine);
+    host = std::make_unique<WindowHost>(*game, options);
   }
   void TearDown() override {
     host.reset();
+    game.reset();
     EngineFixture::TearDown();
   }
   static void Push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -83,6 +87,7 @@ class WindowHostTest : public test::EngineFixture {
     return e;
   }
   EnvVar driver{"SDL_VIDEODRIVER"};
+  std::unique_ptr<EngineGame> game;  // the engine as the host's game, outliving the host
   std::unique_ptr<WindowHost> host;
 };
 
@@ -158,7 +163,7 @@ TEST_F(WindowHostTest, KeysAreHeldAndReleasedByName) {
   host->RunFrame();
   EXPECT_TRUE(input.KeyPressed("a"));
   EXPECT_TRUE(input.KeyHeld("f1"));
-  EXPECT_TRUE(host->GetRenderer().Overlay().Visible()) << "F1 shows the debug overlay";
+  EXPECT_TRUE(game->GetRenderer()->Overlay().Visible()) << "F1 shows the debug overlay";
   Push(Key(SDL_KEYUP, SDLK_a));
   Push(Key(SDL_KEYDOWN, SDLK_SPACE));
   host->RunFrame();
@@ -211,8 +216,11 @@ TEST_F(WindowHostTest, EachFrameIsDrawnIntoTheWindow) {
   Open(540, 960);
   host->RunFrame();
   host->RunFrame();
-  EXPECT_EQ(host->GetRenderer().FramesDrawn(), 2);
-  EXPECT_STREQ(host->GetRenderer().Backend().Name(), "sdl-window");
+  EXPECT_EQ(game->GetRenderer()->FramesDrawn(), 2);
+  EXPECT_STREQ(game->GetRenderer()->Backend().Name(), "sdl-window");
+  host.reset();
+  EXPECT_EQ(game->GetRenderer(), nullptr) << "the window's drawing goes with the window";
+  Step();  // and a frame after it draws nothing
 }
 
 TEST_F(WindowHostTest, TheHostLendsTheBrowserAndHapticsOnlyWhileItLives) {
@@ -267,8 +275,9 @@ TEST(WindowHostNoDisplayTest, WithoutADisplayItSaysSoAndPointsToHeadless) {
   EngineOptions options;
   options.dataDir = data.Path();
   Engine engine(options);
+  EngineGame game(engine);
   try {
-    WindowHost host(engine);
+    WindowHost host(game);
     GTEST_SKIP() << "this machine has a screen without X or Wayland";
   } catch (const NoDisplayError& e) {
     std::string what = e.what();
