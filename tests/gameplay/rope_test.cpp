@@ -214,6 +214,27 @@ TEST_F(RopeTest, ATriggerRopeCatchesTheFirstWeightOnlyAndShrinksItsMarker) {
   EXPECT_NEAR(Find("Marker")->GetTransform().LocalAngle(), 140.0f, 0.01f);  // 500 degrees, the short way
 }
 
+TEST_F(RopeTest, AWaitingRopeCarriedByAMovingAnchorCatchesWhereItsRingIsNowAndHangsFromTheMovedHook) {
+  // The ring rides from x = -3 to x = 2 in a tenth of a second and stays; two weights fall
+  // at once, one through the ring's first place and one through its new place.
+  LoadObjects(R"({"name": "Carrier", "position": [-3, 0], "components": [{"type": "RopeMovement",
+                  "fields": {"_points": [[2, 0, 0]], "_speed": 0.02}}],
+                  "children": [{"template": "assets/templates/rope_on_trigger.json", "name": "Catcher",
+                                "overrides": {"RopeOnTrigger": {"_linksCount": 4}}}]}, )" +
+              WeightJson("left behind", -3, 3.5, false) + ", " + WeightJson("weight", 2, 3.5));
+  Step(60);
+  ASSERT_TRUE(Find("Catcher")->GetComponent<RopeOnTrigger>()->Generated());
+  EXPECT_EQ(Find("weight")->GetComponents<DistanceJoint>().size(), 1u);
+  EXPECT_TRUE(Find("left behind")->GetComponents<DistanceJoint>().empty());
+  Step(60);
+  const Vector3 hook = Find("Hook")->GetTransform().Position();
+  EXPECT_NEAR(hook.x, 2.0f, kTolerance);
+  const Vector3 caught = Find("weight")->GetTransform().Position();
+  EXPECT_NEAR(caught.x, hook.x, 1.0f);
+  EXPECT_LT(caught.y, hook.y);
+  EXPECT_LT(Find("left behind")->GetTransform().Position().y, -3.0f);  // fell on through
+}
+
 TEST_F(RopeTest, ARopeWithoutATargetHangsWhicheverWeightTheSceneSearchFindsFirst) {
   LoadObjects(WeightJson("other", 2, 1, false) + ", " + WeightJson("weight", -2, 1) + ", " +
               RopeJson("Rope", 0, 4, 4, ""));
