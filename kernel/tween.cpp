@@ -18,15 +18,30 @@ float Eased(Ease ease, float t) {
 
 }  // namespace
 
-TweenHandle Tweens::Custom(Ref<Object> target, float duration, std::function<void()> begin,
-                           std::function<void(float)> apply) {
-  auto state = std::make_shared<TweenState>();
-  state->target = std::move(target);
-  state->duration = duration;
-  state->begin = std::move(begin);
-  state->apply = std::move(apply);
-  _tweens.push_back(state);
-  return TweenHandle(state);
+TweenState& Tweens::Take() {
+  if (_free.empty()) {
+    _states.push_back(std::make_unique<TweenState>());
+    return *_states.back();
+  }
+  TweenState* state = _free.back();
+  _free.pop_back();
+  return *state;
+}
+
+void Tweens::Recycle(TweenState& state) {
+  const uint32_t generation = state.generation + 1;
+  state = TweenState();  // lets go of what the callables captured now, not at the next reuse
+  state.generation = generation;
+  _free.push_back(&state);
+}
+
+TweenHandle Tweens::Add(Ref<Object> target, float duration, TweenState::Step step) {
+  TweenState& state = Take();
+  state.target = std::move(target);
+  state.duration = duration;
+  state.step = std::move(step);
+  _running.push_back(&state);
+  return TweenHandle(&state);
 }
 
 TweenHandle Tweens::Scale(Transform& transform, Vector3 to, float duration) {
@@ -50,53 +65,43 @@ TweenHandle Tweens::LocalMove(Transform& transform, Vector3 to, float duration) 
 
 TweenHandle Tweens::LocalRotate(Transform& transform, Quaternion to, float duration) {
   Transform* t = &transform;
-  auto from = std::make_shared<Quaternion>();
-  return Custom(
-      Ref<Object>(t), duration, [t, from] { *from = t->LocalRotation(); },
-      [t, from, to](float k) {
-        // slerp takes the shorter arc once both ends lie in one hemisphere.
-        Quaternion target = glm::dot(*from, to) < 0 ? -to : to;
-        t->SetLocalRotation(glm::normalize(glm::slerp(*from, target, k)));
-      });
-}
-
-TweenHandle Tweens::ColorOf(Ref<Object> target, std::function<Color()> get, std::function<void(const Color&)> set,
-                            Color to, float duration) {
-  auto from = std::make_shared<Color>();
-  return Custom(
-      std::move(target), duration, [get, from] { *from = get(); },
-      [set, from, to](float t) {
-        set({from->r + (to.r - from->r) * t, from->g + (to.g - from->g) * t, from->b + (to.b - from->b) * t,
-             from->a + (to.a - from->a) * t});
-      });
+  return Add(Ref<Object>(t), duration, [t, from = Quaternion{}, to](float k, bool first) mutable {
+    if (first) from = t->LocalRotation();
+    // slerp takes the shorter arc once both ends lie in one hemisphere.
+    Quaternion target = glm::dot(from, to) < 0 ? -to : to;
+    t->SetLocalRotation(glm::normalize(glm::slerp(from, target, k)));
+  });
 }
 
 void Tweens::Step(float scaledDelta) {
-  // Tweens started by a completion callback begin on the next frame.
-  size_t count = _tweens.size();
+  // Tweens started by a completion callback begin on the next frame. The list may grow
+  // while it is walked, so it is read by index; no state is reused before the walk ends.
+  const size_t count = _running.size();
   for (size_t i = 0; i < count; ++i) {
-    auto state = _tweens[i];
-    if (state->killed || state->done) continue;
-    if (!state->target) {
-      state->killed = true;
+    TweenState& state = *_running[i];
+    if (state.killed || state.done) continue;
+    if (!state.target) {
+      state.killed = true;
       continue;
     }
-    bool ok = Guard(*state->target, "A tween", [&] {
-      if (!state->started) {
-        state->started = true;
-        if (state->begin) state->begin();
-      }
-      state->elapsed += scaledDelta;
-      float t = state->duration <= 0 ? 1.0f : std::min(1.0f, state->elapsed / state->duration);
-      state->apply(Eased(state->ease, t));
+    bool ok = Guard(*state.target, "A tween", [&] {
+      const bool first = !state.started;
+      state.started = true;
+      state.elapsed += scaledDelta;
+      float t = state.duration <= 0 ? 1.0f : std::min(1.0f, state.elapsed / state.duration);
+      state.step(Eased(state.ease, t), first);
       if (t >= 1.0f) {
-        state->done = true;
-        if (state->onComplete) state->onComplete();
+        state.done = true;
+        if (state.onComplete) state.onComplete();
       }
     });
-    if (!ok) state->killed = true;
+    if (!ok) state.killed = true;
   }
-  std::erase_if(_tweens, [](const auto& s) { return s->killed || s->done; });
+  std::erase_if(_running, [this](TweenState* s) {
+    if (!s->killed && !s->done) return false;
+    Recycle(*s);
+    return true;
+  });
 }
 
 }  // namespace rf
