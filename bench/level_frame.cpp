@@ -33,33 +33,42 @@ namespace {
 std::atomic<long long> allocations{0};
 
 // With --allocations, where the frames allocate: the call chains of the allocations made
-// inside the game's frames, with the number of frames each allocated in (most first).
+// inside the game's frames, with the number of frames each allocated in (most first), and
+// the chains of each allocating frame's first allocation (what a frame must lose first).
 constexpr int kTraceDepth = 8;
 constexpr size_t kTracesShown = 30;
 bool tracing = false;
 thread_local bool inFrame = false;
 thread_local bool inTrace = false;
 long frameNumber = 0;  // counts every frame played, over all runs
+long lastTracedFrame = -1;
 struct Site {
   long allocations = 0, frames = 0, lastFrame = -1;
 };
 std::map<std::vector<void*>, Site>* traces = nullptr;
+std::map<std::vector<void*>, Site>* firsts = nullptr;
 
 void Trace() {
   if (!tracing || !inFrame || inTrace) return;
   inTrace = true;
   std::vector<void*> chain(kTraceDepth);
   chain.resize(static_cast<size_t>(backtrace(chain.data(), kTraceDepth)));
-  Site& site = (*traces)[chain];
-  ++site.allocations;
-  if (site.lastFrame != frameNumber) ++site.frames;
-  site.lastFrame = frameNumber;
+  auto count = [&](std::map<std::vector<void*>, Site>& sites) {
+    Site& site = sites[chain];
+    ++site.allocations;
+    if (site.lastFrame != frameNumber) ++site.frames;
+    site.lastFrame = frameNumber;
+  };
+  count(*traces);
+  if (lastTracedFrame != frameNumber) count(*firsts);
+  lastTracedFrame = frameNumber;
   inTrace = false;
 }
 
-void PrintTraces() {
+void PrintTraces(const char* title, const std::map<std::vector<void*>, Site>& sites) {
+  std::printf("%s\n", title);
   std::vector<std::pair<Site, std::vector<void*>>> sorted;
-  for (const auto& [chain, site] : *traces) sorted.emplace_back(site, chain);
+  for (const auto& [chain, site] : sites) sorted.emplace_back(site, chain);
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.frames > b.first.frames; });
   inTrace = true;
   for (size_t i = 0; i < std::min(sorted.size(), kTracesShown); ++i) {
@@ -183,8 +192,9 @@ int main(int argc, char** argv) {
       return Usage(argv[0], argument);
     }
   }
-  std::map<std::vector<void*>, Site> found;
+  std::map<std::vector<void*>, Site> found, first;
   traces = &found;
+  firsts = &first;
 
   try {
     return Measure(names, only);
@@ -240,6 +250,10 @@ int Measure(const std::vector<std::string>& names, const std::vector<std::string
               ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()));
   std::printf("ratio level_frame_allocating_share %.4f\n",
               frames ? static_cast<double>(allocating) / static_cast<double>(frames) : 0.0);
-  if (tracing) PrintTraces();
+  if (tracing) {
+    std::printf("frames played %ld, allocating %ld\n", frames, allocating);
+    PrintTraces("Where the frames allocate:", *traces);
+    PrintTraces("Where the allocating frames allocate first:", *firsts);
+  }
   return 0;
 }
