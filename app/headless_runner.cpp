@@ -52,10 +52,11 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& aft
   RunSummary summary(*engine);
   // Also in the page, whose sounds are otherwise made from their recipes at their first
   // play: a run's frames then cost what a native run's do.
-  engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
+  if (options.sounds) engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
   // A run repeats on any machine: the device's language is not asked.
   LanguageChoice::Apply(*engine, options.language, {});
   if (!options.music) SettingsHandler::SetIsMusic(engine->Prefs(), false);
+  if (!options.sounds) SettingsHandler::SetIsSound(engine->Prefs(), false);
   Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
 
   HeadlessResult result;

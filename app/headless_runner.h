@@ -25,6 +25,7 @@ struct HeadlessOptions {
   bool stopAtOutcome = false;  // end the run once the first scene reports its outcome
   bool frameWork = false;      // also print the frames' work time after the summary
   bool music = true;           // false: the player's music switch is off for the run, so the track is never read
+  bool sounds = true;          // false: the sound switch is off too, and no effect is made or read beforehand
   bool edit = false;           // runs the level editor instead, on editPath, the level link or a new level
   std::string editPath;
   std::vector<long> screenshotAt;

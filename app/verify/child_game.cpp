@@ -1,6 +1,8 @@
 #include "app/verify/child_game.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -13,14 +15,7 @@ ChildGame::ChildGame(std::string program) : _exe(std::move(program)) {
   _exe = error ? "ropefall" : path.string();
 }
 
-SceneRecord ChildGame::Play(int buildIndex, const std::string& inputPath, long frames) const {
-  return Run(buildIndex, "", inputPath, frames, false);
-}
-
-SceneRecord ChildGame::PlayUntilOutcome(int buildIndex, const std::string& scenePath, const std::string& inputPath,
-                                        long frames) const {
-  return Run(buildIndex, scenePath, inputPath, frames, true);
-}
+unsigned ChildGame::Workers() const { return std::max(1u, std::thread::hardware_concurrency()); }
 
 std::unique_ptr<ServedChild> ChildGame::Take() const {
   {

@@ -8,32 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_runner.h"
+#include "app/verify/level_player.h"
 #include "app/verify/served_child.h"
 
 namespace rf {
 
-class ChildGame {
+class ChildGame : public LevelPlayer {
  public:
-  static constexpr int kOutsideBuildList = -1;  // the build index a scene file plays under
-
   // Runs `program`, this one (found through /proc/self/exe) when empty.
   explicit ChildGame(std::string program = "");
   ChildGame(const ChildGame&) = delete;
   ChildGame& operator=(const ChildGame&) = delete;
 
-  // The level's first play: its outcome ("win", "loss", "none") and its stars (0 when
-  // the summary names none). A run that fails to start or crashes gives
-  // SceneRecord::kCrashed.
-  SceneRecord Play(int buildIndex, const std::string& inputPath, long frames) const;
-  // The same, ending the run once the level is won or lost; plays the scene file
-  // `scenePath` (outside the build list) instead when it is not empty.
-  SceneRecord PlayUntilOutcome(int buildIndex, const std::string& scenePath, const std::string& inputPath,
-                               long frames) const;
+  SceneRecord Run(int buildIndex, const std::string& scenePath, const std::string& inputPath, long frames,
+                  bool stopAtOutcome) const override;
+  // One a core.
+  unsigned Workers() const override;
 
  private:
-  SceneRecord Run(int buildIndex, const std::string& scenePath, const std::string& inputPath, long frames,
-                  bool stopAtOutcome) const;
   std::unique_ptr<ServedChild> Take() const;
   void Keep(std::unique_ptr<ServedChild> child) const;
 

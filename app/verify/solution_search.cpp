@@ -9,13 +9,13 @@
 #include <mutex>
 #include <numeric>
 #include <sstream>
-#include <thread>
 
 #include <fmt/format.h>
 
 #include "app/headless_runner.h"
 #include "app/verify/child_game.h"
 #include "app/verify/level_verifier.h"
+#include "app/verify/parallel_tasks.h"
 #include "base/private_folder.h"
 #include "gameplay/rope.h"
 #include "kernel/camera.h"
@@ -40,8 +40,12 @@ std::vector<SolutionSearch::RopeTrack> SolutionSearch::Probe(int index, const st
   run.scenePath = scenePath;
   run.frames = kProbeFrames;
   run.inputPath = tapPath;
+  // A loss starts the level again with ropes of its own, which are not more ropes to cut;
+  // nor is anything after the first play ends of use to a candidate, judged by that play.
+  run.stopAtOutcome = true;
+  run.music = false;
+  run.sounds = false;
   std::vector<RopeTrack> tracks;
-  // Handles: a loss reloads the scene, and its ropes are gone the frame after.
   std::vector<Ref<Rope>> ropes;
   RunHeadless(run, [&](Engine& engine, long frame, const RunSummary&) {
     if (engine.ActiveSceneIndex() != index) return;
@@ -196,15 +200,16 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
   auto candidates = Candidates(ropes);
   progress << fmt::format("trying up to {} scripts in parallel\n", candidates.size());
 
-  const ChildGame game;
+  const ChildGame children;
+  const LevelPlayer& game = _player ? *_player : children;
   PrivateFolder scratch("ropefall-search");
   const std::filesystem::path folder = scratch.Path();
   std::atomic<size_t> next{0};
   std::atomic<int> tried{0};
   std::mutex mutex;
   std::optional<size_t> best;  // the simplest winning candidate found so far
-  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> pool;
+  const unsigned workers = game.Workers();
+  std::vector<std::function<void()>> pool;
   for (unsigned w = 0; w < workers; ++w) {
     pool.emplace_back([&, w] {
       for (size_t i; (i = next++) < candidates.size();) {
@@ -227,10 +232,11 @@ SearchResult SolutionSearch::Run(std::ostream& progress) {
       }
     });
   }
-  for (auto& t : pool) t.join();
+  RunInParallel(pool, workers);
 
   SearchResult result;
   result.tried = tried;
+  result.ropes = static_cast<int>(ropes.size());
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (best) {
     result.found = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/verify/level_player.h"
 #include "base/math_types.h"
 
 namespace rf {
@@ -16,6 +17,7 @@ struct SearchResult {
   bool found = false;
   std::string script;
   int tried = 0;
+  int ropes = 0;  // ropes of the level as it starts
   double seconds = 0;
 };
 
@@ -49,6 +51,12 @@ class SolutionSearch {
     _fineStep = step;
     return *this;
   }
+  // Plays the candidates with `player` (kept by the caller) instead of in child games on
+  // every core.
+  SolutionSearch& Using(const LevelPlayer& player) {
+    _player = &player;
+    return *this;
+  }
   // Throws std::runtime_error when `level` names neither a level nor a file.
   SearchResult Run(std::ostream& progress);
 
@@ -76,6 +84,7 @@ class SolutionSearch {
   size_t _maxCandidates = kMaxCandidates;
   bool _everyRope = false;
   long _fineStep = kFineStep;
+  const LevelPlayer* _player = nullptr;
 };
 
 }  // namespace rf
