@@ -69,6 +69,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   bool serveRuns = false;
   // ChildGame's run servers: not for people, so not in the help.
   app.add_flag(ServedChild::kServeFlag, serveRuns)->group("");
+  // The page's solver worker: not for people either.
+  auto* solveLayout = app.add_option("--solve-layout", out.solveLayoutPath)->group("");
   app.add_flag("--stop-at-outcome", out.headless.stopAtOutcome, "Headless: stop once the first scene is won or lost");
   app.add_flag("--frame-work", out.headless.frameWork,
                "Headless: also print the time the frames took, the first left out (\"frame work MS ms\")");
@@ -121,13 +123,14 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  out.mode = verify->parsed()     ? CommandLine::Mode::Verify
-             : encode->parsed()   ? CommandLine::Mode::LinkEncode
-             : generate->parsed() ? CommandLine::Mode::Generate
-             : daily->parsed()    ? CommandLine::Mode::Daily
-             : serveRuns          ? CommandLine::Mode::ServeRuns
-             : headless           ? CommandLine::Mode::Headless
-                                  : CommandLine::Mode::Window;
+  out.mode = verify->parsed()       ? CommandLine::Mode::Verify
+             : encode->parsed()     ? CommandLine::Mode::LinkEncode
+             : generate->parsed()   ? CommandLine::Mode::Generate
+             : daily->parsed()      ? CommandLine::Mode::Daily
+             : serveRuns            ? CommandLine::Mode::ServeRuns
+             : solveLayout->count() ? CommandLine::Mode::SolveLayout
+             : headless             ? CommandLine::Mode::Headless
+                                    : CommandLine::Mode::Window;
   out.headless.dataDir = out.dataDir;
   out.headless.language = out.language;
   out.headless.sceneIndex = out.sceneIndex;

@@ -9,7 +9,7 @@
 namespace rf {
 
 struct CommandLine {
-  enum class Mode { Window, Headless, Verify, LinkEncode, Generate, Daily, ServeRuns } mode = Mode::Window;
+  enum class Mode { Window, Headless, Verify, LinkEncode, Generate, Daily, ServeRuns, SolveLayout } mode = Mode::Window;
   HeadlessOptions headless;
   std::string dataDir;
   // --language LANG: the texts' language for this run (a LanguageList code; empty: the
@@ -29,6 +29,8 @@ struct CommandLine {
   double generateDifficulty = 3;
   std::string outDir;
   std::string dailyDate;
+  // --solve-layout FILE: the page's solver worker.
+  std::string solveLayoutPath;
   std::string searchLevel;
   int searchStars = 0;
   // verify: threads for the levels' checks (0: one per core).

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "app/game_classes.h"
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "app/page_solver.h"
+#else
 #include "app/generate/background_daily_maker.h"
 #include "app/verify/background_solver.h"
 #endif
@@ -60,9 +62,9 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
 #endif
   engine->LoadBuildList();
 #ifdef __EMSCRIPTEN__
-  // A page has neither the threads nor the processes the search runs on: it plays the
-  // daily pack's days only.
-  EditorLauncher::Install(*engine, nullptr);
+  // A page has neither the threads nor the processes the search runs on natively: its
+  // editor's solver runs in a worker of the page, and it plays the daily pack's days only.
+  EditorLauncher::Install(*engine, [] { return std::make_unique<PageSolver>(); });
   DailyLauncher::Install(*engine, LocalNow, nullptr);
 #else
   EditorLauncher::Install(*engine, [] { return std::make_unique<BackgroundSolver>(); });

@@ -6,6 +6,7 @@
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/link_command.h"
+#include "app/verify/layout_solve_command.h"
 #include "app/verify/level_stats_command.h"
 #include "app/verify/level_verifier.h"
 #include "app/verify/run_server.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         return rf::RunGenerate(line.generateSeed, line.generateDifficulty, line.outDir, std::cout, std::cerr);
       case rf::CommandLine::Mode::Daily: return rf::RunDaily(line.dailyDate, line.outDir, std::cout, std::cerr);
       case rf::CommandLine::Mode::ServeRuns: return rf::RunServer::Serve();
+      case rf::CommandLine::Mode::SolveLayout: return rf::RunSolveLayout(line.solveLayoutPath, std::cout, std::cerr);
       case rf::CommandLine::Mode::Window:
 #ifdef __EMSCRIPTEN__
         return rf::RunBrowserGame(line.dataDir, line.language, line.sceneIndex, line.scenePath, line.levelLink,

@@ -74,7 +74,7 @@ function(ropefall_web_program target)
   target_link_libraries(${target} PRIVATE SDL2_mixer::SDL2_mixer)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-    -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sENVIRONMENT=web,worker -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','addRunDependency','removeRunDependency']"
     # SDL's audio resumes the page's audio context at the first touch through these
     # (in a file: their names start with a $, which the build's shells would expand).

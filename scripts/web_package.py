@@ -19,8 +19,8 @@ import pathlib
 import shutil
 import sys
 
-HASHED = ['ropefall.js', 'ropefall.wasm', 'ropefall.data', 'page.js', 'icon.svg', 'icon-192.png', 'icon-512.png',
-          'icon-maskable-512.png']
+HASHED = ['ropefall.js', 'ropefall.wasm', 'ropefall.data', 'page.js', 'solver_worker.js', 'icon.svg', 'icon-192.png',
+          'icon-512.png', 'icon-maskable-512.png']
 COMPRESSED = {'.html', '.js', '.wasm', '.data', '.json', '.webmanifest', '.svg'}
 SOURCES_ONLY = {'icon-maskable.svg'}  # what the maskable icon's PNG is drawn from
 
@@ -98,7 +98,7 @@ def main():
         files[name] = {'url': url, 'size': len(raw), 'hash': digest,
                        'integrity': 'sha384-' + base64.b64encode(hashlib.sha384(raw).digest()).decode()}
     stamp = hashlib.sha256(''.join(f['hash'] for f in files.values()).encode()).hexdigest()[:12]
-    page_files = {k: files[k] for k in ['ropefall.js', 'ropefall.wasm', 'ropefall.data']}
+    page_files = {k: files[k] for k in ['ropefall.js', 'ropefall.wasm', 'ropefall.data', 'solver_worker.js']}
     url = {name: files[name]['url'] for name in files}
 
     # The big downloads start while the page itself is still being read.

@@ -275,6 +275,60 @@
     return args;
   }
 
+  // The level editor's live solver (Module.ropefallSolver, asked by the program): a second
+  // instance of the program in a worker (solver_worker.js), made from the code and the
+  // files this page has already checked. A new layout ends the worker on the one before.
+  // `answer` is the latest answer line, `version` counts them, `layout` is the last text.
+  function installSolver() {
+    const solver = { answer: '', version: 0, layout: '' };
+    let worker = null;
+    const tell = (line) => {
+      solver.answer = line;
+      solver.version++;
+    };
+    const stop = () => {
+      if (worker) worker.terminate();
+      worker = null;
+    };
+    const failed = (why) => {
+      // As the native solver words it.
+      tell(JSON.stringify({ state: 'unavailable', note: 'the solver failed: ' + why }));
+      stop();
+    };
+    solver.solve = (layout) => {
+      stop();
+      if (typeof Worker !== 'function' || !wasm || !Module.getPreloadedPackage) return false;
+      solver.layout = layout;
+      tell('{"state":"working"}');
+      const mine = (worker = new Worker(file('solver_worker.js').url));
+      let answered = false;
+      mine.onmessage = (e) => {
+        if (worker !== mine) return;
+        if (e.data.answer) {
+          answered = true;
+          tell(e.data.answer);
+        } else if (e.data.failed) {
+          failed(e.data.failed);
+        } else if ('done' in e.data) {
+          if (!answered) failed('exit ' + e.data.done);
+          stop();
+        }
+      };
+      mine.onerror = (e) => {
+        if (worker === mine) failed(e.message || 'the worker stopped');
+      };
+      const { url, integrity } = file('ropefall.js');
+      mine.postMessage({ code: wasm, script: { url: new URL(url, location.href).href, integrity },
+                         data: Module.getPreloadedPackage(), layout });
+      return true;
+    };
+    solver.cancel = () => {
+      stop();
+      tell('{"state":"idle"}');
+    };
+    Module.ropefallSolver = solver;
+  }
+
   // Test mode: every frame is a fixed 1/60 s step, and frames run only while the test
   // has allowed some (ropefallTest.advance), so input lands on the frame it names.
   function installTestHooks() {
@@ -444,6 +498,7 @@
     lessMotion.addEventListener('change', (e) => { Module.ropefallReducedMotion = e.matches; });
   }
   if (testing) installTestHooks();
+  if (!headless) installSolver();
   fit();
 
   for (const target of [window, window.visualViewport]) {

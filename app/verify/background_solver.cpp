@@ -7,24 +7,11 @@
 #include <fmt/format.h>
 
 #include "app/headless_runner.h"
-#include "app/input_script.h"
-#include "app/verify/parallel_tasks.h"
-#include "app/verify/script_strokes.h"
-#include "app/verify/win_mapper.h"
 
 namespace rf {
 namespace {
 
-constexpr int kAllStars = 3;
 constexpr int kOutsideBuildList = -1;  // the build index a scene file plays under
-constexpr const char* kStarTemplate = "assets/templates/star.json";
-
-int StarsIn(const std::string& sceneText) {
-  int stars = 0;
-  for (size_t at = sceneText.find(kStarTemplate); at != std::string::npos; at = sceneText.find(kStarTemplate, at + 1))
-    ++stars;
-  return stars;
-}
 
 std::string LastLine(const std::string& text) {
   std::istringstream lines(text);
@@ -50,15 +37,15 @@ void BackgroundSolver::Solve(const std::string& sceneText) {
   JoinFinished(false);
   const std::string path = _scratch.File(fmt::format("layout-{}.json", _files++));
   std::ofstream(path, std::ios::binary) << sceneText;
-  _starsInLayout = StarsIn(sceneText);
+  const int stars = LayoutSolver::StarsIn(sceneText);
   auto run = std::make_shared<Run>();
   {
     std::lock_guard lock(_mutex);
     _current = run;
     _answer = {SolverAnswer::State::Working};
   }
-  run->thread = std::thread([this, run, path] {
-    Work(*run, path);
+  run->thread = std::thread([this, run, path, stars] {
+    Work(*run, path, stars);
     run->done = true;
   });
 }
@@ -102,7 +89,7 @@ void BackgroundSolver::Publish(const Run& run, const SolverAnswer& answer) {
   if (_current.get() == &run && !run.cancelled) _answer = answer;
 }
 
-BackgroundSolver::Search BackgroundSolver::Find(Run& run, const std::string& scenePath, int stars) {
+LayoutSolver::Search BackgroundSolver::Find(Run& run, const std::string& scenePath, int stars) {
   auto child = std::make_shared<ChildProcess>(_program);
   {
     std::lock_guard lock(_mutex);
@@ -116,12 +103,12 @@ BackgroundSolver::Search BackgroundSolver::Find(Run& run, const std::string& sce
     std::lock_guard lock(_mutex);
     run.search.reset();
   }
-  Search search;
+  LayoutSolver::Search search;
   if (result.exited && result.status == 0 && !result.out.empty()) {
-    search.outcome = Search::Outcome::Found;
+    search.outcome = LayoutSolver::Search::Outcome::Found;
     search.script = result.out;
   } else if (result.exited && result.err.find("no winning script found") != std::string::npos) {
-    search.outcome = Search::Outcome::NotFound;
+    search.outcome = LayoutSolver::Search::Outcome::NotFound;
   } else {
     search.why = LastLine(result.err);
   }
@@ -142,47 +129,11 @@ SceneRecord BackgroundSolver::Play(const std::string& scenePath, const std::stri
   return FirstPlayOf(scenes, kOutsideBuildList);
 }
 
-bool BackgroundSolver::Measure(Run& run, const std::string& scenePath, const std::string& script,
-                               SolverAnswer& answer) {
-  const InputScript parsed = InputScript::Parse(script, "the found script");
-  const ScriptStrokes strokes(parsed);
-  auto play = [&](const std::string& text, long frames) {
-    if (run.cancelled) return SceneRecord{kOutsideBuildList, "", "none", 0};
-    return Play(scenePath, text, frames);
-  };
-  const SceneRecord played = play(script, parsed.LastFrame() + WinMapper::kSettleFrames);
-  answer.strokes = static_cast<int>(strokes.Play().size());
-  answer.stars = played.outcome == "win" ? played.stars : 0;
-  answer.script = script;
-  // The map's runs spread over the machine's cores.
-  WinMap map(false);
-  auto tasks = WinMapper::Tasks(strokes, play, map);
-  RunInParallel(tasks);
-  answer.window = map.Window();
-  return !run.cancelled;
-}
-
-void BackgroundSolver::Work(Run& run, const std::string& scenePath) {
-  const Search plain = Find(run, scenePath, 0);
-  if (run.cancelled) return;
-  if (plain.outcome == Search::Outcome::NotFound) {
-    Publish(run, {SolverAnswer::State::NotFound});
-    return;
-  }
-  if (plain.outcome == Search::Outcome::Failed) {
-    SolverAnswer failed{SolverAnswer::State::Unavailable};
-    failed.note = "the solver failed: " + (plain.why.empty() ? std::string("no answer") : plain.why);
-    Publish(run, failed);
-    return;
-  }
-  SolverAnswer answer{SolverAnswer::State::Found};
-  if (!Measure(run, scenePath, plain.script, answer)) return;
-  Publish(run, answer);
-  if (answer.stars >= kAllStars || _starsInLayout < kAllStars) return;
-  const Search stars = Find(run, scenePath, kAllStars);
-  if (run.cancelled || stars.outcome != Search::Outcome::Found) return;
-  SolverAnswer better{SolverAnswer::State::Found};
-  if (Measure(run, scenePath, stars.script, better) && better.stars > answer.stars) Publish(run, better);
+void BackgroundSolver::Work(Run& run, const std::string& scenePath, int starsInLayout) {
+  const LayoutSolver solver([&](int stars) { return Find(run, scenePath, stars); },
+                            [&](const std::string& script, long frames) { return Play(scenePath, script, frames); }, 0);
+  solver.Solve(
+      starsInLayout, [&] { return run.cancelled.load(); }, [&](const SolverAnswer& answer) { Publish(run, answer); });
 }
 
 }  // namespace rf

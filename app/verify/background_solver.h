@@ -1,9 +1,7 @@
 #pragma once
-// The editor's solver. On a worker thread: the search of `verify --search` on the layout
-// (a child process of this program, stopped as soon as the layout changes), then the
-// found script played for its stars and its win map measured as `verify --stats` does,
-// for the window of its deciding stroke. A plain solution is shown first; when it misses
-// stars, a search for all three follows and replaces it if it finds one.
+// The editor's solver natively: LayoutSolver on a worker thread, its searches in child
+// processes of this program (`verify --search`, stopped as soon as the layout changes)
+// and the win map's runs in child processes on every core.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -13,6 +11,7 @@
 
 #include "app/headless_runner.h"
 #include "app/verify/child_process.h"
+#include "app/verify/layout_solver.h"
 #include "base/private_folder.h"
 #include "flow/editor/level_solver.h"
 
@@ -36,17 +35,11 @@ class BackgroundSolver : public LevelSolver {
     std::shared_ptr<ChildProcess> search;  // the search running now (under _mutex)
     std::thread thread;
   };
-  struct Search {
-    enum class Outcome { Found, NotFound, Failed } outcome = Outcome::Failed;
-    std::string script;
-    std::string why;  // Failed: the search's last line of error
-  };
-  void Work(Run& run, const std::string& scenePath);
-  Search Find(Run& run, const std::string& scenePath, int stars);
-  // The script's strokes, stars and window; false when it was cancelled meanwhile.
+  void Work(Run& run, const std::string& scenePath, int starsInLayout);
+  // A search in a child process, stopped when the run is cancelled.
+  LayoutSolver::Search Find(Run& run, const std::string& scenePath, int stars);
   // One play of the layout with a script: its outcome and stars.
   SceneRecord Play(const std::string& scenePath, const std::string& script, long frames);
-  bool Measure(Run& run, const std::string& scenePath, const std::string& script, SolverAnswer& answer);
   // Shows the answer while its run is the current one.
   void Publish(const Run& run, const SolverAnswer& answer);
   void JoinFinished(bool all);
@@ -58,7 +51,6 @@ class BackgroundSolver : public LevelSolver {
   std::shared_ptr<Run> _current;
   std::vector<std::shared_ptr<Run>> _retired;  // cancelled runs winding down
   std::atomic<int> _files{0};
-  int _starsInLayout = 0;  // set before each run starts
 };
 
 }  // namespace rf
