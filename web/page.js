@@ -278,9 +278,10 @@
   // The level editor's live solver (Module.ropefallSolver, asked by the program): a second
   // instance of the program in a worker (solver_worker.js), made from the code and the
   // files this page has already checked. A new layout ends the worker on the one before.
-  // `answer` is the latest answer line, `version` counts them, `layout` is the last text.
+  // `answer` is the latest answer line, `version` counts them, `layout` is the last text,
+  // `busy` holds while a worker is on it.
   function installSolver() {
-    const solver = { answer: '', version: 0, layout: '' };
+    const solver = { answer: '', version: 0, layout: '', busy: false };
     let worker = null;
     const tell = (line) => {
       solver.answer = line;
@@ -289,6 +290,7 @@
     const stop = () => {
       if (worker) worker.terminate();
       worker = null;
+      solver.busy = false;
     };
     const failed = (why) => {
       // As the native solver words it.
@@ -301,6 +303,7 @@
       solver.layout = layout;
       tell('{"state":"working"}');
       const mine = (worker = new Worker(file('solver_worker.js').url));
+      solver.busy = true;
       let answered = false;
       mine.onmessage = (e) => {
         if (worker !== mine) return;

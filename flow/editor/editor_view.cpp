@@ -285,6 +285,13 @@ bool EditorView::OnInterface(Vector2 screen) const {
   return screen.y >= _layout.PaletteTop() - static_cast<float>(PaletteRows()) * (_layout.tile + Layout::kTileGap);
 }
 
+bool EditorView::OnSolverLine(Vector2 screen) const {
+  const TextLabel* label = _solver.Get();
+  if (!label || _playing) return false;
+  const UiRect* rect = label->GetObject().GetComponent<UiRect>();
+  return rect && rect->ScreenBounds().Contains(screen);
+}
+
 void EditorView::ShowPalette(bool shown) {
   _paletteShown = shown;
   if (SceneObject* palette = _palette.Get()) palette->SetActive(shown && !_playing);

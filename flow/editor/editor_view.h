@@ -51,6 +51,8 @@ class EditorView {
   std::optional<PropKind> TileAt(Vector2 screen) const;
   // Whether a screen point is on the bar or the shown palette.
   bool OnInterface(Vector2 screen) const;
+  // Whether a screen point is on the solver's line while it shows.
+  bool OnSolverLine(Vector2 screen) const;
   void ShowPalette(bool shown);
   bool PaletteShown() const { return _paletteShown; }
   void ShowGrid(bool shown);

@@ -275,6 +275,7 @@ void LevelEditor::HandleKeys() {
   if (ctrl && input.KeyPressed("y")) Redo();
   if (ctrl && input.KeyPressed("s")) Save();
   if (input.KeyPressed("p")) TogglePlay();
+  if (input.KeyPressed("w")) Watch();
 }
 
 void LevelEditor::HandlePointer() {
@@ -297,6 +298,11 @@ void LevelEditor::Press(Vector2 screen) {
     return;
   }
   if (_view.OnInterface(screen)) return;
+  // The line that says a solution was found shows it, as the hint's ghost hand.
+  if (_answer.state == SolverAnswer::State::Found && _view.OnSolverLine(screen)) {
+    Watch();
+    return;
+  }
   const Vector2 world = ToWorld(screen);
   _pressWorld = world;
   if (_selected) {

@@ -78,7 +78,8 @@ class LevelEditor : public Behaviour {
   void TogglePlay();
   // Back to the game: the editor goes and the boot scene loads the player's level.
   void Exit();
-  // Test play with the solver's solution shown as the ghost hand.
+  // Test play with the solver's solution shown as the ghost hand (a tap on the solver's
+  // line, or W).
   void Watch();
 
  protected:

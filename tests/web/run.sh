@@ -9,6 +9,6 @@ cmake --preset release >/dev/null
 cmake --build build/release -j "$(nproc)" --target ropefall >/dev/null
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "web test: node $(node --version)"
-for file in page_load page_fit browser daily_share; do
+for file in page_load page_fit browser daily_share solver; do
   ROPEFALL_NATIVE=build/release/ropefall node --test "tests/web/$file.test.mjs"
 done

@@ -10,6 +10,7 @@
 #include "base/file_system.h"
 #include "flow/editor/editor_launcher.h"
 #include "flow/flow_fixture.h"
+#include "flow/hint_ghost.h"
 #include "flow/start_menu.h"
 #include "kernel/audio/audio.h"
 #include "kernel/level_compactor.h"
@@ -184,6 +185,45 @@ TEST_F(LevelEditorTest, TestPlayStartsAtOnceAndComesBackToTheSameLayout) {
   EXPECT_FALSE(editor.Playing());
   EXPECT_EQ(editor.Document().Text(), layout);
   EXPECT_FALSE(FindNamed("Level UI", false));
+}
+
+// A solver whose answer is set by the test.
+class SetAnswerSolver : public LevelSolver {
+ public:
+  explicit SetAnswerSolver(SolverAnswer answer) : _answer(std::move(answer)) {}
+  void Solve(const std::string&) override {}
+  void Cancel() override {}
+  SolverAnswer Answer() override { return _answer; }
+
+ private:
+  SolverAnswer _answer;
+};
+
+TEST_F(LevelEditorTest, ATapOnTheSolversLineShowsAFoundSolutionAsTheGhostHand) {
+  // The new level's weight hangs over its cup: one cut through the rope wins it.
+  const std::string script =
+      "2 press 20 20\n3 release 20 20\n40 press 225 699\n41 move 270 699\n42 move 315 699\n"
+      "43 release 315 699\n";
+  struct Case {
+    SolverAnswer::State state;
+    bool watched;
+  };
+  for (const Case& c : {Case{SolverAnswer::State::Found, true}, Case{SolverAnswer::State::Working, false},
+                        Case{SolverAnswer::State::NotFound, false}}) {
+    SolverAnswer answer{c.state};
+    if (c.state == SolverAnswer::State::Found) answer = {c.state, 1, 20, 0, script, ""};
+    LevelEditor& editor = LevelEditor::Start(*engine, LevelPath(), std::make_unique<SetAnswerSolver>(answer));
+    Step(2);
+    Play(Tap(UiCentre("Solver line")), 2);
+    EXPECT_EQ(editor.Playing(), c.watched) << static_cast<int>(c.state);
+    if (c.watched) {
+      EXPECT_TRUE(Get<HintGhost>("Level UI").Active()) << "the test play shows the solution";
+      Press("Editor EDIT button");
+    }
+    EXPECT_FALSE(editor.Playing());
+    engine->Destroy(&editor.GetObject());
+    Step(1);
+  }
 }
 
 TEST_F(LevelEditorTest, FilesPastTheLimitsAreRefusedAndLeftAsTheyAre) {
