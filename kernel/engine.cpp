@@ -13,8 +13,10 @@
 #include "kernel/access_settings.h"
 #include "kernel/audio/audio.h"
 #include "kernel/camera.h"
+#include "kernel/children_at_start.h"
 #include "kernel/level_loader.h"
 #include "kernel/preferences.h"
+#include "kernel/routine_frame_allocator.h"
 #include "kernel/text/texts.h"
 
 namespace rf {
@@ -138,12 +140,17 @@ std::vector<SceneObject*> Engine::Roots() const {
 
 std::vector<Component*> Engine::FindActive(const std::function<bool(const Component&)>& match) const {
   std::vector<Component*> out;
-  for (SceneObject* root : Roots()) {
-    if (root->IsDestroyRequested() && !root->IsAlive()) continue;
-    auto found = root->FindAllInChildren(match, false);
-    out.insert(out.end(), found.begin(), found.end());
-  }
+  AppendActive(match, out);
   return out;
+}
+
+void Engine::AppendActive(const std::function<bool(const Component&)>& match, std::vector<Component*>& out) const {
+  for (const std::vector<SceneObject*>* roots : {&_sceneRoots, &_keptRoots}) {
+    for (SceneObject* root : *roots) {
+      if (root->IsDestroyRequested() && !root->IsAlive()) continue;
+      root->AppendAllInChildren(match, false, out);
+    }
+  }
 }
 
 const std::vector<Component*>& Engine::ActiveOf(const ClassInfo& cls) const {
@@ -153,7 +160,8 @@ const std::vector<Component*>& Engine::ActiveOf(const ClassInfo& cls) const {
     it = _activeIndex.end() - 1;
   }
   if (!it->valid) {
-    it->list = FindActive([&cls](const Component& c) { return c.Class().DerivesFrom(cls); });
+    it->list.clear();  // filled again in its own room: answering again allocates nothing
+    AppendActive([&cls](const Component& c) { return c.Class().DerivesFrom(cls); }, it->list);
     it->valid = true;
   }
   return it->list;
@@ -243,9 +251,10 @@ void Engine::RunActivation(SceneObject& object) {
     CreateComponent(*c);
     if (c->_enabled && object._activeInHierarchy) EnableComponent(*c);
   }
-  std::vector<Transform*> children = object.GetTransform().Children();
-  for (Transform* child : children) {
+  const ChildrenAtStart children(_childWalk, object.GetTransform());
+  for (size_t i = 0; i < children.Count(); ++i) {
     if (!object._activeInHierarchy) return;
+    Transform* child = children[i];
     SceneObject& o = child->GetObject();
     if (!o.IsAlive() || child->Parent() != object._transform) continue;
     if (o._activeInHierarchy) {
@@ -265,8 +274,8 @@ void Engine::Deactivate(SceneObject& object) {
     StopRoutines(*c);
     DisableComponent(*c);
   }
-  std::vector<Transform*> children = object.GetTransform().Children();
-  for (Transform* child : children) Deactivate(child->GetObject());
+  const ChildrenAtStart children(_childWalk, object.GetTransform());
+  for (size_t i = 0; i < children.Count(); ++i) Deactivate(children[i]->GetObject());
 }
 
 void Engine::Destroy(SceneObject* object) {
@@ -285,30 +294,33 @@ void Engine::Destroy(Component* component) {
   _destroyComponents.emplace_back(component);
 }
 
+void Engine::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->GetObject(), out);
+}
+
 void Engine::DestroyNow(SceneObject* object) {
   if (!object || !object->IsAlive()) return;
   if (object->_activeInHierarchy) Deactivate(*object);
 
-  std::vector<SceneObject*> subtree;
-  std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
-    subtree.push_back(&o);
-    for (Transform* child : o.GetTransform().Children()) collect(child->GetObject());
-  };
-  collect(*object);
-  for (SceneObject* o : subtree) {
-    for (auto& c : o->_components) {
-      if (c->_created && c->IsAlive()) {
-        Component* raw = c.get();
-        Guard(*raw, "OnDestroyed", [raw] { raw->OnDestroyed(); });
-      }
+  // The lists are the engine's, reused so that a destruction allocates nothing; a
+  // destruction inside this one (from a destruction step) finds them taken and makes its own.
+  std::vector<SceneObject*> subtree = std::exchange(_destroyScratch.subtree, {});
+  std::vector<std::unique_ptr<SceneObject>> dying = std::exchange(_destroyScratch.dying, {});
+  subtree.clear();
+  CollectSubtree(*object, subtree);
+  for (size_t i = 0; i < subtree.size(); ++i) {
+    SceneObject* o = subtree[i];
+    for (size_t k = 0; k < o->_components.size(); ++k) {
+      Component* raw = o->_components[k].get();
+      if (raw->_created && raw->IsAlive()) Guard(*raw, "OnDestroyed", [raw] { raw->OnDestroyed(); });
     }
   }
   // The destruction steps may have reparented something; collect again.
   subtree.clear();
-  collect(*object);
+  CollectSubtree(*object, subtree);
 
   object->Unlink();
-  std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
   for (SceneObject* o : subtree) {
     for (auto& c : o->_components) {
       Touched(*c);
@@ -317,13 +329,18 @@ void Engine::DestroyNow(SceneObject* object) {
     o->MarkDestroyed();
   }
   CompactComponents();
-  // Deepest first, so children leave before their parents' bodies.
-  std::vector<std::unique_ptr<SceneObject>> dying;
+  // Only this subtree is marked destroyed among the objects kept: every earlier
+  // destruction took its own out. Deepest first, so children leave before their parents' bodies.
+  dying.clear();
   for (auto& owned : _objects) {
-    if (doomed.count(owned.get())) dying.push_back(std::move(owned));
+    if (!owned->IsAlive()) dying.push_back(std::move(owned));
   }
   std::erase(_objects, nullptr);
   for (auto it = dying.rbegin(); it != dying.rend(); ++it) it->reset();
+  dying.clear();
+  subtree.clear();
+  _destroyScratch.subtree = std::move(subtree);
+  _destroyScratch.dying = std::move(dying);
 }
 
 void Engine::DestroyComponentNow(Component* component) {
@@ -490,7 +507,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   }
   RoutineEntry entry;
   entry.owner = Ref<Component>(&owner);
-  entry.state = std::make_shared<RoutineState>();
+  entry.state = std::allocate_shared<RoutineState>(RoutineFrameAllocator<RoutineState>());
   entry.state->handle = handle;
   RoutineHandle result(entry.state);
   Resume(entry);
@@ -646,17 +663,18 @@ void Engine::RunFirstFrames() {
 
 void Engine::EndOfFrame() {
   // Destruction steps may ask for more destructions; those take effect now too.
+  // The lists trade places with the ones being worked through, so both keep their room.
   while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
-    auto objects = std::move(_destroyObjects);
-    _destroyObjects.clear();
-    auto components = std::move(_destroyComponents);
-    _destroyComponents.clear();
-    for (auto& c : components) {
+    _destroyingObjects.swap(_destroyObjects);
+    _destroyingComponents.swap(_destroyComponents);
+    for (auto& c : _destroyingComponents) {
       if (Component* raw = c.Get()) DestroyComponentNow(raw);
     }
-    for (auto& o : objects) {
+    for (auto& o : _destroyingObjects) {
       if (SceneObject* raw = o.Get()) DestroyNow(raw);
     }
+    _destroyingComponents.clear();
+    _destroyingObjects.clear();
   }
   if (_loadRequest) {
     auto [index, path] = *_loadRequest;

@@ -87,6 +87,8 @@ class Engine : private SceneBuilder {
   const std::vector<SceneObject*>& SceneRoots() const { return _sceneRoots; }
   // Active components that match, in root order, depth first.
   std::vector<Component*> FindActive(const std::function<bool(const Component&)>& match) const;
+  // The same, added to the end of out.
+  void AppendActive(const std::function<bool(const Component&)>& match, std::vector<Component*>& out) const;
   template <class T>
   std::vector<T*> FindActive() const {
     std::vector<T*> out;
@@ -232,6 +234,8 @@ class Engine : private SceneBuilder {
   void Resume(RoutineEntry& entry);
   void EndOfFrame();
   void DestroyNow(SceneObject* object);
+  // The object, then its descendants depth-first in child order.
+  static void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
   void DestroyComponentNow(Component* component);
   void UnloadScene();
   // Destroys every root of the list but the spared ones, and the roots that their
@@ -271,7 +275,16 @@ class Engine : private SceneBuilder {
   StepList _physicsSteps{Component::kPhysicsStepStep};
   std::vector<Ref<SceneObject>> _destroyObjects;
   std::vector<Ref<Component>> _destroyComponents;
+  std::vector<Ref<SceneObject>> _destroyingObjects;  // the ones EndOfFrame works through
+  std::vector<Ref<Component>> _destroyingComponents;
   std::vector<RoutineEntry> _routines;
+  // Lists reused by every destruction and activation walk, so that they allocate nothing.
+  struct DestroyScratch {
+    std::vector<SceneObject*> subtree;
+    std::vector<std::unique_ptr<SceneObject>> dying;
+  };
+  DestroyScratch _destroyScratch;
+  std::vector<Transform*> _childWalk;  // see ChildrenAtStart
   double _physicsAccumulator = 0;
 
   std::vector<std::string> _buildList;

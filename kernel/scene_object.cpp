@@ -157,13 +157,17 @@ Component* SceneObject::FindInChildren(const std::function<bool(const Component&
 std::vector<Component*> SceneObject::FindAllInChildren(const std::function<bool(const Component&)>& match,
                                                        bool includeInactive) const {
   std::vector<Component*> out;
-  if (!includeInactive && !_activeInHierarchy) return out;
-  out = FindComponents(match);
-  for (Transform* child : _transform->_children) {
-    auto more = child->GetObject().FindAllInChildren(match, includeInactive);
-    out.insert(out.end(), more.begin(), more.end());
-  }
+  AppendAllInChildren(match, includeInactive, out);
   return out;
+}
+
+void SceneObject::AppendAllInChildren(const std::function<bool(const Component&)>& match, bool includeInactive,
+                                      std::vector<Component*>& out) const {
+  if (!includeInactive && !_activeInHierarchy) return;
+  for (const auto& c : _components) {
+    if (c->IsAlive() && match(*c)) out.push_back(c.get());
+  }
+  for (Transform* child : _transform->_children) child->GetObject().AppendAllInChildren(match, includeInactive, out);
 }
 
 Component* SceneObject::FindInParents(const std::function<bool(const Component&)>& match) const {

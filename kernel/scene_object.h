@@ -53,6 +53,9 @@ class SceneObject : public Object {
   Component* FindInChildren(const std::function<bool(const Component&)>& match, bool includeInactive) const;
   std::vector<Component*> FindAllInChildren(const std::function<bool(const Component&)>& match,
                                             bool includeInactive) const;
+  // The same, added to the end of out (which keeps its room between calls).
+  void AppendAllInChildren(const std::function<bool(const Component&)>& match, bool includeInactive,
+                           std::vector<Component*>& out) const;
   // This object, then its parent, and so on up.
   Component* FindInParents(const std::function<bool(const Component&)>& match) const;
 
