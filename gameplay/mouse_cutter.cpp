@@ -57,7 +57,7 @@ void MouseCutter::BeginPress(Vector3 world) {
   a = 0;
   _lastPos = world;
   _pressPixels = GetInput().PointerPosition();
-  _onInterface = !EventSystem::RaycastAll(GetEngine(), _pressPixels).empty();
+  _onInterface = EventSystem::AnyAt(GetEngine(), _pressPixels);
   _tapTarget = Ref<Tappable>(_onInterface ? nullptr : TappableAt(_lastPos));
 }
 
@@ -102,7 +102,9 @@ bool MouseCutter::StillTapping() const {
 
 void MouseCutter::SetTrailEmitting(TrailRenderer& trail, bool on) {
   // The trail and the ones that ride with it (a glow around the blade).
-  for (TrailRenderer* t : trail.GetObject().GetComponentsInChildren<TrailRenderer>()) t->SetEmitting(on);
+  _trails.clear();
+  trail.GetObject().AppendAllInChildren(SceneObject::Is<TrailRenderer>, false, _trails);
+  for (Component* t : _trails) static_cast<TrailRenderer*>(t)->SetEmitting(on);
 }
 
 void MouseCutter::Sweep(Vector3 from, Vector3 to, bool withEnd) {

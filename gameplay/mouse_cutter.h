@@ -8,6 +8,7 @@
 // a tap for that prop and cuts nothing; once it moves on it is a swipe from the press. A
 // press on a button or an open panel belongs to it: that hold neither taps nor cuts.
 #include <string>
+#include <vector>
 
 #include "base/math_types.h"
 #include "core/injected_mono.h"
@@ -52,7 +53,7 @@ class MouseCutter : public InjectedMono {
   // Samples from `from` towards `to`, ten or more samples no farther apart than the cut
   // radius; `to` itself only when withEnd.
   void Sweep(Vector3 from, Vector3 to, bool withEnd);
-  static void SetTrailEmitting(TrailRenderer& trail, bool on);
+  void SetTrailEmitting(TrailRenderer& trail, bool on);
   // The topmost active tappable prop under a world point, if any.
   Tappable* TappableAt(Vector3 world) const;
   // Still a tap: the press began on a prop and the pointer has not left it.
@@ -69,6 +70,7 @@ class MouseCutter : public InjectedMono {
   bool _onInterface = false;
   Ref<Tappable> _tapTarget;
   Vector2 _pressPixels{0, 0};
+  std::vector<Component*> _trails;  // SetTrailEmitting's list, kept so a swipe allocates nothing
 };
 
 }  // namespace rf

@@ -18,14 +18,14 @@ EventSystem* EventSystem::Current(const Engine& engine) {
   return nullptr;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(const Engine& engine, Vector2 screenPoint) {
-  std::vector<RaycastResult> out;
-  std::vector<Canvas*> canvases = CanvasesBackToFront(engine);
-  std::vector<PlacedGraphic> placed;
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    placed.clear();
-    CollectGraphics(**c, placed);
-    for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
+void EventSystem::Raycast(const Engine& engine, Vector2 screenPoint, std::vector<RaycastResult>& out,
+                          Scratch& scratch) {
+  out.clear();
+  CanvasesBackToFront(engine, scratch.canvases);
+  for (auto c = scratch.canvases.rbegin(); c != scratch.canvases.rend(); ++c) {
+    scratch.placed.clear();
+    CollectGraphics(**c, scratch.placed);
+    for (auto p = scratch.placed.rbegin(); p != scratch.placed.rend(); ++p) {
       if (!p->graphic->RaycastTarget() || !p->Contains(screenPoint)) continue;
       RaycastResult hit;
       hit.element = Ref<Graphic>(p->graphic);
@@ -35,17 +35,31 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Engine& engine, Vector2
       out.push_back(hit);
     }
   }
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Engine& engine, Vector2 screenPoint) {
+  std::vector<RaycastResult> out;
+  WithScratch(engine, [&](Scratch& scratch) { Raycast(engine, screenPoint, out, scratch); });
   return out;
 }
 
 void EventSystem::RaycastAll(const PointerEvent& pointer, std::vector<RaycastResult>& out) const {
-  out = RaycastAll(GetEngine(), pointer.position);
+  Raycast(GetEngine(), pointer.position, out, _scratch);
+}
+
+bool EventSystem::AnyAt(const Engine& engine, Vector2 screenPoint) {
+  return WithScratch(engine, [&](Scratch& scratch) {
+    Raycast(engine, screenPoint, scratch.hits, scratch);
+    return !scratch.hits.empty();
+  });
 }
 
 Button* EventSystem::ButtonAt(const Engine& engine, Vector2 screenPoint) {
-  std::vector<RaycastResult> hits = RaycastAll(engine, screenPoint);
-  if (hits.empty()) return nullptr;
-  return hits.front().element->GetObject().GetComponentInParent<Button>();
+  return WithScratch(engine, [&](Scratch& scratch) -> Button* {
+    Raycast(engine, screenPoint, scratch.hits, scratch);
+    if (scratch.hits.empty()) return nullptr;
+    return scratch.hits.front().element->GetObject().GetComponentInParent<Button>();
+  });
 }
 
 void EventSystem::OnFrame() {

@@ -7,6 +7,7 @@
 #include "base/math_types.h"
 #include "base/object.h"
 #include "kernel/component.h"
+#include "kernel/ui/ui_tree.h"
 
 namespace rf {
 
@@ -40,6 +41,8 @@ class EventSystem : public Component {
   // frontmost first. `out` is emptied first.
   void RaycastAll(const PointerEvent& pointer, std::vector<RaycastResult>& out) const;
   static std::vector<RaycastResult> RaycastAll(const Engine& engine, Vector2 screenPoint);
+  // Whether any element that catches hits lies under the point.
+  static bool AnyAt(const Engine& engine, Vector2 screenPoint);
 
   // The button under the frontmost hit (on the hit element's object or an ancestor).
   static Button* ButtonAt(const Engine& engine, Vector2 screenPoint);
@@ -50,7 +53,24 @@ class EventSystem : public Component {
   void OnDisable() override;
 
  private:
+  // The lists a query fills, kept by the scene's current event system so that queries
+  // allocate nothing once the lists have grown (none is current: a query's own lists).
+  struct Scratch {
+    std::vector<Canvas*> canvases;
+    std::vector<PlacedGraphic> placed;
+    std::vector<RaycastResult> hits;
+  };
+  static void Raycast(const Engine& engine, Vector2 screenPoint, std::vector<RaycastResult>& out, Scratch& scratch);
+  // Calls query with the current event system's lists, or with lists of its own.
+  template <class Query>
+  static auto WithScratch(const Engine& engine, Query&& query) {
+    if (EventSystem* current = Current(engine)) return query(current->_scratch);
+    Scratch own;
+    return query(own);
+  }
+
   Ref<Button> _pressed;
+  mutable Scratch _scratch;
 };
 
 }  // namespace rf

@@ -40,16 +40,26 @@ bool PlacedGraphic::Contains(Vector2 screenPoint) const {
 
 std::vector<Canvas*> CanvasesBackToFront(const Engine& engine) {
   std::vector<Canvas*> canvases;
+  CanvasesBackToFront(engine, canvases);
+  return canvases;
+}
+
+void CanvasesBackToFront(const Engine& engine, std::vector<Canvas*>& out) {
+  out.clear();
   for (Component* c : engine.ActiveOf(Canvas::StaticClass())) {
-    if (c->IsActiveAndEnabled()) canvases.push_back(static_cast<Canvas*>(c));
+    if (c->IsActiveAndEnabled()) out.push_back(static_cast<Canvas*>(c));
   }
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+  auto before = [](const Canvas* a, const Canvas* b) {
     bool overlayA = a->Mode() == CanvasMode::Overlay || !a->WorldCamera();
     bool overlayB = b->Mode() == CanvasMode::Overlay || !b->WorldCamera();
     if (overlayA != overlayB) return !overlayA;
     return a->SortingOrder() < b->SortingOrder();
-  });
-  return canvases;
+  };
+  // An insertion sort: stable like std::stable_sort, without the buffer that one
+  // allocates; a scene has a few canvases.
+  for (size_t i = 1; i < out.size(); ++i) {
+    for (size_t k = i; k > 0 && before(out[k], out[k - 1]); --k) std::swap(out[k], out[k - 1]);
+  }
 }
 
 void CollectGraphics(Canvas& canvas, std::vector<PlacedGraphic>& out) {

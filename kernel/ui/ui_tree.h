@@ -24,6 +24,8 @@ struct PlacedGraphic {
 
 // Camera canvases first, then overlay canvases; by sorting order within each kind.
 std::vector<Canvas*> CanvasesBackToFront(const Engine& engine);
+// The same into out, emptied first; allocates nothing once out has room.
+void CanvasesBackToFront(const Engine& engine, std::vector<Canvas*>& out);
 // In drawing order: depth first, an object's elements before its children's. A nested
 // canvas is left out here; it is a canvas of its own.
 void CollectGraphics(Canvas& canvas, std::vector<PlacedGraphic>& out);

@@ -51,6 +51,36 @@ TEST_F(UiEventSystemTest, CanvasesInFrontComeFirst) {
   EXPECT_EQ(hits[0].module.Get(), front->GetComponent<Canvas>());
 }
 
+TEST_F(UiEventSystemTest, CanvasesOfOneOrderStayInSceneOrderAndEveryQueryAgrees) {
+  SceneObject* a = test::MakeCanvas(*engine, "a", 3);
+  SceneObject* b = test::MakeCanvas(*engine, "b", 3);
+  SceneObject* c = test::MakeCanvas(*engine, "c", 3);
+  SceneObject* under = test::MakeCanvas(*engine, "under", -1);
+  test::MakeImage(*engine, a, "a image", {0, 0}, {100, 100});
+  test::MakeImage(*engine, b, "b image", {0, 0}, {100, 100});
+  test::MakeImage(*engine, c, "c image", {0, 0}, {100, 100});
+  test::MakeImage(*engine, under, "under image", {0, 0}, {200, 200});
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(HitNames({50, 50}), (Names{"c image", "b image", "a image", "under image"}))
+      << "canvases of one sorting order lost their scene order";
+  // The static queries agree, with the scene's event system and without one.
+  for (bool withEventSystem : {true, false}) {
+    SCOPED_TRACE(withEventSystem ? "with an event system" : "without one");
+    if (!withEventSystem) {
+      for (SceneObject* canvas : {a, b, c, under}) {
+        if (auto* events = canvas->GetComponent<EventSystem>()) events->SetEnabled(false);
+      }
+      ASSERT_EQ(EventSystem::Current(*engine), nullptr);
+    }
+    EXPECT_TRUE(EventSystem::AnyAt(*engine, {150, 150}));
+    EXPECT_FALSE(EventSystem::AnyAt(*engine, {250, 250}));
+    auto hits = EventSystem::RaycastAll(*engine, {50, 50});
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].element->GetObject().Name(), "c image");
+    EXPECT_EQ(EventSystem::ButtonAt(*engine, {50, 50}), nullptr) << "no button here";
+  }
+}
+
 TEST_F(UiEventSystemTest, OnlyActiveEnabledTargetsAreHit) {
   SceneObject* canvas = test::MakeCanvas(*engine);
   test::MakeImage(*engine, canvas, "target", {0, 0}, {100, 100});
