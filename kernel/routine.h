@@ -10,6 +10,8 @@
 #include <exception>
 #include <memory>
 
+#include "kernel/routine_frames.h"
+
 namespace rf {
 
 struct NextFrame {};
@@ -29,6 +31,10 @@ class Routine {
     double until = 0;
     double seconds = 0;
     std::exception_ptr failure;
+
+    // Frames come from reused blocks: starting a routine in play allocates nothing.
+    static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
