@@ -30,7 +30,14 @@ RF_DEFINE_CLASS(ParticleEmitter, "ParticleEmitter") {
 }
 
 void ParticleEmitter::OnCreate() {
+  // Room for the most there can be as the level loads, so no frame of play allocates it.
+  Reserve();
   if (_playOnStart) Play();
+}
+
+void ParticleEmitter::Reserve() {
+  if (_particles.capacity() < static_cast<size_t>(_maxParticles))
+    _particles.reserve(static_cast<size_t>(_maxParticles));
 }
 
 void ParticleEmitter::Play() {
@@ -49,9 +56,7 @@ void ParticleEmitter::Spawn() {
   p.velocity = Vector3(std::cos(angle), std::sin(angle), 0) * speed;
   p.lifetime = _lifetime;
   p.bornFrame = GetEngine().GetTime().FrameCount();
-  // Room for the most there can be, once: no frame of a burst allocates.
-  if (_particles.capacity() < static_cast<size_t>(_maxParticles))
-    _particles.reserve(static_cast<size_t>(_maxParticles));
+  Reserve();  // the most may have been raised since
   _particles.push_back(p);
 }
 

@@ -68,6 +68,7 @@ class ParticleEmitter : public Drawable {
 
  private:
   void Spawn();
+  void Reserve();         // room for the most particles there can be
   void Throw(int count);  // exactly count, while there is room
 
   bool _playOnStart = true;
