@@ -48,7 +48,7 @@ std::string SoundRecipeFolder(const Engine& engine) {
   return (std::filesystem::path(options.assetsRoot) / "assets" / "sound_recipes").string();
 }
 
-std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
+std::unique_ptr<Engine> CreateGameEngine(EngineOptions options, bool prepareSounds) {
   // Writes that a crash or a kill interrupted leave their new files; the old ones hold.
   if (!options.dataDir.empty()) FileSystem::RemoveStaleTemporaries(options.dataDir);
   auto engine = std::make_unique<Engine>(std::move(options));
@@ -58,7 +58,9 @@ std::unique_ptr<Engine> CreateGameEngine(EngineOptions options) {
 #ifndef __EMSCRIPTEN__
   // The effects' files are read before the first frame, so that no first play reads one in
   // its frame; the page makes its sounds between frames instead.
-  engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
+  if (prepareSounds) engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
+#else
+  (void)prepareSounds;
 #endif
   engine->LoadBuildList();
 #ifdef __EMSCRIPTEN__

@@ -7,8 +7,9 @@
 
 namespace rf {
 
-// An engine with every game class registered and the build list read.
-std::unique_ptr<Engine> CreateGameEngine(EngineOptions options);
+// An engine with every game class registered and the build list read. Natively its sound
+// effects are read beforehand, unless `prepareSounds` is false (a run that plays none).
+std::unique_ptr<Engine> CreateGameEngine(EngineOptions options, bool prepareSounds = true);
 
 // Loads the scene a player's session starts with: the level link when one is given, else
 // the scene file when one is named, else the build list's scene at the index. False, with

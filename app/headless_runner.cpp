@@ -48,7 +48,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& aft
     engineOptions.dataDir = options.dataDir;
   }
   auto counts = Log::Counts();
-  auto engine = CreateGameEngine(engineOptions);
+  auto engine = CreateGameEngine(engineOptions, options.sounds);
   RunSummary summary(*engine);
   // Also in the page, whose sounds are otherwise made from their recipes at their first
   // play: a run's frames then cost what a native run's do.

@@ -50,7 +50,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(int attempt, const std::st
   const ScriptStrokes first(InputScript::Parse(found.script));
   if (!runs.MayHaveWindow(first, kMinWindow)) return why = "narrow window", std::nullopt;
   WinMap plain(false), stars(true);
-  runs.Map(first, plain, stars);
+  runs.MapWindows(first, plain, stars);
   if (plain.Window() < kMinWindow) return why = fmt::format("window {} frames", plain.Window()), std::nullopt;
 
   // The stars go on the path of the window's middle, which leaves room on both sides.
@@ -64,7 +64,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(int attempt, const std::st
   LevelLayout::AddStars(level, *path);
   const std::string text = Text(level);
   Save(scenePath, text);
-  runs.Map(chosen, plain, stars);
+  runs.MapWindows(chosen, plain, stars);
   if (plain.Window() < kMinWindow) return why = fmt::format("window {} frames", plain.Window()), std::nullopt;
   if (stars.Window() < FairnessGates::kStarsWindow)
     return why = fmt::format("three stars in {} frames", stars.Window()), std::nullopt;

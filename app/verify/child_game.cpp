@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 namespace rf {
@@ -15,7 +19,15 @@ ChildGame::ChildGame(std::string program) : _exe(std::move(program)) {
   _exe = error ? "ropefall" : path.string();
 }
 
-unsigned ChildGame::Workers() const { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned ChildGame::Workers() const {
+#ifdef __linux__
+  // The cores this process may run on (taskset, a container's share), not all the machine's:
+  // more children than cores only take turns.
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::unique_ptr<ServedChild> ChildGame::Take() const {
   {

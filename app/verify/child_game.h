@@ -22,7 +22,7 @@ class ChildGame : public LevelPlayer {
 
   SceneRecord Run(int buildIndex, const std::string& scenePath, const std::string& inputPath, long frames,
                   bool stopAtOutcome) const override;
-  // One a core.
+  // One a core this process may run on.
   unsigned Workers() const override;
 
  private:

@@ -50,7 +50,7 @@ std::vector<std::string> LevelVerifier::BuildList() {
   PrivateFolder data("ropefall-verify");
   EngineOptions options;
   options.dataDir = data.Path();
-  return CreateGameEngine(options)->BuildList();
+  return CreateGameEngine(options, false)->BuildList();
 }
 
 int LevelVerifier::FindLevel(const std::vector<std::string>& buildList, const std::string& level) {
