@@ -25,7 +25,7 @@ class MouseCutter : public InjectedMono {
   RF_CLASS(MouseCutter, InjectedMono)
 
  public:
-  MouseCutter() = default;
+  MouseCutter() { _trails.reserve(kTrailsAtStart); }  // made as the level loads, not in a swipe
 
   static constexpr int kSamplesPerFrame = 10;  // the least
   static constexpr int kMaxSamples = 1024;
@@ -70,6 +70,7 @@ class MouseCutter : public InjectedMono {
   bool _onInterface = false;
   Ref<Tappable> _tapTarget;
   Vector2 _pressPixels{0, 0};
+  static constexpr size_t kTrailsAtStart = 4;
   std::vector<Component*> _trails;  // SetTrailEmitting's list, kept so a swipe allocates nothing
 };
 

@@ -95,6 +95,7 @@ LineRenderer& Rope::LineFor(size_t segment) {
     line->SetCornerVertices(kLineVertices);
     line->SetCapVertices(kLineVertices);
     line->SetSharedMaterial(_lineRendererMaterial);
+    line->GetMaterial();  // its own copy now, which the fade changes later: the fade's frame allocates nothing
     line->SetStartWidth(kLineWidth);
     _lineRenderers.emplace_back(line);
   }

@@ -18,9 +18,20 @@ float Eased(Ease ease, float t) {
 
 }  // namespace
 
+Tweens::Tweens() {
+  _running.reserve(kStatesAtStart);
+  _free.reserve(kStatesAtStart);
+  _states.reserve(kStatesAtStart);
+  for (size_t i = 0; i < kStatesAtStart; ++i) {
+    _states.push_back(std::make_unique<TweenState>());
+    _free.push_back(_states.back().get());
+  }
+}
+
 TweenState& Tweens::Take() {
   if (_free.empty()) {
     _states.push_back(std::make_unique<TweenState>());
+    _free.reserve(_states.size());  // room to take every state back without growing then
     return *_states.back();
   }
   TweenState* state = _free.back();

@@ -73,7 +73,7 @@ class TweenHandle {
 
 class Tweens {
  public:
-  Tweens() = default;
+  Tweens();
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
@@ -124,6 +124,10 @@ class Tweens {
   TweenHandle Add(Ref<Object> target, float duration, TweenState::Step step);
   TweenState& Take();
   void Recycle(TweenState& state);
+
+  // States made with the engine, so that the first tweens of a level do not allocate
+  // in its frames; more are made as needed.
+  static constexpr size_t kStatesAtStart = 32;
 
   std::vector<TweenState*> _running;  // in start order
   std::vector<TweenState*> _free;

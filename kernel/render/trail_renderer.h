@@ -15,6 +15,7 @@ class TrailRenderer : public Drawable {
   RF_CLASS(TrailRenderer, Drawable)
 
  public:
+  TrailRenderer() { _points.reserve(kPointsAtStart); }  // the first swipe of a level allocates nothing
   struct Point {
     Vector3 position;
     double time = 0;           // scaled time when recorded
@@ -64,6 +65,7 @@ class TrailRenderer : public Drawable {
   int _cornerVertices = 0;
   int _capVertices = 0;
 
+  static constexpr size_t kPointsAtStart = 64;
   std::vector<Point> _points;
   bool _newPiece = false;
 };

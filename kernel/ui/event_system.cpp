@@ -11,6 +11,13 @@ namespace rf {
 
 RF_DEFINE_CLASS(EventSystem, "EventSystem") {}
 
+EventSystem::EventSystem() {
+  // Made as the scene loads: the first press of a level allocates nothing.
+  _scratch.canvases.reserve(kCanvasesAtStart);
+  _scratch.placed.reserve(kElementsAtStart);
+  _scratch.hits.reserve(kElementsAtStart);
+}
+
 EventSystem* EventSystem::Current(const Engine& engine) {
   for (Component* c : engine.ActiveOf(EventSystem::StaticClass())) {
     if (c->IsActiveAndEnabled()) return static_cast<EventSystem*>(c);

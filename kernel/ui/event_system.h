@@ -35,6 +35,7 @@ class EventSystem : public Component {
   RF_CLASS(EventSystem, Component)
 
  public:
+  EventSystem();
   static EventSystem* Current(const Engine& engine);
 
   // Every element that catches hits (see Graphic::RaycastTarget) under the point, the
@@ -55,6 +56,8 @@ class EventSystem : public Component {
  private:
   // The lists a query fills, kept by the scene's current event system so that queries
   // allocate nothing once the lists have grown (none is current: a query's own lists).
+  static constexpr size_t kCanvasesAtStart = 8;
+  static constexpr size_t kElementsAtStart = 64;
   struct Scratch {
     std::vector<Canvas*> canvases;
     std::vector<PlacedGraphic> placed;
