@@ -101,14 +101,7 @@ def main():
     page_files = {k: files[k] for k in ['ropefall.js', 'ropefall.wasm', 'ropefall.data', 'solver_worker.js']}
     url = {name: files[name]['url'] for name in files}
 
-    # The big downloads start while the page itself is still being read.
-    preload = '\n  '.join([
-        f'<link rel="preload" href="{url["ropefall.wasm"]}" as="fetch" crossorigin>',
-        f'<link rel="preload" href="{url["ropefall.data"]}" as="fetch" crossorigin>',
-        f'<link rel="preload" href="{url["ropefall.js"]}" as="script" integrity="{files["ropefall.js"]["integrity"]}">',
-    ])
     substitute(out / 'index.html', [
-        ('<!-- @PRELOAD@ -->', preload),
         ('window.ropefallBuild = null; /* @BUILD@ */',
          'window.ropefallBuild = ' + json.dumps({'build': stamp, 'files': page_files, 'texts': page_texts()},
                                               separators=(',', ':')) + ';'),

@@ -119,7 +119,7 @@
   // draw and answer meanwhile.
   const sliceMilliseconds = 8;
   const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
-  const firstPaintWait = 250;  // ms the downloads wait at most for the cover's first paint
+  const firstPaintWait = 1000;  // ms the downloads wait at most for the cover's first paint
 
   // The file's bytes, or a DownloadError that says in plain words what went wrong.
   async function download(name) {
@@ -405,11 +405,12 @@
     const ratio = Math.max(0.5, Math.min(window.devicePixelRatio || 1, ratioCap));
     Module.ropefallCanvasSize = [Math.max(1, Math.round(cssW * ratio)), Math.max(1, Math.round(cssH * ratio))];
     canvas.dataset.ratio = String(ratio);
+    // Placed from the start, so showing the game moves nothing on the page.
+    canvas.style.left = Math.round(left0 + inset.left + (areaW - cssW) / 2) + 'px';
+    canvas.style.top = Math.round(top0 + inset.top + (areaH - cssH) / 2) + 'px';
     if (!started) return;
     canvas.style.width = cssW + 'px';
     canvas.style.height = cssH + 'px';
-    canvas.style.left = Math.round(left0 + inset.left + (areaW - cssW) / 2) + 'px';
-    canvas.style.top = Math.round(top0 + inset.top + (areaH - cssH) / 2) + 'px';
   }
 
   // Frames that run slow (a weak phone at a high pixel ratio) lower the ratio a step, down to 1.
@@ -568,17 +569,26 @@
       .then(() => watchFrameRate())
       .catch((e) => fail(e instanceof DownloadError ? e.message : say('web.start_failed', e.message)));
   }
-  // The big files are taken in once the cover is on the screen (the preloads in the head
-  // fetch them meanwhile), so its first paint waits on none of their work; a hidden page,
-  // which paints nothing, starts at once.
+  // The big files are fetched once the cover is on the screen: they take no bandwidth from
+  // the page and its script before that, and its first paint waits on none of their work.
+  // A hidden page, which paints nothing, starts at once.
   let begun = false;
   const begin = () => {
     if (begun) return;
     begun = true;
     start();
   };
+  const paintTimed = window.PerformanceObserver && (PerformanceObserver.supportedEntryTypes || []).includes('paint');
   if (document.hidden) {
     begin();
+  } else if (paintTimed) {
+    // The browser tells when the cover's first paint is on the screen.
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      begin();
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(begin, firstPaintWait);
   } else {
     requestAnimationFrame(() => setTimeout(begin, 0));
     setTimeout(begin, firstPaintWait);
