@@ -49,30 +49,39 @@ std::string SoundRecipeFolder(const Engine& engine) {
 }
 
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options, bool prepareSounds) {
+  auto engine = NewGameEngine(std::move(options));
+  SetUpGameEngine(*engine, prepareSounds);
+  return engine;
+}
+
+std::unique_ptr<Engine> NewGameEngine(EngineOptions options) {
   // Writes that a crash or a kill interrupted leave their new files; the old ones hold.
   if (!options.dataDir.empty()) FileSystem::RemoveStaleTemporaries(options.dataDir);
   auto engine = std::make_unique<Engine>(std::move(options));
   RegisterAppClasses(engine->Registry());
-  ConfigureGamePhysics(*engine);
-  ConfigureGameAudio(*engine);
+  return engine;
+}
+
+void SetUpGameEngine(Engine& engine, bool prepareSounds) {
+  ConfigureGamePhysics(engine);
+  ConfigureGameAudio(engine);
 #ifndef __EMSCRIPTEN__
   // The effects' files are read before the first frame, so that no first play reads one in
   // its frame; the page makes its sounds between frames instead.
-  if (prepareSounds) engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
+  if (prepareSounds) engine.GetAudio().PrepareEffects(SoundRecipeFolder(engine));
 #else
   (void)prepareSounds;
 #endif
-  engine->LoadBuildList();
+  engine.LoadBuildList();
 #ifdef __EMSCRIPTEN__
   // A page has neither the threads nor the processes the search runs on natively: its
   // editor's solver runs in a worker of the page, and it plays the daily pack's days only.
-  EditorLauncher::Install(*engine, [] { return std::make_unique<PageSolver>(); });
-  DailyLauncher::Install(*engine, LocalNow, nullptr);
+  EditorLauncher::Install(engine, [] { return std::make_unique<PageSolver>(); });
+  DailyLauncher::Install(engine, LocalNow, nullptr);
 #else
-  EditorLauncher::Install(*engine, [] { return std::make_unique<BackgroundSolver>(); });
-  DailyLauncher::Install(*engine, LocalNow, std::make_unique<BackgroundDailyMaker>());
+  EditorLauncher::Install(engine, [] { return std::make_unique<BackgroundSolver>(); });
+  DailyLauncher::Install(engine, LocalNow, std::make_unique<BackgroundDailyMaker>());
 #endif
-  return engine;
 }
 
 bool StartEditor(Engine& engine, const std::string& path, const std::string& levelLink, std::ostream& err) {

@@ -10,6 +10,10 @@ namespace rf {
 // An engine with every game class registered and the build list read. Natively its sound
 // effects are read beforehand, unless `prepareSounds` is false (a run that plays none).
 std::unique_ptr<Engine> CreateGameEngine(EngineOptions options, bool prepareSounds = true);
+// The same in two halves, for a start made in steps (a page's): the engine with the game's
+// classes, then the rest of its setup (physics, sound, the build list, the launchers).
+std::unique_ptr<Engine> NewGameEngine(EngineOptions options);
+void SetUpGameEngine(Engine& engine, bool prepareSounds = true);
 
 // Loads the scene a player's session starts with: the level link when one is given, else
 // the scene file when one is named, else the build list's scene at the index. False, with

@@ -472,8 +472,12 @@
       return {};
     },
     onAbort: (what) => fail(say('web.stopped', what)),
+    // Any other failure of the start, after main has returned.
+    ropefallStartFailed: () => fail(say('web.could_not_start')),
     ropefallFirstFrame: () => {
       window.ropefallFirstFrameAt = performance.now();
+      started = true;  // the game's window exists: the page sizes the canvas from now on
+      fit();
       cover.hidden = true;
       canvas.focus({ preventScroll: true });
     },
@@ -488,9 +492,8 @@
         return;
       }
       fit();
+      // Returns at once: the start follows in tasks of its own.
       const status = Module.callMain(args);
-      started = true;
-      fit();
       if (status) fail(say('web.could_not_start'));
     },
   });
