@@ -457,6 +457,13 @@
   }
 
   let wasm = null;  // the compiled module, once downloaded and checked
+  // An error nothing caught while the game starts (the browser's own code failing under a
+  // step of the start, as when it has no drawing context to give) would leave the cover
+  // standing for ever: it ends the start as a failure.
+  let starting = false;
+  window.addEventListener('error', () => {
+    if (starting) fail(say('web.could_not_start'));
+  });
   const Module = (window.Module = {
     canvas,
     print: (line) => console.log(line),
@@ -476,6 +483,7 @@
     ropefallStartFailed: () => fail(say('web.could_not_start')),
     ropefallFirstFrame: () => {
       window.ropefallFirstFrameAt = performance.now();
+      starting = false;
       started = true;  // the game's window exists: the page sizes the canvas from now on
       fit();
       cover.hidden = true;
@@ -492,6 +500,7 @@
         return;
       }
       fit();
+      starting = true;
       // Returns at once: the start follows in tasks of its own.
       const status = Module.callMain(args);
       if (status) fail(say('web.could_not_start'));

@@ -127,19 +127,27 @@ describe('the page played by touch', () => {
   });
 });
 
-test('a browser without WebAssembly or without storage is told so', async () => {
+test('a browser without WebAssembly, storage or a canvas to draw on is told so', async () => {
   const cases = [
-    { without: 'WebAssembly', says: /cannot run WebAssembly/, playAnyway: false },
-    { without: 'indexedDB', says: /does not let Ropefall keep your progress/, playAnyway: true },
+    { without: 'WebAssembly', says: /cannot run WebAssembly/, playAnyway: false, retry: false },
+    { without: 'indexedDB', says: /does not let Ropefall keep your progress/, playAnyway: true, retry: false },
+    // No drawing context at all (without WebGL the game draws on a 2-D one): the window is
+    // made in a step of the start that runs after main has returned, and fails in the
+    // browser's own code, not the game's.
+    { without: 'a canvas', says: /could not start/, playAnyway: false, retry: true },
   ];
   for (const c of cases) {
     const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-    await context.addInitScript((name) => Object.defineProperty(window, name, { value: undefined }), c.without);
+    await context.addInitScript((name) => {
+      if (name === 'a canvas') HTMLCanvasElement.prototype.getContext = () => null;
+      else Object.defineProperty(window, name, { value: undefined });
+    }, c.without);
     const page = await context.newPage();
     await page.goto(site.url + 'index.html');
-    await page.locator('#message').waitFor({ state: 'visible' });
+    await page.locator('#message').waitFor({ state: 'visible', timeout: 60000 });
     assert.match(await page.locator('#message').textContent(), c.says, c.without);
     assert.equal(await page.locator('#go').isVisible(), c.playAnyway, c.without);
+    assert.equal(await page.locator('#retry').isVisible(), c.retry, c.without);
     if (c.playAnyway) {
       await page.locator('#go').click();
       await page.waitForFunction(() => document.getElementById('cover').hidden, null, { timeout: 60000 });
