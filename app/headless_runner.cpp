@@ -33,6 +33,83 @@ std::string ScreenshotPath(const std::string& folder, long frame) {
   return (std::filesystem::path(folder) / fmt::format("frame-{:05}.png", frame)).string();
 }
 
+namespace {
+
+// Loads the run's start: the editor, a level link's level, a scene file or a build index.
+void LoadStart(Engine& engine, const HeadlessOptions& options, const nlohmann::json& linked) {
+  if (options.edit && !options.levelLink.empty()) {
+    EditorLauncher::OpenLayout(engine, linked);  // the link's level, as a new level
+  } else if (options.edit) {
+    StartEditor(engine, options.editPath);
+  } else if (!options.levelLink.empty()) {
+    engine.ProvideScene(kLevelLinkScene, linked);
+    engine.LoadScenePathNow(kLevelLinkScene);
+  } else {
+    if (options.scenePath.empty() && (options.sceneIndex < 0 || options.sceneIndex >= engine.SceneCount()))
+      throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
+                                           engine.SceneCount() - 1));
+    LoadStartScene(engine, options.sceneIndex, options.scenePath);
+  }
+}
+
+// Frames are drawn offscreen only when a screenshot asks for one.
+std::unique_ptr<Renderer> ScreenshotRenderer(Engine& engine, const HeadlessOptions& options) {
+  if (options.screenshotAt.empty()) return nullptr;
+  std::error_code error;
+  std::filesystem::create_directories(options.screenshotDir, error);
+  if (error)
+    throw std::runtime_error("cannot make the screenshot folder " + options.screenshotDir + ": " + error.message());
+  const int scale = std::max(1, options.screenshotScale);
+  auto renderer = Renderer::Offscreen(engine, 540 * scale, 960 * scale);
+  renderer->SetDrawEveryFrame(false);
+  return renderer;
+}
+
+// The run itself, from the start scene to the last frame, into result. Everything made
+// here listens to or draws the engine, so it all goes before the engine does.
+void Play(Engine& engine, const HeadlessOptions& options, InputScript script, const nlohmann::json& linked,
+          const AfterFrame& afterFrame, HeadlessResult& result) {
+  RunSummary summary(engine);
+  // Also in the page, whose sounds are otherwise made from their recipes at their first
+  // play: a run's frames then cost what a native run's do.
+  if (options.sounds) engine.GetAudio().PrepareEffects(SoundRecipeFolder(engine));
+  // A run repeats on any machine: the device's language is not asked.
+  LanguageChoice::Apply(engine, options.language, {});
+  if (!options.music) SettingsHandler::SetIsMusic(engine.Prefs(), false);
+  if (!options.sounds) SettingsHandler::SetIsSound(engine.Prefs(), false);
+  Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
+  LoadStart(engine, options, linked);
+
+  std::unique_ptr<Renderer> renderer = ScreenshotRenderer(engine, options);
+  EngineGame game(engine);
+  HeadlessHost host(game, std::move(script));
+  bool shot = false;
+  const auto before = [&](long frame) {
+    if (!engine.LoadFailures().empty()) return false;  // the run stops at a failed load
+    shot = renderer &&
+           std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end();
+    if (shot) renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
+    return true;
+  };
+  const auto after = [&](long frame) {
+    if (frame > 1) result.frameWorkSeconds += engine.FrameWorkSeconds();
+    if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
+    if (afterFrame) afterFrame(engine, frame, summary);
+    return !options.stopAtOutcome || summary.History().empty() || summary.History().front().outcome.empty();
+  };
+  result.frames = host.Run(options.frames, before, after);
+  renderer.reset();
+  result.sounds = engine.GetAudio().Counts();
+  for (const auto& play : summary.History()) {
+    auto stars = play.tallies.find("stars");
+    result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome,
+                             stars == play.tallies.end() ? -1 : stars->second});
+  }
+  result.loadFailures = engine.LoadFailures();
+}
+
+}  // namespace
+
 HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& afterFrame) {
   InputScript script = options.inputPath.empty() ? InputScript() : InputScript::Load(options.inputPath);
   // Before the engine, so a link that cannot be read says only that.
@@ -49,67 +126,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, const AfterFrame& aft
   }
   auto counts = Log::Counts();
   auto engine = CreateGameEngine(engineOptions, options.sounds);
-  RunSummary summary(*engine);
-  // Also in the page, whose sounds are otherwise made from their recipes at their first
-  // play: a run's frames then cost what a native run's do.
-  if (options.sounds) engine->GetAudio().PrepareEffects(SoundRecipeFolder(*engine));
-  // A run repeats on any machine: the device's language is not asked.
-  LanguageChoice::Apply(*engine, options.language, {});
-  if (!options.music) SettingsHandler::SetIsMusic(engine->Prefs(), false);
-  if (!options.sounds) SettingsHandler::SetIsSound(engine->Prefs(), false);
-  Log::Info("A headless run opens no sound device; the sounds are counted in the summary.");
-
   HeadlessResult result;
-  if (options.edit && !options.levelLink.empty()) {
-    EditorLauncher::OpenLayout(*engine, linked);  // the link's level, as a new level
-  } else if (options.edit) {
-    StartEditor(*engine, options.editPath);
-  } else if (!options.levelLink.empty()) {
-    engine->ProvideScene(kLevelLinkScene, linked);
-    engine->LoadScenePathNow(kLevelLinkScene);
-  } else {
-    if (options.scenePath.empty() && (options.sceneIndex < 0 || options.sceneIndex >= engine->SceneCount()))
-      throw std::runtime_error(fmt::format("--scene-index {} is outside the build list (0 to {})", options.sceneIndex,
-                                           engine->SceneCount() - 1));
-    LoadStartScene(*engine, options.sceneIndex, options.scenePath);
-  }
-
-  // Frames are drawn offscreen only when a screenshot asks for one.
-  std::unique_ptr<Renderer> renderer;
-  if (!options.screenshotAt.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(options.screenshotDir, error);
-    if (error)
-      throw std::runtime_error("cannot make the screenshot folder " + options.screenshotDir + ": " + error.message());
-    const int scale = std::max(1, options.screenshotScale);
-    renderer = Renderer::Offscreen(*engine, 540 * scale, 960 * scale);
-    renderer->SetDrawEveryFrame(false);
-  }
-  EngineGame game(*engine);
-  HeadlessHost host(game, std::move(script));
-  bool shot = false;
-  const auto before = [&](long frame) {
-    if (!engine->LoadFailures().empty()) return false;  // the run stops at a failed load
-    shot = renderer &&
-           std::find(options.screenshotAt.begin(), options.screenshotAt.end(), frame) != options.screenshotAt.end();
-    if (shot) renderer->RequestScreenshot(ScreenshotPath(options.screenshotDir, frame));
-    return true;
-  };
-  const auto after = [&](long frame) {
-    if (frame > 1) result.frameWorkSeconds += engine->FrameWorkSeconds();
-    if (shot && !renderer->LastScreenshotOk()) ++result.screenshotFailures;
-    if (afterFrame) afterFrame(*engine, frame, summary);
-    return !options.stopAtOutcome || summary.History().empty() || summary.History().front().outcome.empty();
-  };
-  result.frames = host.Run(options.frames, before, after);
-  renderer.reset();  // before its engine
-  result.sounds = engine->GetAudio().Counts();
-  for (const auto& play : summary.History()) {
-    auto stars = play.tallies.find("stars");
-    result.scenes.push_back({play.index, play.path, play.outcome.empty() ? "none" : play.outcome,
-                             stars == play.tallies.end() ? -1 : stars->second});
-  }
-  result.loadFailures = engine->LoadFailures();
+  Play(*engine, options, std::move(script), linked, afterFrame, result);
   engine.reset();  // its last events go out here
   EventReporter::Close(engineOptions.dataDir);
   auto now = Log::Counts();

@@ -24,6 +24,8 @@ class Dispatching {
 
 }  // namespace
 
+RunReports::~RunReports() { RF_ASSERT(_listeners.empty()); }
+
 void RunReports::Add(RunReport& listener) {
   RF_ASSERT(!_dispatching);
   RF_ASSERT(std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end());

@@ -12,6 +12,8 @@ namespace rf {
 class RunReports final : public RunReport {
  public:
   RunReports() = default;
+  // Every listener has gone by then (a listener that outlives the engine is a bug).
+  ~RunReports() override;
   RunReports(const RunReports&) = delete;
   RunReports& operator=(const RunReports&) = delete;
 

@@ -67,6 +67,7 @@ TEST_F(RunSummaryTest, EachSceneKeepsItsFirstOutcomeAndTheLastValueOfEachCount) 
        {1, -1, -1}},
   };
   for (const Case& c : cases) {
+    summary.reset();  // before the engine it listens to
     MakeEngine();
     engine->Registry().Add<WakingCounter>();
     summary = std::make_unique<RunSummary>(*engine);
@@ -87,7 +88,6 @@ TEST_F(RunSummaryTest, EachSceneKeepsItsFirstOutcomeAndTheLastValueOfEachCount) 
       EXPECT_EQ(stars == history[i].tallies.end() ? -1 : stars->second, c.stars[i]) << c.name << ", scene " << i;
     }
     EXPECT_EQ(summary->SceneOutcome(), c.outcomes.back()) << c.name;
-    summary.reset();
   }
 }
 
