@@ -14,7 +14,6 @@
 
 #include <box2d/box2d.h>
 
-#include "kernel/physics/collider.h"
 #include "kernel/physics/physics_world.h"
 #include "kernel/scene_object.h"
 #include "kernel/time.h"
@@ -23,7 +22,7 @@ namespace rf {
 
 class WorldMirror {
  public:
-  explicit WorldMirror(PhysicsWorld& game) : _game(game), _raw(game.Native().GetGravity()) {
+  explicit WorldMirror(PhysicsWorld& game) : _game(game), _raw(game.Service().Native().GetGravity()) {
     _filter.matrix = &_matrix;
     _raw.SetContactFilter(&_filter);
   }
@@ -31,7 +30,7 @@ class WorldMirror {
   WorldMirror& operator=(const WorldMirror&) = delete;
 
   void Sync() {
-    b2World& from = _game.Native();
+    b2World& from = _game.Service().Native();
     _raw.SetGravity(from.GetGravity());
     SyncMatrix();
     SyncBodies(from);
@@ -60,7 +59,7 @@ class WorldMirror {
     return c;
   }
   Counts Raw() { return CountsOf(_raw); }
-  Counts Game() { return CountsOf(_game.Native()); }
+  Counts Game() { return CountsOf(_game.Service().Native()); }
 
  private:
   // A raw fixture's user data is its collider's layer plus one (0: no collider).
@@ -74,7 +73,7 @@ class WorldMirror {
   };
   struct Mirrored {
     b2Body* raw = nullptr;
-    uintptr_t owner = 0;  // the game body's user data: a reused address is a new body
+    uint64_t owner = 0;  // the game body's identity: a reused address is a new body
     std::vector<b2Fixture*> fixtures;
     bool seen = false;
   };
@@ -111,7 +110,7 @@ class WorldMirror {
     for (auto& [key, m] : _bodies) m.seen = false;
     for (b2Body* body : InCreationOrder(from.GetBodyList())) {
       auto it = _bodies.find(body);
-      if (it != _bodies.end() && it->second.owner != body->GetUserData().pointer) {
+      if (it != _bodies.end() && it->second.owner != _game.Service().Identity(*body)) {
         DestroyRaw(it->second);
         _bodies.erase(it);
         it = _bodies.end();
@@ -137,7 +136,7 @@ class WorldMirror {
     def.angle = body.GetAngle();
     Mirrored m;
     m.raw = _raw.CreateBody(&def);
-    m.owner = body.GetUserData().pointer;
+    m.owner = _game.Service().Identity(body);
     return m;
   }
 
@@ -163,8 +162,7 @@ class WorldMirror {
       def.restitutionThreshold = f->GetRestitutionThreshold();
       def.isSensor = f->IsSensor();
       def.filter = f->GetFilterData();
-      const auto* collider = reinterpret_cast<const Collider*>(f->GetUserData().pointer);
-      def.userData.pointer = collider ? static_cast<uintptr_t>(collider->GetObject().Layer()) + 1 : 0;
+      def.userData.pointer = static_cast<uintptr_t>(_game.Service().LayerOf(*f)) + 1;
       m.raw->CreateFixture(&def);
     }
     m.fixtures = std::move(now);

@@ -31,6 +31,8 @@ class Component : public Object {
   // Tells the load that placed it what it will build once it runs (bodies, rope links),
   // so a level past the limits is refused before any of it runs. Its fields are read.
   virtual void CountBuild(LoadContext& /*load*/) const {}
+  // Its object moved to another layer; built-in components that hand the layer on hear it.
+  virtual void OnLayerChanged() {}
 
   SceneObject& GetObject() const { return *_object; }
   Transform& GetTransform() const;

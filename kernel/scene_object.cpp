@@ -25,7 +25,12 @@ SceneObject::~SceneObject() {
   while (!_components.empty()) _components.pop_back();
 }
 
-void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  const int was = _layer;
+  _layer = std::clamp(layer, 0, 31);
+  if (_layer == was) return;
+  for (auto& c : _components) c->OnLayerChanged();
+}
 
 SceneObject* SceneObject::Parent() const { return _transform->_parent ? &_transform->_parent->GetObject() : nullptr; }
 

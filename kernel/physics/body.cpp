@@ -1,9 +1,5 @@
 #include "kernel/physics/body.h"
 
-#include <cmath>
-
-#include <box2d/box2d.h>
-
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
 #include "kernel/load_context.h"
@@ -25,34 +21,34 @@ RF_DEFINE_CLASS(Body, "Body") {
 void Body::CountBuild(LoadContext& load) const { load.CountBodies(1); }
 
 namespace {
-b2BodyType ToB2(BodyType type) {
+
+BodyKind KindOf(BodyType type) {
   switch (type) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    default: return b2_staticBody;
+    case BodyType::Dynamic: return BodyKind::Dynamic;
+    case BodyType::Kinematic: return BodyKind::Kinematic;
+    default: return BodyKind::Static;
   }
 }
+
+// Below this a body's mass is taken as this: Box2D needs a dynamic body to weigh something.
+constexpr float kLeastMass = 1e-4f;
+
 }  // namespace
 
 Body::~Body() {
   if (!_body) return;
   auto& physics = GetEngine().Physics();
   physics.Unregister(this);
-  // Fixtures and joints on the body go with it; the world's goodbye clears their pointers.
-  physics.Native().DestroyBody(_body);
-  _body = nullptr;
+  // Shapes and joints on the body go with it; their handles with them.
+  physics.Service().DestroyBody(_body);
+  _body = {};
 }
 
 void Body::EnsureCreated() {
   if (_body || !GetObject().ActiveInHierarchy()) return;
   auto& physics = GetEngine().Physics();
-  b2BodyDef def;
-  def.type = ToB2(_bodyType);
   Vector3 p = GetTransform().Position();
-  def.position.Set(p.x, p.y);
-  def.angle = glm::radians(GetTransform().Angle());
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  _body = physics.Native().CreateBody(&def);
+  _body = physics.Service().CreateBody({KindOf(_bodyType), {p.x, p.y}, glm::radians(GetTransform().Angle())});
   _syncedVersion = GetTransform().Version();
   physics.Register(this);
   ApplySettings();
@@ -60,44 +56,28 @@ void Body::EnsureCreated() {
 
 void Body::ApplySettings() {
   if (!_body) return;
-  _body->SetType(ToB2(_bodyType));
-  _body->SetGravityScale(_gravityScale);
-  _body->SetLinearDamping(_linearDamping);
-  _body->SetAngularDamping(_angularDamping);
-  _body->SetFixedRotation(_fixedRotation);
-  _body->SetBullet(_bullet);
-  _body->SetEnabled(_simulated && IsActiveAndEnabled());
+  PhysicsService& service = GetEngine().Physics().Service();
+  service.SetKind(_body, KindOf(_bodyType));
+  service.SetGravityScale(_body, _gravityScale);
+  service.SetDamping(_body, _linearDamping, _angularDamping);
+  service.SetFixedRotation(_body, _fixedRotation);
+  service.SetBullet(_body, _bullet);
+  service.SetEnabled(_body, _simulated && IsActiveAndEnabled());
   RefreshMass();
 }
 
 void Body::RefreshMass() {
   if (!_body || _bodyType != BodyType::Dynamic) return;
-  _body->ResetMassData();
-  b2MassData data;
-  _body->GetMassData(&data);
-  float mass = _mass > 0 ? _mass : 1e-4f;
-  if (data.mass > 0) {
-    // Keep the shape's distribution, scaled to the body's mass.
-    float k = mass / data.mass;
-    data.I = (data.I - data.mass * b2Dot(data.center, data.center)) * k + mass * b2Dot(data.center, data.center);
-  } else {
-    data.center.SetZero();
-    data.I = mass * 0.05f;
-  }
-  data.mass = mass;
-  // Box2D asserts that the inertia about the centre stays positive; without one the
-  // body does not turn.
-  if (!(data.I - mass * b2Dot(data.center, data.center) > 0) || !std::isfinite(data.I)) data.I = 0;
-  _body->SetMassData(&data);
+  GetEngine().Physics().Service().SetDynamicMass(_body, _mass > 0 ? _mass : kLeastMass);
 }
 
 void Body::OnEnable() {
   EnsureCreated();
-  if (_body) _body->SetEnabled(_simulated);
+  if (_body) GetEngine().Physics().Service().SetEnabled(_body, _simulated);
 }
 
 void Body::OnDisable() {
-  if (_body) _body->SetEnabled(false);
+  if (_body) GetEngine().Physics().Service().SetEnabled(_body, false);
 }
 
 void Body::SetType(BodyType type) {
@@ -112,31 +92,34 @@ void Body::SetMass(float mass) {
 
 void Body::SetGravityScale(float scale) {
   _gravityScale = scale;
-  if (_body) _body->SetGravityScale(scale);
+  if (_body) GetEngine().Physics().Service().SetGravityScale(_body, scale);
 }
 
 void Body::SetSimulated(bool simulated) {
   _simulated = simulated;
-  if (_body) _body->SetEnabled(simulated && IsActiveAndEnabled());
+  if (_body) GetEngine().Physics().Service().SetEnabled(_body, simulated && IsActiveAndEnabled());
 }
 
 void Body::SetFixedRotation(bool fixed) {
   _fixedRotation = fixed;
-  if (_body) _body->SetFixedRotation(fixed);
+  if (_body) GetEngine().Physics().Service().SetFixedRotation(_body, fixed);
 }
 
 Vector2 Body::Position() const {
-  if (_body) return {_body->GetPosition().x, _body->GetPosition().y};
+  if (_body) return GetEngine().Physics().Service().Position(_body);
   Vector3 p = GetTransform().Position();
   return {p.x, p.y};
 }
 
-float Body::Rotation() const { return _body ? glm::degrees(_body->GetAngle()) : GetTransform().Angle(); }
+float Body::Rotation() const {
+  return _body ? glm::degrees(GetEngine().Physics().Service().Angle(_body)) : GetTransform().Angle();
+}
 
 void Body::SetRotation(float degrees) {
   GetTransform().SetAngle(degrees);
   if (_body) {
-    _body->SetTransform(_body->GetPosition(), glm::radians(degrees));
+    PhysicsService& service = GetEngine().Physics().Service();
+    service.SetPose(_body, service.Position(_body), glm::radians(degrees));
     _syncedVersion = GetTransform().Version();
     _hasPrevious = false;
   }
@@ -146,51 +129,54 @@ void Body::SetPosition(Vector2 position) {
   Vector3 old = GetTransform().Position();
   GetTransform().SetPosition({position.x, position.y, old.z});
   if (_body) {
-    _body->SetTransform(b2Vec2(position.x, position.y), _body->GetAngle());
+    PhysicsService& service = GetEngine().Physics().Service();
+    service.SetPose(_body, position, service.Angle(_body));
     _syncedVersion = GetTransform().Version();
     _hasPrevious = false;
   }
 }
 
-Vector2 Body::Velocity() const {
-  if (!_body) return {0, 0};
-  return {_body->GetLinearVelocity().x, _body->GetLinearVelocity().y};
-}
+Vector2 Body::Velocity() const { return _body ? GetEngine().Physics().Service().Velocity(_body) : Vector2(0, 0); }
 
 void Body::SetVelocity(Vector2 v) {
-  if (_body) _body->SetLinearVelocity(b2Vec2(v.x, v.y));
+  if (_body) GetEngine().Physics().Service().SetVelocity(_body, v);
 }
 
-float Body::AngularVelocity() const { return _body ? glm::degrees(_body->GetAngularVelocity()) : 0; }
+float Body::AngularVelocity() const {
+  return _body ? glm::degrees(GetEngine().Physics().Service().AngularVelocity(_body)) : 0;
+}
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
-  if (_body) _body->SetAngularVelocity(glm::radians(degreesPerSecond));
+  if (_body) GetEngine().Physics().Service().SetAngularVelocity(_body, glm::radians(degreesPerSecond));
 }
 
 void Body::AddForce(Vector2 force, ForceMode mode) {
   if (!_body) return;
+  PhysicsService& service = GetEngine().Physics().Service();
   if (mode == ForceMode::Force) {
-    _body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+    service.ApplyForce(_body, force);
   } else {
-    _body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+    service.ApplyImpulse(_body, force);
   }
 }
 
 void Body::AddForceAtPosition(Vector2 force, Vector2 point, ForceMode mode) {
   if (!_body) return;
+  PhysicsService& service = GetEngine().Physics().Service();
   if (mode == ForceMode::Force) {
-    _body->ApplyForce(b2Vec2(force.x, force.y), b2Vec2(point.x, point.y), true);
+    service.ApplyForceAt(_body, force, point);
   } else {
-    _body->ApplyLinearImpulse(b2Vec2(force.x, force.y), b2Vec2(point.x, point.y), true);
+    service.ApplyImpulseAt(_body, force, point);
   }
 }
 
 void Body::AddTorque(float torque, ForceMode mode) {
   if (!_body) return;
+  PhysicsService& service = GetEngine().Physics().Service();
   if (mode == ForceMode::Force) {
-    _body->ApplyTorque(torque, true);
+    service.ApplyTorque(_body, torque);
   } else {
-    _body->ApplyAngularImpulse(torque, true);
+    service.ApplyAngularImpulse(_body, torque);
   }
 }
 

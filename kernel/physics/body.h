@@ -5,8 +5,7 @@
 // rate; Position() and Rotation() are the simulation's own.
 #include "base/math_types.h"
 #include "kernel/component.h"
-
-class b2Body;
+#include "physics/physics_id.h"
 
 namespace rf {
 
@@ -42,12 +41,13 @@ class Body : public Component {
   void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(float torque, ForceMode mode = ForceMode::Force);
 
-  b2Body* Native() {
+  // The service's body, made now if the object is active; none while inactive.
+  BodyId Id() {
     EnsureCreated();
     return _body;
   }
-  bool HasNative() const { return _body != nullptr; }
-  // Creates the native body now if the object is active; colliders call it.
+  bool IsMade() const { return static_cast<bool>(_body); }
+  // Creates the service's body now if the object is active; colliders call it.
   void EnsureCreated();
   void RefreshMass();
   void CountBuild(LoadContext& load) const override;
@@ -71,7 +71,7 @@ class Body : public Component {
   bool _fixedRotation = false;
   bool _bullet = false;
 
-  b2Body* _body = nullptr;
+  BodyId _body;
   unsigned _syncedVersion = ~0u;  // transform version last written to or read from the body
 
   // The pose before the last world step, for drawing between steps.

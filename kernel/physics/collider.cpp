@@ -1,12 +1,9 @@
 #include "kernel/physics/collider.h"
 
-#include <box2d/box2d.h>
-
 #include "base/log.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
 #include "kernel/physics/body.h"
-#include "kernel/physics/shape_check.h"
 
 namespace rf {
 
@@ -21,84 +18,94 @@ RF_DEFINE_CLASS(BoxCollider, "BoxCollider") { d.Field("_size", &BoxCollider::_si
 RF_DEFINE_CLASS(CircleCollider, "CircleCollider") { d.Field("_radius", &CircleCollider::_radius); }
 RF_DEFINE_CLASS(PolygonCollider, "PolygonCollider") { d.Field("_points", &PolygonCollider::_points); }
 
-Collider::~Collider() { DestroyFixture(); }
+namespace {
+// The thinnest a shape gets: Box2D needs some extent.
+constexpr float kLeastExtent = 0.001f;
+}  // namespace
+
+Collider::~Collider() {
+  DestroyFixture();
+  GetEngine().Physics().UnregisterCollider(this);
+}
 
 Body* Collider::AttachedBody() const { return _attached && _attached->IsAlive() ? _attached : nullptr; }
 
-void Collider::OnCreate() { _sequence = GetEngine().Physics().NextSequence(); }
+void Collider::OnCreate() {
+  auto& physics = GetEngine().Physics();
+  _sequence = physics.NextSequence();
+  physics.RegisterCollider(this);
+}
 
 void Collider::OnEnable() { CreateFixture(); }
 void Collider::OnDisable() { DestroyFixture(); }
 
+bool Collider::HasFixture() const { return GetEngine().Physics().Service().HasShape(_fixture); }
+
 void Collider::CreateFixture() {
-  if (_fixture) return;
+  if (HasFixture()) return;
   auto& physics = GetEngine().Physics();
+  PhysicsService& service = physics.Service();
   Body* body = GetComponent<Body>();
-  b2Body* native = nullptr;
   Vector3 scale3 = GetTransform().LossyScale();
   Vector2 scale(std::abs(scale3.x), std::abs(scale3.y));
-  std::unique_ptr<b2Shape> shape = MakeShape(_offset * scale, scale);
+  std::optional<ShapeDesc> shape = MakeShape(_offset * scale, scale);
   if (!shape) return;
-  float density = _density > 0 ? _density : 1;
-  std::string problem = ShapeProblem(*shape);
+  shape->friction = _friction;
+  shape->restitution = _bounciness;
+  shape->density = _density > 0 ? _density : 1;
+  shape->sensor = _isTrigger;
+  shape->layer = GetObject().Layer();
+  shape->owner = _sequence;
+  std::string problem = PhysicsService::ShapeProblem(*shape);
   if (body) {
     body->EnsureCreated();
-    if (problem.empty() && body->_body) problem = MassProblem(*body->_body, *shape, density);
+    if (problem.empty() && body->_body) problem = service.MassProblem(body->_body, *shape);
   }
   if (!problem.empty()) {
     Log::Error("The collider on \"" + GetObject().Name() + "\" " + problem + "; it is left out of the physics.");
     return;
   }
+  BodyId native;
   if (body) {
     native = body->_body;
     _attached = body;
   }
   if (!native) {
-    b2BodyDef def;
-    def.type = b2_staticBody;
     Vector3 p = GetTransform().Position();
-    def.position.Set(p.x, p.y);
-    def.angle = glm::radians(GetTransform().Angle());
-    _ownBody = physics.Native().CreateBody(&def);
+    _ownBody = service.CreateBody({BodyKind::Static, {p.x, p.y}, glm::radians(GetTransform().Angle())});
     _syncedVersion = GetTransform().Version();
     native = _ownBody;
     _attached = nullptr;
   }
-  b2FixtureDef def;
-  def.shape = shape.get();
-  def.isSensor = _isTrigger;
-  def.friction = _friction;
-  def.restitution = _bounciness;
-  def.density = density;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  _fixture = native->CreateFixture(&def);
+  _fixture = service.CreateShape(native, *shape);
   if (body) body->RefreshMass();
 }
 
 void Collider::DestroyFixture() {
   auto& physics = GetEngine().Physics();
   physics.ForgetCollider(this);
-  if (_fixture) {
-    b2Body* owner = _fixture->GetBody();
-    owner->DestroyFixture(_fixture);
-    _fixture = nullptr;
+  if (HasFixture()) {
+    physics.Service().DestroyShape(_fixture);
+    _fixture = {};
     if (Body* body = AttachedBody(); body && body->IsAlive()) body->RefreshMass();
   }
   if (_ownBody) {
-    physics.Native().DestroyBody(_ownBody);
-    _ownBody = nullptr;
+    physics.Service().DestroyBody(_ownBody);
+    _ownBody = {};
   }
 }
 
 void Collider::Rebuild() {
-  if (!_fixture) return;
+  if (!HasFixture()) return;
   DestroyFixture();
   CreateFixture();
 }
 
+void Collider::OnLayerChanged() { GetEngine().Physics().Service().SetLayer(_fixture, GetObject().Layer()); }
+
 void Collider::SetTrigger(bool trigger) {
   _isTrigger = trigger;
-  if (_fixture) _fixture->SetSensor(trigger);
+  GetEngine().Physics().Service().SetSensor(_fixture, trigger);
 }
 
 void Collider::SetOffset(Vector2 offset) {
@@ -106,10 +113,12 @@ void Collider::SetOffset(Vector2 offset) {
   Rebuild();
 }
 
-std::unique_ptr<b2Shape> BoxCollider::MakeShape(Vector2 offset, Vector2 scale) const {
-  auto shape = std::make_unique<b2PolygonShape>();
+std::optional<ShapeDesc> BoxCollider::MakeShape(Vector2 offset, Vector2 scale) const {
+  ShapeDesc shape;
+  shape.kind = ShapeKind::Box;
   Vector2 half = _size * scale * 0.5f;
-  shape->SetAsBox(std::max(half.x, 0.001f), std::max(half.y, 0.001f), b2Vec2(offset.x, offset.y), 0);
+  shape.halfSize = {std::max(half.x, kLeastExtent), std::max(half.y, kLeastExtent)};
+  shape.center = offset;
   return shape;
 }
 
@@ -118,10 +127,11 @@ void BoxCollider::SetSize(Vector2 size) {
   Rebuild();
 }
 
-std::unique_ptr<b2Shape> CircleCollider::MakeShape(Vector2 offset, Vector2 scale) const {
-  auto shape = std::make_unique<b2CircleShape>();
-  shape->m_radius = std::max(_radius * std::max(scale.x, scale.y), 0.001f);
-  shape->m_p.Set(offset.x, offset.y);
+std::optional<ShapeDesc> CircleCollider::MakeShape(Vector2 offset, Vector2 scale) const {
+  ShapeDesc shape;
+  shape.kind = ShapeKind::Circle;
+  shape.radius = std::max(_radius * std::max(scale.x, scale.y), kLeastExtent);
+  shape.center = offset;
   return shape;
 }
 
@@ -130,19 +140,18 @@ void CircleCollider::SetRadius(float radius) {
   Rebuild();
 }
 
-std::unique_ptr<b2Shape> PolygonCollider::MakeShape(Vector2 offset, Vector2 scale) const {
-  if (_points.size() < 3 || _points.size() > b2_maxPolygonVertices) {
+std::optional<ShapeDesc> PolygonCollider::MakeShape(Vector2 offset, Vector2 scale) const {
+  if (_points.size() < 3 || _points.size() > kMaxPolygonPoints) {
     Log::Error("A polygon collider on \"" + GetObject().Name() + "\" needs 3 to 8 points.");
-    return nullptr;
+    return std::nullopt;
   }
-  std::vector<b2Vec2> points;
-  for (Vector2 p : _points) points.emplace_back(p.x * scale.x + offset.x, p.y * scale.y + offset.y);
-  if (std::string problem = PolygonProblem(points); !problem.empty()) {
+  ShapeDesc shape;
+  shape.kind = ShapeKind::Polygon;
+  for (Vector2 p : _points) shape.points.emplace_back(p.x * scale.x + offset.x, p.y * scale.y + offset.y);
+  if (std::string problem = PhysicsService::PolygonProblem(shape.points); !problem.empty()) {
     Log::Error("A polygon collider on \"" + GetObject().Name() + "\" " + problem + ".");
-    return nullptr;
+    return std::nullopt;
   }
-  auto shape = std::make_unique<b2PolygonShape>();
-  shape->Set(points.data(), static_cast<int32>(points.size()));
   return shape;
 }
 

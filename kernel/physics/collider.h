@@ -1,14 +1,13 @@
 #pragma once
 // Colliders: box, circle and polygon shapes on the object's body, or on a static body of
 // their own when the object has none. A trigger reports overlaps instead of colliding.
+#include <optional>
 #include <vector>
 
 #include "base/math_types.h"
 #include "kernel/component.h"
-
-class b2Fixture;
-class b2Body;
-class b2Shape;
+#include "physics/physics_id.h"
+#include "physics/shape_desc.h"
 
 namespace rf {
 
@@ -28,23 +27,27 @@ class Collider : public Component {
   float Bounciness() const { return _bounciness; }
   // The body this collider belongs to, or none for one with a static body of its own.
   Body* AttachedBody() const;
-  b2Fixture* Native() const { return _fixture; }
+  // The service's shape while the collider takes part in the physics, else none.
+  ShapeId Shape() const { return _fixture; }
   // Order of creation, for stable ordering of queries and events.
   unsigned long long Sequence() const { return _sequence; }
   // Rebuilds the shape after a change of size or offset.
   void Rebuild();
+  void OnLayerChanged() override;
 
  protected:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  // The shape in the body's frame, scaled by the object's scale.
-  virtual std::unique_ptr<b2Shape> MakeShape(Vector2 offset, Vector2 scale) const = 0;
+  // The shape in the body's frame, scaled by the object's scale; none (with the reason in
+  // the log) for one the physics cannot take.
+  virtual std::optional<ShapeDesc> MakeShape(Vector2 offset, Vector2 scale) const = 0;
 
  private:
   friend class PhysicsWorld;
   void CreateFixture();
   void DestroyFixture();
+  bool HasFixture() const;
 
   bool _isTrigger = false;
   Vector2 _offset{0, 0};
@@ -52,8 +55,8 @@ class Collider : public Component {
   float _bounciness = 0;
   float _density = 1;
 
-  b2Fixture* _fixture = nullptr;
-  b2Body* _ownBody = nullptr;  // static body for a collider whose object has no Body
+  ShapeId _fixture;
+  BodyId _ownBody;  // static body for a collider whose object has no Body
   Body* _attached = nullptr;
   unsigned long long _sequence = 0;
   unsigned _syncedVersion = ~0u;
@@ -67,7 +70,7 @@ class BoxCollider : public Collider {
   void SetSize(Vector2 size);
 
  protected:
-  std::unique_ptr<b2Shape> MakeShape(Vector2 offset, Vector2 scale) const override;
+  std::optional<ShapeDesc> MakeShape(Vector2 offset, Vector2 scale) const override;
 
  private:
   Vector2 _size{1, 1};
@@ -81,7 +84,7 @@ class CircleCollider : public Collider {
   void SetRadius(float radius);
 
  protected:
-  std::unique_ptr<b2Shape> MakeShape(Vector2 offset, Vector2 scale) const override;
+  std::optional<ShapeDesc> MakeShape(Vector2 offset, Vector2 scale) const override;
 
  private:
   float _radius = 0.5f;
@@ -95,7 +98,7 @@ class PolygonCollider : public Collider {
   void SetPoints(std::vector<Vector2> points);
 
  protected:
-  std::unique_ptr<b2Shape> MakeShape(Vector2 offset, Vector2 scale) const override;
+  std::optional<ShapeDesc> MakeShape(Vector2 offset, Vector2 scale) const override;
 
  private:
   std::vector<Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

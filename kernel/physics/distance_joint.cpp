@@ -1,7 +1,5 @@
 #include "kernel/physics/distance_joint.h"
 
-#include <box2d/box2d.h>
-
 #include "base/log.h"
 #include "kernel/class_builder.h"
 #include "kernel/engine.h"
@@ -38,16 +36,19 @@ Vector2 DistanceJoint::WorldConnectedAnchor() const {
   return _connectedAnchor;  // a point of the world
 }
 
+bool DistanceJoint::Connected() const { return GetEngine().Physics().Service().HasJoint(_joint); }
+
 void DistanceJoint::Connect() {
-  if (_joint || !IsActiveAndEnabled()) return;
+  if (Connected() || !IsActiveAndEnabled()) return;
   Body* own = GetComponent<Body>();
   if (!own) return;
   own->EnsureCreated();
   Body* other = _connectedBody.Get();
   if (other) other->EnsureCreated();
-  if (!own->HasNative() || (other && !other->HasNative())) return;
+  if (!own->IsMade() || (other && !other->IsMade())) return;
 
   auto& physics = GetEngine().Physics();
+  PhysicsService& service = physics.Service();
   physics.SyncTransforms();
   Vector2 a = WorldAnchor();
   if (_autoConfigureConnectedAnchor) {
@@ -57,37 +58,33 @@ void DistanceJoint::Connect() {
   Vector2 b = WorldConnectedAnchor();
   if (_autoConfigureDistance) _distance = glm::length(a - b);
 
-  b2DistanceJointDef def;
-  def.bodyA = own->Native();
-  def.bodyB = other ? other->Native() : physics.GroundBody();
-  if (def.bodyA == def.bodyB) {
+  DistanceJointDesc def;
+  def.a = own->Id();
+  def.b = other ? other->Id() : service.GroundBody();
+  if (def.a == def.b) {
     Log::Error("The distance joint on \"" + GetObject().Name() + "\" is connected to its own body; it holds nothing.");
     return;
   }
-  def.localAnchorA = def.bodyA->GetLocalPoint(b2Vec2(a.x, a.y));
-  def.localAnchorB = def.bodyB->GetLocalPoint(b2Vec2(b.x, b.y));
+  def.localAnchorA = service.LocalPoint(def.a, a);
+  def.localAnchorB = service.LocalPoint(def.b, b);
   def.collideConnected = _enableCollision;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  _joint = physics.Native().CreateJoint(&def);
+  _joint = service.CreateDistanceJoint(def);
   ApplyLength();
 }
 
 void DistanceJoint::ApplyLength() {
-  auto* j = static_cast<b2DistanceJoint*>(_joint);
-  if (!j) return;
-  const float length = std::max(_distance, b2_linearSlop);
-  j->SetLength(length);
-  // Box2D clamps each limit by the other: open the lower one first.
-  j->SetMinLength(b2_linearSlop);
-  j->SetMaxLength(IsSpring() ? length * _maxStretch : length);
+  PhysicsService& service = GetEngine().Physics().Service();
+  if (!service.HasJoint(_joint)) return;
+  const float slop = PhysicsService::LinearSlop();
+  const float length = std::max(_distance, slop);
   // A spring needs room between its limits; a rigid joint holds its length unless slack is allowed.
-  j->SetMinLength(IsSpring() || _maxDistanceOnly ? b2_linearSlop : length);
-  j->SetStiffness(IsSpring() ? _stiffness : 0);
-  j->SetDamping(IsSpring() ? _damping : 0);
+  service.SetDistanceLimits(_joint, length, IsSpring() || _maxDistanceOnly ? slop : length,
+                            IsSpring() ? length * _maxStretch : length, IsSpring() ? _stiffness : 0,
+                            IsSpring() ? _damping : 0);
 }
 
 float DistanceJoint::CurrentLength() const {
-  if (!_joint) return _distance;
+  if (!Connected()) return _distance;
   return glm::length(WorldAnchor() - WorldConnectedAnchor());
 }
 
@@ -99,9 +96,9 @@ void DistanceJoint::SetSpring(float stiffness, float damping, float maxStretch) 
 }
 
 void DistanceJoint::Disconnect() {
-  if (!_joint) return;
-  GetEngine().Physics().Native().DestroyJoint(_joint);
-  _joint = nullptr;
+  if (!Connected()) return;
+  GetEngine().Physics().Service().DestroyJoint(_joint);
+  _joint = {};
 }
 
 void DistanceJoint::Reconnect() {

@@ -6,8 +6,7 @@
 #include "base/math_types.h"
 #include "base/object.h"
 #include "kernel/component.h"
-
-class b2Joint;
+#include "physics/physics_id.h"
 
 namespace rf {
 
@@ -46,8 +45,9 @@ class DistanceJoint : public Component {
   // The present length between the two anchors; the distance while unconnected.
   float CurrentLength() const;
 
-  bool Connected() const { return _joint != nullptr; }
-  b2Joint* Native() const { return _joint; }
+  bool Connected() const;
+  // The service's joint while connected, else none.
+  JointId Id() const { return _joint; }
   // The two anchors in world space.
   Vector2 WorldAnchor() const;
   Vector2 WorldConnectedAnchor() const;
@@ -75,7 +75,7 @@ class DistanceJoint : public Component {
   float _damping = 0;
   float _maxStretch = 2;
 
-  b2Joint* _joint = nullptr;
+  JointId _joint;
 };
 
 }  // namespace rf

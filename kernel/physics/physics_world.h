@@ -1,19 +1,16 @@
 #pragma once
-// The 2D physics world over Box2D: layers with a collision matrix, queries, and contact
-// events collected during the world step and delivered after it in a stable order.
-#include <array>
+// The scene's physics over the physics service: bodies, colliders and joints are
+// components that hold the service's handles; this world steps the service, writes the
+// bodies' poses to their transforms and hands the step's contacts to the behaviours of
+// both objects after it, in a stable order. Colliders are named to the service by their
+// creation order (Sequence), which orders queries and events.
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "base/math_types.h"
-#include "base/object.h"
-
-class b2World;
-class b2Body;
-class b2Fixture;
+#include "physics/physics_service.h"
 
 namespace rf {
 
@@ -21,7 +18,6 @@ class Engine;
 class Collider;
 class Component;
 class Body;
-class DistanceJoint;
 
 struct CastHit {
   Collider* collider = nullptr;
@@ -36,9 +32,9 @@ class PhysicsWorld {
   explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld();
 
-  Vector2 Gravity() const;
+  Vector2 Gravity() const { return _service.Gravity(); }
   // Wakes every dynamic body, so none rests against the old pull.
-  void SetGravity(Vector2 gravity);
+  void SetGravity(Vector2 gravity) { _service.SetGravity(gravity); }
   void SetIterations(int velocity, int position);
   int VelocityIterations() const { return _velocityIterations; }
   int PositionIterations() const { return _positionIterations; }
@@ -46,8 +42,8 @@ class PhysicsWorld {
   bool QueriesHitTriggers() const { return _queriesHitTriggers; }
   void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
 
-  void SetLayerCollision(int layerA, int layerB, bool collide);
-  bool LayersCollide(int layerA, int layerB) const;
+  void SetLayerCollision(int layerA, int layerB, bool collide) { _service.SetLayerCollision(layerA, layerB, collide); }
+  bool LayersCollide(int layerA, int layerB) const { return _service.LayersCollide(layerA, layerB); }
   static uint32_t AllLayers() { return 0xffffffffu; }
 
   // Colliders met by a circle moved from origin along direction for distance, nearest
@@ -74,59 +70,41 @@ class PhysicsWorld {
   // Writes transforms moved by code into their bodies.
   void SyncTransforms();
 
-  b2World& Native() { return *_world; }
-  b2Body* GroundBody();
+  PhysicsService& Service() { return _service; }
+  const PhysicsService& Service() const { return _service; }
   unsigned long long NextSequence() { return ++_sequence; }
   void Register(Body* body);
   void Unregister(Body* body);
+  // A collider is known by its sequence from its creation to its destruction.
+  void RegisterCollider(Collider* collider);
+  void UnregisterCollider(Collider* collider);
   void ForgetCollider(Collider* collider);
 
  private:
-  struct Listener;
-  struct Filter;
-  struct Goodbye;
-  struct PendingContact {
-    Ref<Collider> a, b;
-    bool trigger;
-    Vector2 point, normal, relativeVelocity;
-  };
-  using PairKey = std::pair<unsigned long long, unsigned long long>;
-  struct Overlap {
-    PairKey key;
-    Ref<Collider> a, b;
-  };
-  void AddOverlap(const PendingContact& pc);
-  void RemoveOverlap(PairKey key);
-
+  Collider* ColliderOf(uint64_t sequence) const;
   void Deliver();
+  void Tell(Collider& self, Collider& other, const ContactRecord& record, bool selfIsA);
+  void TellStaying(Collider& self, Collider& other);
+  void SyncStaticColliders();
   void WriteBackPoses();
   void RememberPreviousPoses();
-  static bool Moves(const Body& body);
+  bool Moves(const Body& body) const;
 
   Engine& _engine;
-  std::unique_ptr<b2World> _world;
-  std::unique_ptr<Listener> _listener;
-  std::unique_ptr<Filter> _filter;
-  std::unique_ptr<Goodbye> _goodbye;
-  b2Body* _ground = nullptr;
-  std::array<uint32_t, 32> _matrix;
+  PhysicsService _service;
   int _velocityIterations = 8;
   int _positionIterations = 3;
   bool _queriesHitTriggers = true;
   unsigned long long _sequence = 0;
   unsigned long long _steps = 0;
   std::vector<Body*> _bodies;
-  std::vector<PendingContact> _pending;
-  // Trigger pairs now touching, sorted by their creation order: a list, not a tree, so that
-  // pairs coming and going reuse its storage.
-  std::vector<Overlap> _overlaps;
+  std::unordered_map<uint64_t, Collider*> _colliders;
   // Scratch lists of Deliver.
-  std::vector<PendingContact> _delivering;
-  std::vector<Overlap> _staying;
+  std::vector<ContactRecord> _delivering;
+  std::vector<OverlapRecord> _staying;
   std::vector<Component*> _targets;
   // Scratch lists of the casts.
-  std::vector<b2Fixture*> _found;
-  std::vector<std::pair<CastHit, unsigned long long>> _hits;
+  std::vector<ShapeHit> _shapeHits;
   std::vector<CastHit> _castHits;
 };
 

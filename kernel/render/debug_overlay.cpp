@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <box2d/box2d.h>
 #include <fmt/format.h>
 
 #include "kernel/engine.h"
@@ -23,72 +22,47 @@ constexpr Color kTrigger{1.0f, 0.85f, 0.25f, 1};
 constexpr Color kJoint{1.0f, 0.5f, 0.85f, 1};
 constexpr float kLine = 1.5f;
 
-Vector2 ToScreen(const Affine2& m, const b2Vec2& p) { return Apply(m, {p.x, p.y}); }
-
 void Outline(DrawList& list, const std::vector<Vector2>& points, bool closed, Color color) {
   for (size_t i = 0; i + 1 < points.size(); ++i) list.AddLine(points[i], points[i + 1], kLine, color);
   if (closed && points.size() > 2) list.AddLine(points.back(), points.front(), kLine, color);
 }
 
-Color BodyColor(const b2Body& body) {
-  if (body.GetType() == b2_staticBody) return kStatic;
-  if (body.GetType() == b2_kinematicBody) return kKinematic;
-  return body.IsAwake() ? kDynamic : kSleeping;
+Color BodyColor(const ShapeView& shape) {
+  if (shape.body == BodyKind::Static) return kStatic;
+  if (shape.body == BodyKind::Kinematic) return kKinematic;
+  return shape.awake ? kDynamic : kSleeping;
 }
 
-void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
-  const b2Body& body = *fixture.GetBody();
-  const b2Transform& xf = body.GetTransform();
-  Color color = fixture.IsSensor() ? kTrigger : BodyColor(body);
+// One shape; `world` holds its outline's points in world space.
+void DrawShape(DrawList& list, const ShapeView& shape, const std::vector<Vector2>& world, const Affine2& m) {
+  Color color = shape.sensor ? kTrigger : BodyColor(shape);
   std::vector<Vector2> points;
   std::optional<std::pair<Vector2, Vector2>> spoke;
   std::optional<float> ringPixels;  // a circle: the same ring wherever it is
   Vector2 origin{0, 0};
-  bool closed = true;
-  const b2Shape* shape = fixture.GetShape();
-  switch (shape->GetType()) {
-    case b2Shape::e_circle: {
-      auto* c = static_cast<const b2CircleShape*>(shape);
-      b2Vec2 center = b2Mul(xf, c->m_p);
-      float radiusPx = c->m_radius * ScaleOf(m);
-      int n = CurveSegments(radiusPx);
-      // Around the centre on the screen, so that every ring of this size and colour holds
-      // the same points moved: one picture draws them all.
-      origin = ToScreen(m, center);
-      ringPixels = radiusPx;
-      for (int i = 0; i < n; ++i) {
-        float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
-        points.push_back(origin + radiusPx * Vector2(std::cos(a), -std::sin(a)));
-      }
-      // A spoke shows how the body is turned.
-      spoke = {ToScreen(m, center), ToScreen(m, center + c->m_radius * xf.q.GetXAxis())};
-      break;
+  if (shape.circle) {
+    float radiusPx = shape.radius * ScaleOf(m);
+    int n = CurveSegments(radiusPx);
+    // Around the centre on the screen, so that every ring of this size and colour holds
+    // the same points moved: one picture draws them all.
+    origin = Apply(m, shape.center);
+    ringPixels = radiusPx;
+    for (int i = 0; i < n; ++i) {
+      float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+      points.push_back(origin + radiusPx * Vector2(std::cos(a), -std::sin(a)));
     }
-    case b2Shape::e_polygon: {
-      auto* p = static_cast<const b2PolygonShape*>(shape);
-      for (int i = 0; i < p->m_count; ++i) points.push_back(ToScreen(m, b2Mul(xf, p->m_vertices[i])));
-      break;
-    }
-    case b2Shape::e_edge: {
-      auto* e = static_cast<const b2EdgeShape*>(shape);
-      points = {ToScreen(m, b2Mul(xf, e->m_vertex1)), ToScreen(m, b2Mul(xf, e->m_vertex2))};
-      closed = false;
-      break;
-    }
-    case b2Shape::e_chain: {
-      auto* c = static_cast<const b2ChainShape*>(shape);
-      for (int i = 0; i < c->m_count; ++i) points.push_back(ToScreen(m, b2Mul(xf, c->m_vertices[i])));
-      closed = false;
-      break;
-    }
-    default: return;
+    // A spoke shows how the body is turned.
+    spoke = {Apply(m, shape.center), Apply(m, shape.spokeEnd)};
+  } else {
+    for (size_t i = 0; i < shape.count; ++i) points.push_back(Apply(m, world[shape.first + i]));
   }
   if (points.empty()) return;
+  const bool closed = shape.closed;
   // Marked as a shape: one that stands still (a wall, a trigger zone) or a ring is drawn
   // from a picture, not filled pixel by pixel again every frame.
   Hash64 key;
   key.Add(std::string_view("debug fixture")).Add(color.r).Add(color.g).Add(color.b).Add(closed ? 1 : 0);
-  key.Add(fixture.IsSensor() ? 1 : 0);
+  key.Add(shape.sensor ? 1 : 0);
   if (ringPixels) {
     key.Add(*ringPixels).Add(static_cast<int>(points.size()));
   } else {
@@ -96,7 +70,7 @@ void Fixture(DrawList& list, const b2Fixture& fixture, const Affine2& m) {
     for (Vector2 p : points) key.Add(p.x - origin.x).Add(p.y - origin.y);
   }
   list.BeginShape(key.Value(), origin);
-  if (fixture.IsSensor() && closed && points.size() > 2) {
+  if (shape.sensor && closed && points.size() > 2) {
     AppendConvex(list, points, std::vector<Color>(points.size(), WithAlpha(kTrigger, 0.18f)), 0);
   }
   Outline(list, points, closed, color);
@@ -127,19 +101,17 @@ void DebugOverlay::Append(Engine& engine, DrawList& list, const Affine2& m, bool
                           const char* rendererName) {
   if (!_visible) return;
   list.UseTexture({});
-  int bodies = 0, joints = 0;
-  b2World& world = engine.Physics().Native();
-  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    ++bodies;
-    if (!hasCamera) continue;
-    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) Fixture(list, *f, m);
-  }
-  for (const b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
-    ++joints;
-    if (!hasCamera) continue;
-    Vector2 a = ToScreen(m, joint->GetAnchorA()), b = ToScreen(m, joint->GetAnchorB());
-    list.AddLine(a, b, kLine, kJoint);
-    for (Vector2 p : {a, b}) list.AddLine(p - Vector2(2, 0), p + Vector2(2, 0), 4, kJoint);
+  const PhysicsService& physics = engine.Physics().Service();
+  const size_t bodies = physics.BodyCount(), joints = physics.JointCount();
+  if (hasCamera) {
+    physics.DescribeShapes(_shapes, _points);
+    for (const ShapeView& shape : _shapes) DrawShape(list, shape, _points, m);
+    physics.DescribeJoints(_anchors);
+    for (size_t i = 0; i + 1 < _anchors.size(); i += 2) {
+      Vector2 a = Apply(m, _anchors[i]), b = Apply(m, _anchors[i + 1]);
+      list.AddLine(a, b, kLine, kJoint);
+      for (Vector2 p : {a, b}) list.AddLine(p - Vector2(2, 0), p + Vector2(2, 0), 4, kJoint);
+    }
   }
   if (hasCamera) {
     std::vector<DebugLine> lines;

@@ -2,7 +2,9 @@
 // The debug overlay, toggled by F1: the physics world's shapes (bodies by kind, trigger
 // zones filled), its joints, and the frame time, drawn over everything else.
 #include <string>
+#include <vector>
 
+#include "physics/shape_view.h"
 #include "render/draw_list.h"
 
 namespace rf {
@@ -32,6 +34,10 @@ class DebugOverlay {
   int _frames = 0;
   double _frameMs = 0, _workMs = 0, _drawMs = 0;  // sums over the frames since the refresh
   std::string _figures;
+  // The world's shapes and joints, read again each frame into the same storage.
+  std::vector<ShapeView> _shapes;
+  std::vector<Vector2> _points;
+  std::vector<Vector2> _anchors;
 };
 
 }  // namespace rf

@@ -137,6 +137,15 @@ TEST_F(PhysicsTest, LayersThatDoNotCollidePassThrough) {
   EXPECT_LT(ball->GetTransform().Position().y, -5.0f);
 }
 
+TEST_F(PhysicsTest, AnObjectMovedToAnotherLayerMeetsWhatThatLayerMeets) {
+  engine->Physics().SetLayerCollision(0, 3, false);
+  SceneObject* floor = Box("floor", {0, -2}, {10, 1}, false);
+  SceneObject* ball = Ball("ball", {0, 0});
+  floor->SetLayer(3);  // after its collider was made
+  Step(120);
+  EXPECT_LT(ball->GetTransform().Position().y, -5.0f);
+}
+
 TEST_F(PhysicsTest, AChainOfDistanceJointsHoldsAWeight) {
   SceneObject* hook = engine->CreateObject("hook");
   hook->GetTransform().SetPosition({0, 5, 0});

@@ -1,4 +1,4 @@
-#include "kernel/physics/shape_check.h"
+#include "physics/shape_check.h"
 
 #include <algorithm>
 #include <cmath>
