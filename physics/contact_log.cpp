@@ -6,6 +6,11 @@
 
 namespace rf {
 
+ContactLog::ContactLog() {
+  _begins.reserve(kRoom);
+  _overlaps.reserve(kRoom);
+}
+
 ContactLog::Key ContactLog::KeyOf(uint64_t a, uint64_t b) { return std::minmax(a, b); }
 
 std::vector<OverlapRecord>::iterator ContactLog::Find(Key key) {

@@ -3,6 +3,7 @@
 // begin during the step and its end whenever it comes (in a step, or when a shape or
 // body goes); the log keeps the begins until the caller takes them after the step, and
 // the overlaps from the caller's AddOverlap until the pair ends or an owner is forgotten.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace rf {
 
 class ContactLog {
  public:
+  // Room for this many begins and overlaps before either list grows: a level's steps
+  // then allocate nothing, from the first.
+  static constexpr size_t kRoom = 64;
+  ContactLog();
+
   void Began(const ContactRecord& record) { _begins.push_back(record); }
   // A trigger pair that begins and ends in one step never overlapped after it: its begin
   // goes too.

@@ -119,6 +119,7 @@ PhysicsService::PhysicsService(Vector2 gravity) {
   _world->SetContactFilter(_filter.get());
   _world->SetDestructionListener(_goodbye.get());
   _matrix.fill(0xffffffffu);
+  _found.reserve(ContactLog::kRoom);
 }
 
 PhysicsService::~PhysicsService() {

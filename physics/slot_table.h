@@ -19,6 +19,8 @@ class SlotTable {
     if (_free.empty()) {
       slot = static_cast<uint32_t>(_slots.size());
       _slots.push_back({});
+      // Room to free every slot, so that Remove never allocates.
+      _free.reserve(_slots.capacity());
     } else {
       slot = _free.back();
       _free.pop_back();

@@ -9,7 +9,16 @@
 
 namespace rf {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
+  // The scratch lists start with room enough for a level, so no step of it allocates; the
+  // begins' list swaps with the log's, so it takes the same room.
+  _delivering.reserve(ContactLog::kRoom);
+  _staying.reserve(ContactLog::kRoom);
+  _targets.reserve(kTargetRoom);
+  _colliders.reserve(kColliderRoom);
+  _shapeHits.reserve(ContactLog::kRoom);
+  _castHits.reserve(ContactLog::kRoom);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

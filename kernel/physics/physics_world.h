@@ -90,6 +90,9 @@ class PhysicsWorld {
   void RememberPreviousPoses();
   bool Moves(const Body& body) const;
 
+  static constexpr size_t kTargetRoom = 32;     // components on one object
+  static constexpr size_t kColliderRoom = 256;  // colliders of a level
+
   Engine& _engine;
   PhysicsService _service;
   int _velocityIterations = 8;
